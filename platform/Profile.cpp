@@ -1,0 +1,94 @@
+// Initialisation files: sections and keys ignore letter case, the file is
+// read afresh on every call, and nothing here depends on static state, so
+// the calls work during static construction.
+#include "platform/PlatformInternal.h"
+#include "platform/include/PlatformControl.h"
+
+#include <cstring>
+#include <fstream>
+
+namespace
+{
+std::string Trim(const std::string& text)
+{
+    size_t begin = text.find_first_not_of(" \t\r\n");
+    if (begin == std::string::npos)
+        return "";
+    size_t end = text.find_last_not_of(" \t\r\n");
+    return text.substr(begin, end - begin + 1);
+}
+
+// Finds section/key; true and the value when the key is present.
+bool FindValue(LPCSTR fileName, LPCSTR section, LPCSTR key, std::string& value)
+{
+    if (!fileName || !section || !key)
+        return false;
+    std::ifstream file(PlatformResolvePath(fileName), std::ios::binary);
+    if (!file)
+        return false;
+    std::string line;
+    bool inSection = false;
+    while (std::getline(file, line))
+    {
+        std::string text = Trim(line);
+        if (text.empty() || text[0] == ';')
+            continue;
+        if (text[0] == '[')
+        {
+            size_t close = text.find(']');
+            std::string name = Trim(text.substr(1, close == std::string::npos ? std::string::npos : close - 1));
+            inSection = platform::EqualsNoCase(name, section);
+            continue;
+        }
+        if (!inSection)
+            continue;
+        size_t equals = text.find('=');
+        if (equals == std::string::npos || !platform::EqualsNoCase(Trim(text.substr(0, equals)), key))
+            continue;
+        value = Trim(text.substr(equals + 1));
+        if (value.size() >= 2 && (value[0] == '"' || value[0] == '\'') && value.back() == value[0])
+            value = value.substr(1, value.size() - 2);
+        return true;
+    }
+    return false;
+}
+
+DWORD CopyBounded(const std::string& text, LPSTR buffer, DWORD size)
+{
+    if (!buffer || size == 0)
+        return 0;
+    DWORD length = static_cast<DWORD>(text.size() < size - 1 ? text.size() : size - 1);
+    memcpy(buffer, text.data(), length);
+    buffer[length] = '\0';
+    return length;
+}
+} // namespace
+
+UINT WINAPI GetPrivateProfileIntA(LPCSTR section, LPCSTR key, int defaultValue, LPCSTR fileName)
+{
+    std::string value;
+    if (!FindValue(fileName, section, key, value) || value.empty())
+        return static_cast<UINT>(defaultValue);
+    // Leading decimal digits count; a value that is no number reads as 0.
+    const char* p = value.c_str();
+    bool negative = false;
+    if (*p == '-' || *p == '+')
+        negative = *p++ == '-';
+    long long number = 0;
+    while (*p >= '0' && *p <= '9' && number < 0x100000000ll)
+        number = number * 10 + (*p++ - '0');
+    return static_cast<UINT>(negative ? -number : number);
+}
+
+DWORD WINAPI GetPrivateProfileStringA(LPCSTR section, LPCSTR key, LPCSTR defaultValue, LPSTR buffer, DWORD size,
+                                      LPCSTR fileName)
+{
+    std::string value;
+    if (!FindValue(fileName, section, key, value))
+    {
+        value = defaultValue ? defaultValue : "";
+        size_t end = value.find_last_not_of(' ');
+        value.erase(end == std::string::npos ? 0 : end + 1);
+    }
+    return CopyBounded(value, buffer, size);
+}

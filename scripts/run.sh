@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Builds the client and runs it headless on a copy of sample/ with a
+# messenger-account start; the server session ends it.
+set -euo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+"$top/scripts/setup.sh"
+"$top/scripts/build.sh" build -DCLIENT_TESTS=OFF
+
+work="$top/run"
+rm -rf "$work"
+cp -r "$top/sample" "$work"
+cd "$work"
+set +e
+"$top/build/bin/Game" -q "${1:-10001}"
+status=$?
+set -e
+echo "Game ended with $status in $work"
+echo "Trace: $work/Log/trace.txt (GBK; read with: iconv -f GBK -t UTF-8 $work/Log/trace.txt)"
+exit $status

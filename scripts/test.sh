@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Builds the client plainly and with the sanitizers and runs the whole suite on both.
+set -euo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+"$top/scripts/setup.sh"
+
+"$top/scripts/build.sh" build
+(cd "$top/build" && ctest --output-on-failure -j "$(nproc)")
+
+"$top/scripts/build.sh" build-asan -DCLIENT_SANITIZE=ON
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+(cd "$top/build-asan" && ctest --output-on-failure -j "$(nproc)")
+echo "All tests passed (plain and sanitizer builds)."

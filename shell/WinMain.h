@@ -1,0 +1,10 @@
+// The program's entry and main routine.
+#pragma once
+
+#include "platform/include/windows.h"
+
+int RunClient(HINSTANCE instance, HINSTANCE previous, LPSTR commandLine, int showCommand);
+// Running processes whose image name equals name ignoring letter case, or -1.
+int CountProcessesByName(const char* imageName);
+// The image name of this program as the process list shows it.
+const char* GetOwnImageName();

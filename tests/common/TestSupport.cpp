@@ -1,0 +1,178 @@
+#include "tests/common/TestSupport.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <thread>
+
+namespace fs = std::filesystem;
+
+namespace test
+{
+TempFolder::TempFolder()
+{
+    std::string pattern = (fs::temp_directory_path() / "client-test-XXXXXX").string();
+    std::vector<char> buffer(pattern.begin(), pattern.end());
+    buffer.push_back('\0');
+    if (!mkdtemp(buffer.data()))
+        throw std::runtime_error("mkdtemp failed");
+    m_path = buffer.data();
+}
+
+TempFolder::~TempFolder()
+{
+    std::error_code ignored;
+    fs::permissions(m_path, fs::perms::owner_all, fs::perm_options::add, ignored);
+    fs::remove_all(m_path, ignored);
+}
+
+ScopedCwd::ScopedCwd(const std::string& path) : m_previous(fs::current_path().string())
+{
+    fs::current_path(path);
+}
+
+ScopedCwd::~ScopedCwd()
+{
+    std::error_code ignored;
+    fs::current_path(m_previous, ignored);
+}
+
+void WriteFile(const std::string& path, const std::string& content)
+{
+    fs::path target(path);
+    if (target.has_parent_path())
+        fs::create_directories(target.parent_path());
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    file << content;
+}
+
+std::string ReadFile(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+bool FileExists(const std::string& path)
+{
+    return fs::exists(path);
+}
+
+void CopyTree(const std::string& from, const std::string& to)
+{
+    fs::create_directories(to);
+    fs::copy(from, to, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+}
+
+std::vector<std::string> Lines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream stream(text);
+    std::string line;
+    while (std::getline(stream, line))
+        lines.push_back(line);
+    return lines;
+}
+
+int RunInChild(const std::function<int()>& fn)
+{
+    fflush(nullptr);
+    pid_t pid = fork();
+    if (pid == 0)
+    {
+        int code = 1;
+        try
+        {
+            code = fn();
+        }
+        catch (...)
+        {
+            code = 99;
+        }
+        fflush(nullptr);
+        _exit(code);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+ProgramRun StartProgram(const std::string& program, const std::vector<std::string>& args, const std::string& cwd,
+                        const std::map<std::string, std::string>& env)
+{
+    ProgramRun run;
+    run.outputFile = cwd + "/.program-output." + std::to_string(rand());
+    fflush(nullptr);
+    run.pid = fork();
+    if (run.pid == 0)
+    {
+        int out = open(run.outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        dup2(out, 1);
+        dup2(out, 2);
+        if (chdir(cwd.c_str()) != 0)
+            _exit(126);
+        for (const auto& [key, value] : env)
+            setenv(key.c_str(), value.c_str(), 1);
+        std::vector<char*> argv;
+        argv.push_back(const_cast<char*>(program.c_str()));
+        for (const std::string& arg : args)
+            argv.push_back(const_cast<char*>(arg.c_str()));
+        argv.push_back(nullptr);
+        execv(program.c_str(), argv.data());
+        _exit(127);
+    }
+    return run;
+}
+
+ProgramResult WaitProgram(const ProgramRun& run, int timeoutMs)
+{
+    ProgramResult result;
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    int status = 0;
+    for (;;)
+    {
+        pid_t done = waitpid(run.pid, &status, WNOHANG);
+        if (done == run.pid)
+            break;
+        if (std::chrono::steady_clock::now() > deadline)
+        {
+            kill(run.pid, SIGKILL);
+            waitpid(run.pid, &status, 0);
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    result.output = ReadFile(run.outputFile);
+    std::error_code ignored;
+    fs::remove(run.outputFile, ignored);
+    return result;
+}
+
+ProgramResult RunProgram(const std::string& program, const std::vector<std::string>& args, const std::string& cwd,
+                         const std::map<std::string, std::string>& env, int timeoutMs)
+{
+    return WaitProgram(StartProgram(program, args, cwd, env), timeoutMs);
+}
+
+std::string BinDir()
+{
+    return CLIENT_BIN_DIR;
+}
+
+std::string SourceDir()
+{
+    return CLIENT_SOURCE_DIR;
+}
+} // namespace test

@@ -1,0 +1,69 @@
+// Helpers of the test suites: temporary folders, files, child processes.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <sys/types.h>
+
+namespace test
+{
+// A fresh folder, removed with everything in it at the end of the test.
+class TempFolder
+{
+public:
+    TempFolder();
+    ~TempFolder();
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+    const std::string& Path() const { return m_path; }
+    std::string operator/(const std::string& relative) const { return m_path + "/" + relative; }
+
+private:
+    std::string m_path;
+};
+
+// Changes the current folder for its lifetime.
+class ScopedCwd
+{
+public:
+    explicit ScopedCwd(const std::string& path);
+    ~ScopedCwd();
+
+private:
+    std::string m_previous;
+};
+
+void WriteFile(const std::string& path, const std::string& content);
+std::string ReadFile(const std::string& path);
+bool FileExists(const std::string& path);
+void CopyTree(const std::string& from, const std::string& to);
+std::vector<std::string> Lines(const std::string& text);
+
+// Runs fn in a forked child, so that process-wide state stays apart; the
+// child's result is its exit code (128 + signal when it died).
+int RunInChild(const std::function<int()>& fn);
+
+struct ProgramRun
+{
+    pid_t pid = -1;
+    std::string outputFile;
+};
+struct ProgramResult
+{
+    int exitCode = -1; // 128 + signal when killed
+    std::string output; // standard output and standard error
+};
+// Starts program with args in folder cwd, with extra environment settings.
+ProgramRun StartProgram(const std::string& program, const std::vector<std::string>& args, const std::string& cwd,
+                        const std::map<std::string, std::string>& env = {});
+// Waits at most timeoutMs; a program still running then is killed (exit code 137).
+ProgramResult WaitProgram(const ProgramRun& run, int timeoutMs);
+ProgramResult RunProgram(const std::string& program, const std::vector<std::string>& args, const std::string& cwd,
+                         const std::map<std::string, std::string>& env = {}, int timeoutMs = 60000);
+
+std::string BinDir();
+std::string SourceDir();
+} // namespace test
