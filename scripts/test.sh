@@ -4,10 +4,10 @@ set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 "$top/scripts/setup.sh"
 
-"$top/scripts/build.sh" build
+"$top/scripts/build.sh" build -DCLIENT_TESTS=ON
 (cd "$top/build" && ctest --output-on-failure -j "$(nproc)")
 
-"$top/scripts/build.sh" build-asan -DCLIENT_SANITIZE=ON
+"$top/scripts/build.sh" build-asan -DCLIENT_TESTS=ON -DCLIENT_SANITIZE=ON
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 (cd "$top/build-asan" && ctest --output-on-failure -j "$(nproc)")

@@ -1,1 +1,150 @@
+// The built program, started as a real process in a copy of the sample folder.
+#include "platform/include/PlatformControl.h"
+#include "tests/common/TestSupport.h"
+
 #include <gtest/gtest.h>
+
+#include <semaphore.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+namespace
+{
+// Console output is UTF-8; the system's texts are compared in that form.
+std::string U8(const char8_t* text)
+{
+    return reinterpret_cast<const char*>(text);
+}
+
+class GameProcess : public ::testing::Test
+{
+protected:
+    // A working folder: the sample with a session that closes the window after closeMs.
+    std::string MakeFolder(const std::string& name, int closeMs)
+    {
+        std::string path = root / name;
+        test::CopyTree(test::SourceDir() + "/sample", path);
+        test::WriteFile(path + "/session.txt", std::to_string(closeMs) + " close\n");
+        return path;
+    }
+    std::string Game() const { return test::BinDir() + "/Game"; }
+    test::TempFolder root;
+};
+
+TEST_F(GameProcess, ARefusedCommandLineShowsTheBoxAndReturnsZero)
+{
+    std::string folder = MakeFolder("refused", 0);
+    for (std::vector<std::string> args : {std::vector<std::string>{}, {"-q", "12a"}, {"-h", "wrong"},
+                                          {std::string(1100, 'x')}, {"-q"}})
+    {
+        test::ProgramResult result = test::RunProgram(Game(), args, folder);
+        EXPECT_EQ(result.exitCode, 0);
+        EXPECT_NE(result.output.find(U8(u8"MessageBox [PelkVarnel] 请执行桌面或开始菜单的PelkVarnel运行游戏!")),
+                  std::string::npos)
+            << result.output;
+        EXPECT_FALSE(test::FileExists(folder + "/Log"));
+    }
+}
+
+TEST_F(GameProcess, AMessengerStartRunsTheLoopAndEndsWhenTheWindowCloses)
+{
+    std::string folder = MakeFolder("run", 300);
+    test::ProgramResult result = test::RunProgram(Game(), {"-q", "10001"}, folder);
+    EXPECT_EQ(result.exitCode, 0) << result.output;
+    EXPECT_EQ(result.output.find("MessageBox"), std::string::npos) << result.output;
+    EXPECT_EQ(test::Lines(test::ReadFile(folder + "/Log/trace.txt")).at(0), "Trace level 2");
+
+    test::ProgramResult launcher = test::RunProgram(Game(), {"-h", "PV7K2M9X4Q8W3N6T5Z"}, folder);
+    EXPECT_EQ(launcher.exitCode, 0) << launcher.output;
+}
+
+TEST_F(GameProcess, ATicketThatCannotBeFetchedShowsItsCode)
+{
+    std::string folder = MakeFolder("ticket", 0);
+    test::WriteFile(folder + "/hollin.ini", "[Proxy]\nMissing=6\n");
+    test::ProgramResult result = test::RunProgram(Game(), {"-q", "10001"}, folder);
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_NE(result.output.find(U8(u8"Pelk登录信息获取失败，错误码:3,请联系GM寻求解决。")), std::string::npos)
+        << result.output;
+}
+
+TEST_F(GameProcess, WithoutTheLoginProxyLibraryTheFetchFailsWith100)
+{
+    // A program folder without Hollin: libraries come from the program's folder only.
+    std::string bin = root / "bin";
+    std::filesystem::create_directories(bin);
+    for (const auto& entry : std::filesystem::directory_iterator(test::BinDir()))
+        if (entry.is_regular_file() && entry.path().filename() != "libHollin.so")
+            std::filesystem::copy_file(entry.path(), bin + "/" + entry.path().filename().string());
+    std::string folder = MakeFolder("noproxy", 0);
+    for (const char* account : {"10001", "pelktest"})
+    {
+        test::ProgramResult result = test::RunProgram(bin + "/Game", {"-q", account}, folder);
+        EXPECT_EQ(result.exitCode, 0);
+        EXPECT_NE(result.output.find(U8(u8"错误码:100,")), std::string::npos) << result.output;
+    }
+}
+
+// Four copies run; the fifth is refused. With the process list the count of
+// running copies decides, without it the shared semaphore does.
+class CopyLimit : public GameProcess, public ::testing::WithParamInterface<bool>
+{
+protected:
+    void SetUp() override
+    {
+        prefix = "copylimit-" + std::to_string(getpid()) + "-";
+        if (!GetParam())
+            env = {{"PLATFORM_NO_PROCESS_LIST", "1"}, {"PLATFORM_OBJECT_PREFIX", prefix}};
+    }
+    void TearDown() override
+    {
+        setenv("PLATFORM_OBJECT_PREFIX", prefix.c_str(), 1);
+        sem_unlink(PlatformObjectName("3cd5483b-a99a-4f5f-a74b-d941ea95a577").c_str());
+        unsetenv("PLATFORM_OBJECT_PREFIX");
+    }
+    std::string prefix;
+    std::map<std::string, std::string> env;
+};
+
+TEST_P(CopyLimit, TheFifthCopyIsRefusedAndCountsAreGivenBack)
+{
+    std::vector<test::ProgramRun> running;
+    for (int i = 0; i < 4; ++i)
+    {
+        std::string folder = MakeFolder("copy" + std::to_string(i), 6000);
+        running.push_back(test::StartProgram(Game(), {"-q", "10001"}, folder, env));
+        // Started once its trace exists: it passed the limit.
+        for (int wait = 0; wait < 500 && !test::FileExists(folder + "/Log/trace.txt"); ++wait)
+            usleep(10000);
+        ASSERT_TRUE(test::FileExists(folder + "/Log/trace.txt")) << "copy " << i << " did not start";
+    }
+
+    std::string fifth = MakeFolder("fifth", 0);
+    test::ProgramResult refused = test::RunProgram(Game(), {"-q", "10001"}, fifth, env, 5000);
+    EXPECT_EQ(refused.exitCode, 0);
+    EXPECT_NE(refused.output.find(U8(u8"MessageBox [PelkVarnel] 对不起，不能开四个以上的相同进程!")),
+              std::string::npos)
+        << refused.output;
+    EXPECT_FALSE(test::FileExists(fifth + "/Log"));
+
+    for (const test::ProgramRun& run : running)
+        EXPECT_EQ(test::WaitProgram(run, 30000).exitCode, 0);
+
+    // Every copy gave its count back: four start again.
+    running.clear();
+    for (int i = 0; i < 4; ++i)
+        running.push_back(test::StartProgram(Game(), {"-q", "10001"}, MakeFolder("again" + std::to_string(i), 0), env));
+    for (const test::ProgramRun& run : running)
+    {
+        test::ProgramResult result = test::WaitProgram(run, 30000);
+        EXPECT_EQ(result.exitCode, 0);
+        EXPECT_EQ(result.output.find("MessageBox"), std::string::npos) << result.output;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ProcessList, CopyLimit, ::testing::Values(true, false),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? "ProcessList" : "Semaphore";
+                         });
+} // namespace

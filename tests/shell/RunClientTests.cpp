@@ -1,1 +1,82 @@
+#include "platform/include/PlatformControl.h"
+#include "shell/Globals.h"
+#include "shell/WinMain.h"
+#include "tests/common/TestSupport.h"
+
 #include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace
+{
+// RunClient runs once per process: each case runs in a child of its own.
+struct RunCase
+{
+    const char* name;
+    const char* config;
+    const char* title;
+    const char* traceHeader;
+    int traceLoads;
+};
+
+class RunClientCase : public ::testing::TestWithParam<RunCase>
+{
+};
+
+TEST_P(RunClientCase, StartsLoopsAndShutsDownWhenTheWindowCloses)
+{
+    const RunCase& c = GetParam();
+    test::TempFolder folder;
+    test::WriteFile(folder / "config.ini", c.config);
+    test::WriteFile(folder / "session.txt", "0 close\n");
+    int failed = test::RunInChild([&] {
+        test::ScopedCwd cwd(folder.Path());
+        PlatformResetModuleCounts();
+        char line[] = "";
+        if (RunClient(GetModuleHandleA(nullptr), nullptr, line, SW_SHOW) != 0)
+            return 1;
+        if (strcmp(g_GameApp.GetTitleText(), c.title) != 0)
+            return 2;
+        if (GetFileAttributesA("Log") != FILE_ATTRIBUTE_DIRECTORY)
+            return 3;
+        if (test::Lines(test::ReadFile(folder / "Log/trace.txt")).at(0) != c.traceHeader)
+            return 4;
+        if (PlatformModuleLoadCount("Logvane.dll") != c.traceLoads)
+            return 5;
+        if (g_bRunning || g_TraceHelper.GetTrace() || g_Trace.GetTrace() || g.m_TraceHelper.GetTrace())
+            return 6; // nothing may keep the released trace
+        if (g.GetController())
+            return 7;
+        return 0;
+    });
+    EXPECT_EQ(failed, 0) << "check " << failed << " failed for " << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Settings, RunClientCase,
+    ::testing::Values(RunCase{"defaults", "[Option]\n", "公测区 公测世界", "Trace level 2", 1},
+                      RunCase{"debug", "[Option]\nDebug=1\n", "公测区 公测世界", "Trace level 11", 2},
+                      RunCase{"title", "[OPTION]\nREGION=东区\nWORLD=一服\n", "东区 一服", "Trace level 2", 1},
+                      RunCase{"garbled", "\xff\xfe[Option\nDebug\n==\n", "公测区 公测世界", "Trace level 2", 1}),
+    [](const ::testing::TestParamInfo<RunCase>& info) { return info.param.name; });
+
+TEST(RunClient, LeavesTheLoopAfterTheMessagesWaitingBeforeTheQuit)
+{
+    test::TempFolder folder;
+    test::WriteFile(folder / "config.ini", "[Option]\n");
+    int failed = test::RunInChild([&] {
+        test::ScopedCwd cwd(folder.Path());
+        // Posted before the loop starts: the quit comes after these two.
+        PostMessageA(nullptr, WM_USER, 0, 0);
+        PostQuitMessage(3);
+        char line[] = "";
+        if (RunClient(GetModuleHandleA(nullptr), nullptr, line, SW_SHOW) != 3)
+            return 1;
+        MSG msg;
+        if (!PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE) || msg.message != WM_QUIT)
+            return 2; // the quit message stays in the queue
+        return 0;
+    });
+    EXPECT_EQ(failed, 0) << "check " << failed;
+}
+} // namespace
