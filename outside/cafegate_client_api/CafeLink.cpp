@@ -24,7 +24,8 @@ extern "C" int CAFELINK_api_req_netbar_lv(int, int, const char* address, unsigne
     for (size_t i = 0; hex[i] && hex[i + 1]; i += 2)
         bytes.push_back(static_cast<unsigned char>(strtoul(std::string(hex + i, 2).c_str(), nullptr, 16)));
     size_t capacity = *answerLength > 0 ? static_cast<size_t>(*answerLength) : 0;
-    memcpy(answer, bytes.data(), bytes.size() < capacity ? bytes.size() : capacity);
+    if (!bytes.empty())
+        memcpy(answer, bytes.data(), bytes.size() < capacity ? bytes.size() : capacity);
     *answerLength =
         static_cast<int>(GetPrivateProfileIntA("Gateway", "AnswerLength", static_cast<int>(bytes.size()), script));
     return 0;

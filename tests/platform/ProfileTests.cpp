@@ -76,7 +76,8 @@ TEST(Profile, StringsAreTrimmedUnquotedAndBounded)
 TEST(Profile, GarbledFileGivesDefaults)
 {
     test::TempFolder folder;
-    std::string garbage("\xff\xfe\x00\x01[[[=]]]\n=\n[\n\x80\x80=\x81\n", 24);
+    const char bytes[] = "\xff\xfe\x00\x01[[[=]]]\n=\n[\n\x80\x80=\x81\n";
+    std::string garbage(bytes, sizeof bytes - 1);
     test::WriteFile(folder / "config.ini", garbage);
     std::string path = folder / "config.ini";
     EXPECT_EQ(GetPrivateProfileIntA("Option", "ClientType", 1, path.c_str()), 1u);
