@@ -167,6 +167,15 @@ int CLoginInfo::FetchLoginTicket()
     m_pProxy = GetLoginProxy();
     if (!m_pProxy)
         return 100;
+    int result = FetchFromProxy();
+    // Released on every path, not only after a complete fetch: nothing uses it afterwards.
+    m_pProxy->Release();
+    m_pProxy = nullptr;
+    return result;
+}
+
+int CLoginInfo::FetchFromProxy()
+{
     BOOL initialized = m_pProxy->Initialize();
     if (m_nTest)
     {
@@ -218,8 +227,6 @@ int CLoginInfo::FetchLoginTicket()
     m_szLoginText[sizeof m_szLoginText - 1] = 0;
     m_nLoginTextLen = static_cast<int>(strlen(m_szLoginText));
     m_nPelkLogin = haveText;
-
-    m_pProxy->Release();
     return 0;
 }
 

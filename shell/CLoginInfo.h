@@ -30,6 +30,9 @@ public:
     BOOL QueryNetbarInfo();
     int IsTestLogin() const { return m_nTest; }
 
+    // The proxy's answers, with the proxy held in m_pProxy.
+    int FetchFromProxy();
+
     // Upper-case hexadecimal of input, only when output holds twice its length.
     static void BytesToHex(const BYTE* input, int inputLength, char* output, int outputLength);
 
