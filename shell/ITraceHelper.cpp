@@ -1,5 +1,6 @@
 #include "shell/ITraceHelper.h"
 #include "outside/Logvane/ITrace.h"
+#include "shell/LibraryBinding.h"
 
 ITraceHelper::~ITraceHelper()
 {
@@ -8,30 +9,14 @@ ITraceHelper::~ITraceHelper()
 
 BOOL ITraceHelper::Create(HINSTANCE, int level, HWND window, int, const char* fileName, int)
 {
-    Release();
-    try
-    {
-        if (!m_hModule)
-            m_hModule = LoadLibraryA("Logvane.dll");
-        if (!m_hModule)
-            throw "Can not load Logvane.dll";
-        auto create = reinterpret_cast<PFN_CreateTraceObject>(GetProcAddress(m_hModule, "CreateTraceObject"));
-        if (!create)
-            throw "Can not GetProcAddress('CreateTraceObject')!";
-        if (!create(6, level, window, 0, fileName, m_hModule, 0, &m_pTrace))
-            throw "CreateTraceObject() catch error!";
-        return m_pTrace != nullptr;
-    }
-    catch (const char* text)
-    {
-        OutputDebugStringA(text);
-        OutputDebugStringA("\r\n");
-    }
-    catch (...)
-    {
-        OutputDebugStringA("ITraceHelper::Create() : catch error!\r\n");
-    }
-    return FALSE;
+    int early = ApplyCreateRule(kTraceHolder, m_pTrace != nullptr, m_hModule != nullptr, [this] { Release(); });
+    if (early >= 0)
+        return early;
+    return BindLibrary(kTraceHolder, m_hModule, nullptr, [&](FARPROC factory) {
+               return reinterpret_cast<PFN_CreateTraceObject>(factory)(6, level, window, 0, fileName, m_hModule, 0,
+                                                                       &m_pTrace);
+           }) &&
+           m_pTrace != nullptr;
 }
 
 void ITraceHelper::Release()

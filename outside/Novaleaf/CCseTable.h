@@ -1,0 +1,27 @@
+// A parsed .cse file: tab-separated GBK text, one row per line. Every non-empty
+// cell is a text cell, an empty cell a none cell. The texts live in a pool of
+// their own, so a reader that converts a cell in place loses no text.
+#pragma once
+
+#include "outside/Novaleaf/CCellTable.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class CCseTable
+{
+public:
+    static const size_t MAX_LINE_BYTES = 65536; // without the line end
+
+    // Takes the file's bytes; on failure error says what is wrong and where.
+    bool Parse(std::vector<char>&& bytes, std::string& error);
+    IScriptTable* GetFile() { return m_pFile.get(); }
+
+private:
+    std::vector<char> m_Pool;           // the file's bytes, each cell's text terminated in place
+    std::vector<SCRIPT_VALUE> m_Cells;  // the cells of all rows, row after row
+    std::vector<CCellTable> m_Rows;
+    std::vector<SCRIPT_VALUE> m_RowCells; // table cells, one per row
+    std::unique_ptr<CCellTable> m_pFile;
+};

@@ -1,0 +1,149 @@
+#include "outside/Novaleaf/CScriptLoader.h"
+#include "outside/Novaleaf/CCseTable.h"
+#include "outside/Novaleaf/CResDocument.h"
+#include "platform/include/PlatformControl.h"
+
+#include <cstdio>
+#include <cstring>
+#include <new>
+#include <strings.h>
+#include <sys/stat.h>
+
+namespace
+{
+enum class ScriptKind
+{
+    Unknown,
+    Table,
+    Document,
+};
+
+ScriptKind KindOf(const char* path)
+{
+    const char* name = path;
+    for (const char* p = path; *p; ++p)
+        if (*p == '\\' || *p == '/')
+            name = p + 1;
+    const char* dot = strrchr(name, '.');
+    if (!dot)
+        return ScriptKind::Unknown;
+    if (strcasecmp(dot, ".cse") == 0)
+        return ScriptKind::Table;
+    if (strcasecmp(dot, ".res") == 0 || strcasecmp(dot, ".scp") == 0)
+        return ScriptKind::Document;
+    return ScriptKind::Unknown;
+}
+} // namespace
+
+BOOL CScriptLoader::LoadScript(const char* path, IScriptSink* sink)
+{
+    if (!path || !*path)
+    {
+        Fail("", "no file name");
+        return FALSE;
+    }
+    if (!sink)
+    {
+        Fail(path, "no sink to hand it to");
+        return FALSE;
+    }
+    ScriptKind kind = KindOf(path);
+    if (kind == ScriptKind::Unknown)
+    {
+        Fail(path, "neither a .cse table nor a .res or .scp document");
+        return FALSE;
+    }
+    std::vector<char> bytes;
+    if (!ReadWholeFile(path, bytes))
+        return FALSE;
+    return kind == ScriptKind::Table ? LoadTable(path, std::move(bytes), sink)
+                                     : LoadDocument(path, std::move(bytes), sink);
+}
+
+bool CScriptLoader::ReadWholeFile(const char* path, std::vector<char>& bytes)
+{
+    std::string resolved = PlatformResolvePath(path);
+    FILE* file = fopen(resolved.c_str(), "rb");
+    if (!file)
+    {
+        Fail(path, "can not open the file");
+        return false;
+    }
+    struct stat st;
+    bool ok = fstat(fileno(file), &st) == 0 && S_ISREG(st.st_mode);
+    if (!ok)
+        Fail(path, "not a file");
+    else if (static_cast<unsigned long long>(st.st_size) > MAX_FILE_BYTES)
+    {
+        Fail(path, "larger than " + std::to_string(MAX_FILE_BYTES) + " bytes");
+        ok = false;
+    }
+    else
+    {
+        // Read what is there, not what stat said: the file may change under us.
+        bytes.resize(static_cast<size_t>(st.st_size));
+        size_t got = fread(bytes.data(), 1, bytes.size(), file);
+        bytes.resize(got);
+        char extra;
+        if (ferror(file) || fread(&extra, 1, 1, file) != 0)
+        {
+            Fail(path, ferror(file) ? "can not read the file" : "the file grew while it was read");
+            ok = false;
+        }
+    }
+    fclose(file);
+    return ok;
+}
+
+BOOL CScriptLoader::LoadTable(const char* path, std::vector<char>&& bytes, IScriptSink* sink)
+{
+    CCseTable table;
+    std::string error;
+    try
+    {
+        if (!table.Parse(std::move(bytes), error))
+        {
+            Fail(path, error);
+            return FALSE;
+        }
+    }
+    catch (const std::bad_alloc&)
+    {
+        Fail(path, "out of memory");
+        return FALSE;
+    }
+    return sink->OnScriptLoaded(table.GetFile(), nullptr, path) ? TRUE : FALSE;
+}
+
+BOOL CScriptLoader::LoadDocument(const char* path, std::vector<char>&& bytes, IScriptSink* sink)
+{
+    CResDocument document;
+    std::string error;
+    try
+    {
+        if (!document.Parse(std::move(bytes), error))
+        {
+            Fail(path, error);
+            return FALSE;
+        }
+    }
+    catch (const std::bad_alloc&)
+    {
+        Fail(path, "out of memory");
+        return FALSE;
+    }
+    return sink->OnScriptLoaded(nullptr, &document, path) ? TRUE : FALSE;
+}
+
+void CScriptLoader::Fail(const char* path, const std::string& reason)
+{
+    char line[2048];
+    snprintf(line, sizeof(line), "Error : CScriptLoader::LoadScript() : %s : %s!", path, reason.c_str());
+    if (m_pTrace)
+    {
+        m_pTrace->Output(line, 0xFF0000, 9, 0, 1, 1);
+        return;
+    }
+    std::string text = std::string(line) + "\r\n";
+    OutputDebugStringA(text.c_str());
+}

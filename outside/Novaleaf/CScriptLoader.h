@@ -1,0 +1,29 @@
+// The script loader: reads a .cse table or a .res/.scp document anew on every
+// LoadScript and hands it to the sink while the call lasts.
+#pragma once
+
+#include "outside/Logvane/ITrace.h"
+#include "outside/Novaleaf/IScriptLoader.h"
+
+#include <string>
+#include <vector>
+
+class CScriptLoader final : public IScriptLoader
+{
+public:
+    static const size_t MAX_FILE_BYTES = 32 * 1024 * 1024;
+
+    explicit CScriptLoader(ITrace* trace) : m_pTrace(trace) {}
+
+    BOOL LoadScript(const char* path, IScriptSink* sink) override;
+    void Release() override { delete this; }
+
+private:
+    bool ReadWholeFile(const char* path, std::vector<char>& bytes);
+    BOOL LoadTable(const char* path, std::vector<char>&& bytes, IScriptSink* sink);
+    BOOL LoadDocument(const char* path, std::vector<char>&& bytes, IScriptSink* sink);
+    // One trace line naming the file.
+    void Fail(const char* path, const std::string& reason);
+
+    ITrace* m_pTrace;
+};
