@@ -4,7 +4,8 @@ set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 "$top/scripts/setup.sh"
 
-"$top/scripts/build.sh" build -DCLIENT_TESTS=ON
+# The benchmarks are built with the plain build (run them from build/bin).
+"$top/scripts/build.sh" build -DCLIENT_TESTS=ON -DCLIENT_BENCH=ON
 (cd "$top/build" && ctest --output-on-failure -j "$(nproc)")
 
 "$top/scripts/build.sh" build-asan -DCLIENT_TESTS=ON -DCLIENT_SANITIZE=ON
