@@ -44,8 +44,10 @@ int DefaultAnswer(UINT type)
 {
     switch (type & 0xF)
     {
-    case MB_YESNO: return IDYES;
-    default: return IDOK;
+    case MB_YESNO:
+        return IDYES;
+    default:
+        return IDOK;
     }
 }
 } // namespace

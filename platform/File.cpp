@@ -13,12 +13,17 @@ DWORD ErrorFromErrno(int error)
 {
     switch (error)
     {
-    case ENOENT: return ERROR_FILE_NOT_FOUND;
-    case ENOTDIR: return ERROR_PATH_NOT_FOUND;
-    case EEXIST: return ERROR_ALREADY_EXISTS;
+    case ENOENT:
+        return ERROR_FILE_NOT_FOUND;
+    case ENOTDIR:
+        return ERROR_PATH_NOT_FOUND;
+    case EEXIST:
+        return ERROR_ALREADY_EXISTS;
     case EACCES:
-    case EPERM: return ERROR_ACCESS_DENIED;
-    default: return ERROR_INVALID_PARAMETER;
+    case EPERM:
+        return ERROR_ACCESS_DENIED;
+    default:
+        return ERROR_INVALID_PARAMETER;
     }
 }
 } // namespace

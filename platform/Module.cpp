@@ -10,6 +10,7 @@
 #include <cstring>
 #include <map>
 #include <mutex>
+#include <vector>
 
 namespace
 {
@@ -29,13 +30,15 @@ struct ModuleTable
     std::map<std::string, Module*> loaded;
     std::map<std::string, int> loads;
     std::map<std::string, int> frees;
+    std::vector<std::string> journal; // "load x" and "free x" as libraries come and go
     std::string folder;
     Module program;
 };
 
 ModuleTable& Table()
 {
-    static ModuleTable* table = [] {
+    static ModuleTable* table = []
+    {
         auto* t = new ModuleTable; // outlives every static destructor that frees a library
         t->program.key = "";
         t->program.program = true;
@@ -128,6 +131,13 @@ void PlatformResetModuleCounts()
     std::lock_guard<std::recursive_mutex> guard(Table().lock);
     Table().loads.clear();
     Table().frees.clear();
+    Table().journal.clear();
+}
+
+std::vector<std::string> PlatformModuleJournal()
+{
+    std::lock_guard<std::recursive_mutex> guard(Table().lock);
+    return Table().journal;
 }
 
 HMODULE WINAPI LoadLibraryA(LPCSTR fileName)
@@ -174,6 +184,7 @@ HMODULE WINAPI LoadLibraryA(LPCSTR fileName)
     }
     table.loaded[key] = module;
     ++table.loads[key];
+    table.journal.push_back("load " + key);
     return reinterpret_cast<HMODULE>(module);
 }
 
@@ -191,6 +202,7 @@ BOOL WINAPI FreeLibrary(HMODULE handle)
     if (--module->references > 0)
         return TRUE;
     table.loaded.erase(module->key);
+    table.journal.push_back("free " + module->key);
     if (module->library)
         dlclose(module->library);
     delete module;

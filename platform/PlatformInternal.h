@@ -15,6 +15,11 @@ struct KernelObject
 };
 HANDLE RegisterHandle(KernelObject* object);
 KernelObject* LookupHandle(HANDLE handle);
+// Kernel objects that WaitForSingleObject waits on by themselves (threads).
+struct WaitableObject : KernelObject
+{
+    virtual DWORD Wait(DWORD milliseconds) = 0;
+};
 template <class T> T* LookupHandleAs(HANDLE handle)
 {
     return dynamic_cast<T*>(LookupHandle(handle));

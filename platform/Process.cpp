@@ -49,10 +49,11 @@ bool ReadEntry(DWORD pid, PROCESSENTRY32& entry)
     char state = 0;
     long ppid = 0;
     long fields[17] = {};
-    if (sscanf(text.c_str() + close + 1, " %c %ld %ld %ld %ld %ld %ld %ld %ld %ld %ld %ld %ld %ld %ld %ld %ld %ld",
-               &state, &ppid, &fields[0], &fields[1], &fields[2], &fields[3], &fields[4], &fields[5], &fields[6],
-               &fields[7], &fields[8], &fields[9], &fields[10], &fields[11], &fields[12], &fields[13],
-               &fields[14], &fields[15]) < 2)
+    if (sscanf(text.c_str() + close + 1,
+               " %c %ld %ld %ld %ld %ld %ld %ld %ld %ld %ld %ld %ld %ld %ld %ld %ld %ld", &state, &ppid,
+               &fields[0], &fields[1], &fields[2], &fields[3], &fields[4], &fields[5], &fields[6], &fields[7],
+               &fields[8], &fields[9], &fields[10], &fields[11], &fields[12], &fields[13], &fields[14],
+               &fields[15]) < 2)
         return false;
     if (state == 'Z')
         return false; // a zombie runs no more

@@ -36,7 +36,8 @@ bool FindValue(LPCSTR fileName, LPCSTR section, LPCSTR key, std::string& value)
         if (text[0] == '[')
         {
             size_t close = text.find(']');
-            std::string name = Trim(text.substr(1, close == std::string::npos ? std::string::npos : close - 1));
+            std::string name =
+                Trim(text.substr(1, close == std::string::npos ? std::string::npos : close - 1));
             inSection = platform::EqualsNoCase(name, section);
             continue;
         }
@@ -80,8 +81,8 @@ UINT WINAPI GetPrivateProfileIntA(LPCSTR section, LPCSTR key, int defaultValue, 
     return static_cast<UINT>(negative ? -number : number);
 }
 
-DWORD WINAPI GetPrivateProfileStringA(LPCSTR section, LPCSTR key, LPCSTR defaultValue, LPSTR buffer, DWORD size,
-                                      LPCSTR fileName)
+DWORD WINAPI GetPrivateProfileStringA(LPCSTR section, LPCSTR key, LPCSTR defaultValue, LPSTR buffer,
+                                      DWORD size, LPCSTR fileName)
 {
     std::string value;
     if (!FindValue(fileName, section, key, value))

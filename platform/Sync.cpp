@@ -49,8 +49,9 @@ HANDLE WINAPI CreateSemaphoreA(LPSECURITY_ATTRIBUTES, LONG initialCount, LONG ma
     {
         std::string systemName = PlatformObjectName(name);
         sem_t* existing = sem_open(systemName.c_str(), 0);
-        semaphore->sem = existing ? existing
-                                  : sem_open(systemName.c_str(), O_CREAT, 0600, static_cast<unsigned>(initialCount));
+        semaphore->sem =
+            existing ? existing
+                     : sem_open(systemName.c_str(), O_CREAT, 0600, static_cast<unsigned>(initialCount));
         if (semaphore->sem == SEM_FAILED)
         {
             delete semaphore; // never opened: the destructor must not close it
@@ -93,6 +94,8 @@ BOOL WINAPI ReleaseSemaphore(HANDLE handle, LONG releaseCount, LONG* previousCou
 
 DWORD WINAPI WaitForSingleObject(HANDLE handle, DWORD milliseconds)
 {
+    if (auto* waitable = platform::LookupHandleAs<platform::WaitableObject>(handle))
+        return waitable->Wait(milliseconds);
     Semaphore* semaphore = platform::LookupHandleAs<Semaphore>(handle);
     if (!semaphore)
     {

@@ -42,3 +42,21 @@ BOOL WINAPI QueryPerformanceFrequency(LARGE_INTEGER* frequency)
     frequency->QuadPart = 1000000000ll;
     return TRUE;
 }
+
+void WINAPI GetLocalTime(SYSTEMTIME* result)
+{
+    if (!result)
+        return;
+    timespec ts;
+    clock_gettime(CLOCK_REALTIME, &ts);
+    tm local;
+    localtime_r(&ts.tv_sec, &local);
+    result->wYear = static_cast<WORD>(local.tm_year + 1900);
+    result->wMonth = static_cast<WORD>(local.tm_mon + 1);
+    result->wDayOfWeek = static_cast<WORD>(local.tm_wday);
+    result->wDay = static_cast<WORD>(local.tm_mday);
+    result->wHour = static_cast<WORD>(local.tm_hour);
+    result->wMinute = static_cast<WORD>(local.tm_min);
+    result->wSecond = static_cast<WORD>(local.tm_sec);
+    result->wMilliseconds = static_cast<WORD>(ts.tv_nsec / 1000000L);
+}

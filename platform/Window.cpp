@@ -23,7 +23,9 @@ struct Window
     DWORD exStyle = 0;
     RECT rect = {0, 0, 0, 0};
     bool visible = false;
+    bool minimized = false;
     bool needsPaint = true;
+    HMENU menu = nullptr;
     DWORD thread = 0;
     HWND parent = nullptr;
     std::string text;
@@ -44,6 +46,8 @@ struct WindowState
     std::map<HWND, Window> windows;
     std::map<DWORD, Queue> queues;
     uintptr_t nextHandle = 0x10000;
+    HWND active = nullptr;
+    POINT cursor = {0, 0}; // the mouse, in screen coordinates
 };
 
 WindowState& State()
@@ -163,8 +167,9 @@ HWND WINAPI CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, 
         window.parent = parent;
         window.text = windowName ? windowName : "";
     }
-    CREATESTRUCTA create = {param,  instance, menu,      parent,    height,  width,
-                            y,      x,        static_cast<LONG>(style), windowName, className, exStyle};
+    CREATESTRUCTA create = {
+        param,      instance,  menu,   parent, height, width, y, x, static_cast<LONG>(style),
+        windowName, className, exStyle};
     if (!SendMessageA(handle, WM_NCCREATE, 0, reinterpret_cast<LPARAM>(&create)) ||
         SendMessageA(handle, WM_CREATE, 0, reinterpret_cast<LPARAM>(&create)) == -1)
     {
@@ -187,6 +192,8 @@ BOOL WINAPI DestroyWindow(HWND window)
     SendMessageA(window, WM_NCDESTROY, 0, 0);
     std::lock_guard<std::mutex> guard(State().lock);
     State().windows.erase(window);
+    if (State().active == window)
+        State().active = nullptr;
     for (auto& entry : State().queues)
     {
         auto& messages = entry.second.messages;
@@ -222,6 +229,16 @@ BOOL WINAPI ShowWindow(HWND window, int command)
         it->second.visible = nowVisible;
         if (nowVisible && !wasVisible)
             it->second.needsPaint = true;
+        if (command == SW_MINIMIZE || command == SW_SHOWMINIMIZED || command == SW_SHOWMINNOACTIVE)
+            it->second.minimized = true;
+        else if (command == SW_SHOWNORMAL || command == SW_SHOWMAXIMIZED || command == SW_RESTORE)
+            it->second.minimized = false;
+        // The commands that activate a window make it the active one.
+        if (command == SW_SHOWNORMAL || command == SW_SHOWMAXIMIZED || command == SW_SHOW ||
+            command == SW_RESTORE)
+            State().active = window;
+        else if ((command == SW_HIDE || command == SW_MINIMIZE) && State().active == window)
+            State().active = nullptr;
     }
     if (wasVisible != nowVisible)
         SendMessageA(window, WM_SHOWWINDOW, nowVisible, 0);
@@ -269,9 +286,13 @@ LRESULT WINAPI DefWindowProcA(HWND window, UINT message, WPARAM, LPARAM)
 {
     switch (message)
     {
-    case WM_NCCREATE: return TRUE;
-    case WM_CLOSE: DestroyWindow(window); return 0;
-    default: return 0;
+    case WM_NCCREATE:
+        return TRUE;
+    case WM_CLOSE:
+        DestroyWindow(window);
+        return 0;
+    default:
+        return 0;
     }
 }
 
@@ -351,4 +372,90 @@ LRESULT WINAPI DispatchMessageA(const MSG* msg)
     if (!msg || !msg->hwnd)
         return 0;
     return SendMessageA(msg->hwnd, msg->message, msg->wParam, msg->lParam);
+}
+
+BOOL WINAPI GetWindowPlacement(HWND window, WINDOWPLACEMENT* placement)
+{
+    std::lock_guard<std::mutex> guard(State().lock);
+    auto it = State().windows.find(window);
+    if (it == State().windows.end() || !placement)
+    {
+        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+        return FALSE;
+    }
+    const Window& w = it->second;
+    placement->flags = 0;
+    placement->showCmd = w.minimized ? SW_SHOWMINIMIZED : (w.visible ? SW_SHOWNORMAL : SW_HIDE);
+    placement->ptMinPosition = {-1, -1};
+    placement->ptMaxPosition = {-1, -1};
+    placement->rcNormalPosition = w.rect;
+    return TRUE;
+}
+
+HWND WINAPI GetActiveWindow()
+{
+    std::lock_guard<std::mutex> guard(State().lock);
+    return State().active;
+}
+
+HWND WINAPI SetActiveWindow(HWND window)
+{
+    std::lock_guard<std::mutex> guard(State().lock);
+    if (!State().windows.count(window))
+    {
+        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+        return nullptr;
+    }
+    HWND previous = State().active;
+    State().active = window;
+    return previous;
+}
+
+HMENU WINAPI GetMenu(HWND window)
+{
+    std::lock_guard<std::mutex> guard(State().lock);
+    auto it = State().windows.find(window);
+    return it == State().windows.end() ? nullptr : it->second.menu;
+}
+
+BOOL WINAPI SetMenu(HWND window, HMENU menu)
+{
+    std::lock_guard<std::mutex> guard(State().lock);
+    auto it = State().windows.find(window);
+    if (it == State().windows.end())
+    {
+        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+        return FALSE;
+    }
+    it->second.menu = menu;
+    return TRUE;
+}
+
+BOOL WINAPI GetCursorPos(POINT* point)
+{
+    if (!point)
+        return FALSE;
+    std::lock_guard<std::mutex> guard(State().lock);
+    *point = State().cursor;
+    return TRUE;
+}
+
+// No mouse is attached: the position is what the last SetCursorPos said.
+BOOL WINAPI SetCursorPos(int x, int y)
+{
+    std::lock_guard<std::mutex> guard(State().lock);
+    State().cursor = {x, y};
+    return TRUE;
+}
+
+// The client area starts at the window rectangle's corner: windows have no frame here.
+BOOL WINAPI ScreenToClient(HWND window, POINT* point)
+{
+    std::lock_guard<std::mutex> guard(State().lock);
+    auto it = State().windows.find(window);
+    if (it == State().windows.end() || !point)
+        return FALSE;
+    point->x -= it->second.rect.left;
+    point->y -= it->second.rect.top;
+    return TRUE;
 }

@@ -5,11 +5,11 @@
 
 class CColor565
 {
-public:
+  public:
     CColor565() = default;
     CColor565(int r, int g, int b);
-    void SetRGB24(unsigned rgb);     // from 0x00RRGGBB
-    unsigned ToRGB() const;          // to 0x00RRGGBB
+    void SetRGB24(unsigned rgb); // from 0x00RRGGBB
+    unsigned ToRGB() const;      // to 0x00RRGGBB
     uint16_t GetValue() const { return m_wColor; }
 
     uint16_t m_wColor = 0;

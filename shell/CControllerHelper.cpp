@@ -1,5 +1,6 @@
 #include "shell/CControllerHelper.h"
 #include "outside/Steerly/IController.h"
+#include "shell/LibraryBinding.h"
 
 CControllerHelper::~CControllerHelper()
 {
@@ -8,29 +9,15 @@ CControllerHelper::~CControllerHelper()
 
 BOOL CControllerHelper::Create(IGlobal* hub)
 {
-    try
-    {
-        if (!m_hModule)
-            m_hModule = LoadLibraryA("Steerly.dll");
-        if (!m_hModule)
-            throw "Can not load Steerly.dll";
-        auto create = reinterpret_cast<PFN_dllCreateController>(GetProcAddress(m_hModule, "dllCreateController"));
-        if (!create)
-            throw "Can not GetProAddress('dllCreateController')";
-        if (!create(hub, &m_pController))
-            throw "dllCreateController() catch error";
-        return m_pController != nullptr;
-    }
-    catch (const char* text)
-    {
-        OutputDebugStringA(text);
-        OutputDebugStringA("\r\n");
-    }
-    catch (...)
-    {
-        OutputDebugStringA("dllCreateController() catch error\r\n");
-    }
-    return FALSE;
+    int early = ApplyCreateRule(kControllerHolder, m_pController != nullptr, m_hModule != nullptr,
+                                [this] { Release(); });
+    if (early >= 0)
+        return early;
+    return BindLibrary(kControllerHolder, m_hModule, nullptr,
+                       [&](FARPROC factory) {
+                           return reinterpret_cast<PFN_dllCreateController>(factory)(hub, &m_pController);
+                       }) &&
+           m_pController != nullptr;
 }
 
 void CControllerHelper::Release()
@@ -45,4 +32,44 @@ void CControllerHelper::Release()
         FreeLibrary(m_hModule);
         m_hModule = nullptr;
     }
+}
+
+int CControllerHelper::OnLButtonUp(WPARAM wParam, LPARAM lParam)
+{
+    return m_pController ? m_pController->OnLButtonUp(wParam, lParam) : -1;
+}
+
+int CControllerHelper::OnLButtonDown(WPARAM wParam, LPARAM lParam)
+{
+    return m_pController ? m_pController->OnLButtonDown(wParam, lParam) : -1;
+}
+
+int CControllerHelper::OnRButtonDown(WPARAM wParam, LPARAM lParam)
+{
+    return m_pController ? m_pController->OnRButtonDown(wParam, lParam) : -1;
+}
+
+int CControllerHelper::OnRButtonUp(WPARAM wParam, LPARAM lParam)
+{
+    return m_pController ? m_pController->OnRButtonUp(wParam, lParam) : -1;
+}
+
+int CControllerHelper::OnMouseMove(WPARAM wParam, LPARAM lParam)
+{
+    return m_pController ? m_pController->OnMouseMove(wParam, lParam) : -1;
+}
+
+int CControllerHelper::OnKeyDown(WPARAM wParam, LPARAM lParam)
+{
+    return m_pController ? m_pController->OnKeyDown(wParam, lParam) : -1;
+}
+
+int CControllerHelper::OnKeyUp(WPARAM wParam, LPARAM lParam)
+{
+    return m_pController ? m_pController->OnKeyUp(wParam, lParam) : -1;
+}
+
+int CControllerHelper::OnCommand(int command, intptr_t data, intptr_t out)
+{
+    return m_pController ? m_pController->OnCommand(command, data, out) : -1;
 }

@@ -8,7 +8,7 @@ struct ICrashHandler;
 
 class CCrashHandlerHelper
 {
-public:
+  public:
     CCrashHandlerHelper();
     ~CCrashHandlerHelper();
     CCrashHandlerHelper(const CCrashHandlerHelper&) = delete;

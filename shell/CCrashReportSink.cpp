@@ -1,12 +1,8 @@
 #include "shell/CCrashReportSink.h"
 
-void CCrashReportSink::SetupReportFiles(ICrashReportContext*)
-{
-}
+void CCrashReportSink::SetupReportFiles(ICrashReportContext*) {}
 
-void CCrashReportSink::WriteExtraInfo(ICrashReportContext*, void*)
-{
-}
+void CCrashReportSink::WriteExtraInfo(ICrashReportContext*, void*) {}
 
 BOOL CCrashReportSink::LaunchReporter(ICrashReportContext*, void*)
 {

@@ -5,7 +5,7 @@
 
 class CCrashReportSink : public ICrashReportSink
 {
-public:
+  public:
     void SetupReportFiles(ICrashReportContext* context) override;
     void WriteExtraInfo(ICrashReportContext* context, void* unused) override;
     BOOL LaunchReporter(ICrashReportContext* context, void* fault) override;

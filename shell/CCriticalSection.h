@@ -5,7 +5,7 @@
 
 class CCriticalSection
 {
-public:
+  public:
     CCriticalSection() { InitializeCriticalSection(&m_section); }
     virtual ~CCriticalSection() { DeleteCriticalSection(&m_section); }
     CCriticalSection(const CCriticalSection&) = delete;
@@ -14,6 +14,6 @@ public:
     void Lock() { EnterCriticalSection(&m_section); }
     void Unlock() { LeaveCriticalSection(&m_section); }
 
-private:
+  private:
     CRITICAL_SECTION m_section;
 };

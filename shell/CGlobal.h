@@ -6,31 +6,31 @@
 
 class CGlobal : public IGlobal
 {
-public:
+  public:
     CGlobal();
     ~CGlobal();
 
-    ICooldownSystem* GetCooldownSystem() override { return nullptr; }
-    ISoundSystem* GetSoundSystem() override { return nullptr; }
-    IChatService* GetChatService() override { return nullptr; }
+    ICooldownSystem* GetCooldownSystem() override;
+    ISoundSystem* GetSoundSystem() override;
+    IChatService* GetChatService() override;
     IController* GetController() override;
-    IFriendSystem* GetFriendSystem() override { return nullptr; }
-    IInteractSystem* GetInteractSystem() override { return nullptr; }
-    IContainerManager* GetContainerManager() override { return nullptr; }
-    IPKSystem* GetPKSystem() override { return nullptr; }
-    ITeamModule* GetTeamModule() override { return nullptr; }
-    IStatusSystem* GetStatusSystem() override { return nullptr; }
-    IEffectFactory* GetEffectFactory() override { return nullptr; }
-    IMedicineSystem* GetMedicineSystem() override { return nullptr; }
-    IWorkSkillSystem* GetWorkSkillSystem() override { return nullptr; }
-    INpcTradeSystem* GetNpcTradeSystem() override { return nullptr; }
-    IWordFilter* GetWordFilter() override { return nullptr; }
-    IClanSystem* GetClanSystem() override { return nullptr; }
-    void SetScreenUpdate(BOOL) override {}
+    IFriendSystem* GetFriendSystem() override;
+    IInteractSystem* GetInteractSystem() override;
+    IContainerManager* GetContainerManager() override;
+    IPKSystem* GetPKSystem() override;
+    ITeamModule* GetTeamModule() override;
+    IStatusSystem* GetStatusSystem() override;
+    IEffectFactory* GetEffectFactory() override;
+    IMedicineSystem* GetMedicineSystem() override;
+    IWorkSkillSystem* GetWorkSkillSystem() override;
+    INpcTradeSystem* GetNpcTradeSystem() override;
+    IWordFilter* GetWordFilter() override;
+    IClanSystem* GetClanSystem() override;
+    void SetScreenUpdate(BOOL on) override;
     ILoginInfo* GetLoginInfo() override;
-    IFriendSystem* GetFriendSystem2() override { return nullptr; }
-    IAccountSystem* GetAccountSystem() override { return nullptr; }
-    IFriendSystem* GetFriendSystem3() override { return nullptr; }
+    IFriendSystem2* GetFriendSystem2() override;
+    IAccountSystem* GetAccountSystem() override;
+    IFriendSystem3* GetFriendSystem3() override;
     int GetSharedValue1() override { return m_nSharedValue1; }
     int SetSharedValue1(int value) override;
     void SetSharedValue2(int value) override { m_nSharedValue2 = value; }

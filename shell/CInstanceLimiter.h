@@ -5,7 +5,7 @@
 
 class CInstanceLimiter
 {
-public:
+  public:
     static CInstanceLimiter& GetInstance();
     BOOL IsSlotTaken() const { return m_bSlotTaken; }
 
@@ -14,7 +14,7 @@ public:
     CInstanceLimiter(const CInstanceLimiter&) = delete;
     CInstanceLimiter& operator=(const CInstanceLimiter&) = delete;
 
-private:
+  private:
     BYTE m_bSlotTaken = 0;
     HANDLE m_hSemaphore = nullptr;
 };

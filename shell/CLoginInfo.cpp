@@ -9,8 +9,7 @@
 #include <strings.h>
 #include <vector>
 
-namespace
-{
+namespace {
 HMODULE g_hLoginProxyModule = nullptr; // stays loaded for the rest of the run
 
 // The launch token and the test word are shared with the launcher; they live
@@ -250,7 +249,8 @@ BOOL CLoginInfo::QueryNetbarInfo()
     unsigned char extra[256] = {};
     int answerLength = sizeof answer;
     char address[64];
-    GetPrivateProfileStringA("Login", "NetbarGateway", "192.168.0.1", address, sizeof address, ".\\config.ini");
+    GetPrivateProfileStringA("Login", "NetbarGateway", "192.168.0.1", address, sizeof address,
+                             ".\\config.ini");
     int err = CAFELINK_api_req_netbar_lv(60, 9000, address, answer, &answerLength, extra, sizeof extra);
     if (err != 0)
     {

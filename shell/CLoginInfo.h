@@ -8,7 +8,7 @@ struct ILoginProxy;
 
 class CLoginInfo : public ILoginInfo
 {
-public:
+  public:
     CLoginInfo();
     virtual ~CLoginInfo();
 

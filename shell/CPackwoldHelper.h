@@ -5,7 +5,7 @@
 
 class CPackwoldHelper
 {
-public:
+  public:
     CPackwoldHelper() = default;
     ~CPackwoldHelper()
     {

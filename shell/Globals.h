@@ -9,6 +9,7 @@
 #include "shell/CGlobal.h"
 #include "shell/CLoginInfo.h"
 #include "shell/CMapHolder.h"
+#include "shell/Holders.h"
 #include "shell/ITraceHelper.h"
 
 #include <atomic>
@@ -18,7 +19,6 @@ extern CMapHolder g_MapHolder;
 extern ITraceHelper g_TraceHelper;
 extern CCriticalSection g_CriticalSection;
 extern CGameApp g_GameApp;
-extern CCrashHandlerHelper g_CrashHandlerHelper;
 extern CLoginInfo g_LoginInfo;
 extern ITraceHelper g_Trace;
 extern CCrashReportSink g_CrashReportSink;

@@ -15,6 +15,8 @@ struct ISoundSystem;
 struct IChatService;
 struct IController;
 struct IFriendSystem;
+struct IFriendSystem2;
+struct IFriendSystem3;
 struct IInteractSystem;
 struct IContainerManager;
 struct IPKSystem;
@@ -45,7 +47,7 @@ struct ISkillManager;
 
 class IGlobal
 {
-public:
+  public:
     virtual ICooldownSystem* GetCooldownSystem() = 0;
     virtual ISoundSystem* GetSoundSystem() = 0;
     virtual IChatService* GetChatService() = 0;
@@ -64,9 +66,9 @@ public:
     virtual IClanSystem* GetClanSystem() = 0;
     virtual void SetScreenUpdate(BOOL on) = 0;
     virtual ILoginInfo* GetLoginInfo() = 0;
-    virtual IFriendSystem* GetFriendSystem2() = 0;
+    virtual IFriendSystem2* GetFriendSystem2() = 0;
     virtual IAccountSystem* GetAccountSystem() = 0;
-    virtual IFriendSystem* GetFriendSystem3() = 0;
+    virtual IFriendSystem3* GetFriendSystem3() = 0;
     virtual int GetSharedValue1() = 0;
     virtual int SetSharedValue1(int value) = 0;
     virtual void SetSharedValue2(int value) = 0;
@@ -100,7 +102,7 @@ public:
     IEventServer* m_pEventServer = nullptr;
     ISkillManager* m_pSkillManager = nullptr;
 
-protected:
+  protected:
     IGlobal() = default;
     ~IGlobal() = default; // the member holders are destroyed in reverse order
 };

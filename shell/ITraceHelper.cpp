@@ -9,13 +9,16 @@ ITraceHelper::~ITraceHelper()
 
 BOOL ITraceHelper::Create(HINSTANCE, int level, HWND window, int, const char* fileName, int)
 {
-    int early = ApplyCreateRule(kTraceHolder, m_pTrace != nullptr, m_hModule != nullptr, [this] { Release(); });
+    int early =
+        ApplyCreateRule(kTraceHolder, m_pTrace != nullptr, m_hModule != nullptr, [this] { Release(); });
     if (early >= 0)
         return early;
-    return BindLibrary(kTraceHolder, m_hModule, nullptr, [&](FARPROC factory) {
-               return reinterpret_cast<PFN_CreateTraceObject>(factory)(6, level, window, 0, fileName, m_hModule, 0,
-                                                                       &m_pTrace);
-           }) &&
+    return BindLibrary(kTraceHolder, m_hModule, nullptr,
+                       [&](FARPROC factory)
+                       {
+                           return reinterpret_cast<PFN_CreateTraceObject>(factory)(
+                               6, level, window, 0, fileName, m_hModule, 0, &m_pTrace);
+                       }) &&
            m_pTrace != nullptr;
 }
 

@@ -8,14 +8,15 @@ struct ITrace;
 
 class ITraceHelper
 {
-public:
+  public:
     ITraceHelper() = default;
     ~ITraceHelper();
     ITraceHelper(const ITraceHelper&) = delete;
     ITraceHelper& operator=(const ITraceHelper&) = delete;
 
     // Binds Logvane.dll and creates a trace object writing fileName at level.
-    BOOL Create(HINSTANCE instance, int level, HWND window, int reserved, const char* fileName, int reserved2);
+    BOOL Create(HINSTANCE instance, int level, HWND window, int reserved, const char* fileName,
+                int reserved2);
     // Releases what it owns; a borrowing holder only forgets the object.
     void Release();
     BOOL Attach(ITrace* trace);

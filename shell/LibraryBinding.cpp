@@ -11,7 +11,8 @@ void SetHolderError(char* error, const char* text)
 void ShowLastErrorBox(const char* caption)
 {
     char* text = nullptr;
-    FormatMessageA(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+    FormatMessageA(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
+                       FORMAT_MESSAGE_IGNORE_INSERTS,
                    nullptr, GetLastError(), 0, reinterpret_cast<LPSTR>(&text), 0, nullptr);
     MessageBoxA(nullptr, text ? text : "", caption, MB_ICONINFORMATION);
     if (text)
@@ -38,7 +39,9 @@ BOOL BindLibrary(const HolderSpec& spec, HMODULE& module, char* error,
     {
         switch (spec.style)
         {
-        case HolderFailureStyle::ErrorField: SetHolderError(error, text); break;
+        case HolderFailureStyle::ErrorField:
+            SetHolderError(error, text);
+            break;
         case HolderFailureStyle::DebugOutput:
         case HolderFailureStyle::MessageBox:
             OutputDebugStringA(text);
@@ -64,14 +67,23 @@ BOOL BindLibrary(const HolderSpec& spec, HMODULE& module, char* error,
     return FALSE;
 }
 
-int ApplyCreateRule(const HolderSpec& spec, bool hasInterface, bool hasModule, const std::function<void()>& release)
+int ApplyCreateRule(const HolderSpec& spec, bool hasInterface, bool hasModule,
+                    const std::function<void()>& release)
 {
     switch (spec.createRule)
     {
-    case HolderCreateRule::ReleaseFirst: release(); return -1;
-    case HolderCreateRule::Once: return hasInterface ? TRUE : -1;
-    case HolderCreateRule::FreshModule: return hasModule ? FALSE : -1;
-    case HolderCreateRule::None: return -1;
+    case HolderCreateRule::ReleaseFirst:
+        release();
+        return -1;
+    case HolderCreateRule::Once:
+        return hasInterface ? TRUE : -1;
+    case HolderCreateRule::FreshModule:
+        return hasModule ? FALSE : -1;
+    case HolderCreateRule::None:
+        // A second Create would lose the object it holds: release it first.
+        if (hasInterface)
+            release();
+        return -1;
     }
     return -1;
 }

@@ -57,7 +57,8 @@ void SetHolderError(char* error, const char* text);
 void ShowLastErrorBox(const char* caption);
 
 // Applies the create rule before binding: -1 to go on, else Create's result now.
-int ApplyCreateRule(const HolderSpec& spec, bool hasInterface, bool hasModule, const std::function<void()>& release);
+int ApplyCreateRule(const HolderSpec& spec, bool hasInterface, bool hasModule,
+                    const std::function<void()>& release);
 
 // Every holder's record, in HolderTable.cpp.
 extern const HolderSpec kResMgrHolder;

@@ -2,6 +2,8 @@
 // destructors run in the reverse order at exit.
 #include "shell/Globals.h"
 
+#include "config/CConfigManager.h"
+
 HINSTANCE g_hInstance = nullptr;
 std::atomic<BOOL> g_bRunning{TRUE};
 
@@ -10,7 +12,31 @@ CMapHolder g_MapHolder;
 ITraceHelper g_TraceHelper;
 CCriticalSection g_CriticalSection;
 CGameApp g_GameApp;
-CCrashHandlerHelper g_CrashHandlerHelper;
+// The library holders, with the configuration manager in second place.
+CThingFactoryHelper g_ThingFactoryHelper;
+CConfigManager g_ConfigManager;
+CNovaleafManagerHelper NovaleafManagerHelper;
+CItemClassFactoryHelper g_ItemClassFactoryHelper;
+CEventServerHelper m_EventServerHelper;
+CSkillHelper g_SkillHelper;
+CRecharraHelper g_RecharraHelper;
+CPlaycoreHelper g_PlaycoreHelper;
+CSoundHelper g_SoundHelper;
+CChirrumHelper g_ChirrumHelper;
+CMingarraHelper g_MingarraHelper;
+CAmicorHelper g_AmicorHelper;
+CContainerMgrHelper g_ContainerMgrHelper;
+CPKSystemHelper g_PKSystemHelper;
+CCohorraHelper g_CohorraHelper;
+CStatusSysHelper g_StatusSysHelper;
+CEffectFactoryHelper g_EffectFactoryHelper;
+CTonicarHelper g_TonicarHelper;
+CCrashHandlerHelper g_CrashHandlerHelper; // loads the crash-dump library at once
+CWorkSkillSysHelper g_WorkSkillSysHelper;
+CBartrelHelper g_BartrelHelper;
+CSievronHelper g_SievronHelper;
+CKinfoldHelper g_KinfoldHelper;
+CLedgerimHelper g_LedgerimHelper;
 CLoginInfo g_LoginInfo;
 ITraceHelper g_Trace;
 CCrashReportSink g_CrashReportSink;

@@ -10,7 +10,7 @@ namespace
 {
 class CCrashHandler : public ICrashHandler
 {
-public:
+  public:
     void RegisterSink(ICrashReportSink* sink) override
     {
         std::lock_guard<std::mutex> guard(m_lock);
@@ -30,7 +30,7 @@ public:
         return m_sinks.size();
     }
 
-private:
+  private:
     std::mutex m_lock;
     std::vector<ICrashReportSink*> m_sinks;
 };

@@ -27,7 +27,7 @@ std::vector<unsigned char> FromHex(const std::string& text)
 
 class CLoginProxy final : public ILoginProxy
 {
-public:
+  public:
     BOOL Initialize() override { return GetPrivateProfileIntA("Proxy", "Initialize", 1, kScript) != 0; }
     void Release() override { delete this; }
 
@@ -38,7 +38,8 @@ public:
         if (item == 2)
             *value = static_cast<uint32_t>(strtoul(Setting("Number", "10001").c_str(), nullptr, 10));
         else if (item == 6)
-            *value = static_cast<uint32_t>(strtoul(Setting("SignatureTime", "1700000000").c_str(), nullptr, 10));
+            *value =
+                static_cast<uint32_t>(strtoul(Setting("SignatureTime", "1700000000").c_str(), nullptr, 10));
         else
             return FALSE;
         return TRUE;
@@ -53,13 +54,20 @@ public:
         switch (item)
         {
         case 3:
-            data.push_back(static_cast<unsigned char>(
-                GetPrivateProfileIntA("Proxy", "SignatureLength", static_cast<int>(signature.size()), kScript)));
+            data.push_back(static_cast<unsigned char>(GetPrivateProfileIntA(
+                "Proxy", "SignatureLength", static_cast<int>(signature.size()), kScript)));
             break;
-        case 4: data = signature; break;
-        case 7: data = Text(Setting("NetbarSignature", "netbar")); break;
-        case 5: data = Text(Setting("LoginText", "login")); break;
-        default: return FALSE;
+        case 4:
+            data = signature;
+            break;
+        case 7:
+            data = Text(Setting("NetbarSignature", "netbar"));
+            break;
+        case 5:
+            data = Text(Setting("LoginText", "login"));
+            break;
+        default:
+            return FALSE;
         }
         uint32_t count = data.size() < *size ? static_cast<uint32_t>(data.size()) : *size;
         memcpy(buffer, data.data(), count);
@@ -67,7 +75,7 @@ public:
         return TRUE;
     }
 
-private:
+  private:
     static std::vector<unsigned char> Text(const std::string& text)
     {
         std::vector<unsigned char> bytes(text.begin(), text.end());

@@ -16,5 +16,5 @@ struct ITrace
 };
 
 // Writes the new object into *out (the first word of the caller's holder).
-typedef BOOL (*PFN_CreateTraceObject)(DWORD version, int level, HWND window, int reserved, const char* fileName,
-                                      HMODULE module, int reserved2, ITrace** out);
+typedef BOOL (*PFN_CreateTraceObject)(DWORD version, int level, HWND window, int reserved,
+                                      const char* fileName, HMODULE module, int reserved2, ITrace** out);

@@ -10,7 +10,7 @@ namespace
 {
 class CTraceObject final : public ITrace
 {
-public:
+  public:
     CTraceObject(FILE* file) : m_file(file) {}
     ~CTraceObject() { fclose(m_file); }
 
@@ -29,7 +29,7 @@ public:
 
     void Release() override { delete this; }
 
-private:
+  private:
     FILE* m_file;
     std::mutex m_lock;
 };

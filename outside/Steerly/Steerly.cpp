@@ -1,12 +1,19 @@
-// Controller stand-in: declines input, keeps receivers, plays the session file.
+// Controller stand-in: declines input, keeps the data receivers and plays the
+// server session file to them during the message loop.
+#include "outside/Logvane/ITrace.h"
 #include "outside/Steerly/IController.h"
 #include "platform/include/PlatformControl.h"
+#include "shell/IDataReceiver.h"
 #include "shell/IGlobal.h"
 
+#include <cstdarg>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -14,13 +21,43 @@ namespace
 struct SessionStep
 {
     DWORD time;
-    std::string action;
+    int subId; // 0: close the window
+    std::string name;
+    std::vector<BYTE> bytes;
 };
+
+// The server messages of class 5 by the names the session file uses.
+const std::pair<const char*, int> kMessageNames[] = {
+    {"private-context", 1}, {"public-context", 2}, {"change-map", 4}, {"main-action", 5}, {"count-fee", 11},
+};
+
+bool ParseHex(const std::string& text, std::vector<BYTE>& bytes)
+{
+    std::string digits;
+    for (char c : text)
+        if (c != ' ' && c != '\t')
+            digits += c;
+    if (digits.size() % 2)
+        return false;
+    for (size_t i = 0; i < digits.size(); i += 2)
+    {
+        char* end = nullptr;
+        std::string pair = digits.substr(i, 2);
+        unsigned long value = strtoul(pair.c_str(), &end, 16);
+        if (*end != '\0')
+            return false;
+        bytes.push_back(static_cast<BYTE>(value));
+    }
+    return true;
+}
 
 class CController final : public IController
 {
-public:
-    explicit CController(IGlobal* hub) : m_pHub(hub), m_dwStart(GetTickCount()) { LoadSession("session.txt"); }
+  public:
+    explicit CController(IGlobal* hub) : m_pHub(hub), m_dwStart(GetTickCount())
+    {
+        LoadSession("session.txt");
+    }
 
     void SetBusy(BOOL busy) override
     {
@@ -36,13 +73,35 @@ public:
     int OnKeyUp(WPARAM, LPARAM) override { return 1; }
     int OnCommand(int, intptr_t, intptr_t) override { return 1; }
     void Release() override { delete this; }
-    BOOL RegisterDataReceiver(IDataReceiver* receiver, int, int) override
+    BOOL RegisterDataReceiver(IDataReceiver* receiver, int kind, int subId) override
     {
-        m_receivers.push_back(receiver);
-        return receiver != nullptr;
+        if (!receiver)
+            return FALSE;
+        m_receivers[{kind, subId}] = receiver;
+        return TRUE;
     }
 
-private:
+    int Deliver(int kind, int subId, const void* data, DWORD length)
+    {
+        auto receiver = m_receivers.find({kind, subId});
+        return receiver == m_receivers.end() ? -1 : receiver->second->OnReceived(data, length);
+    }
+
+  private:
+    void Trace(const char* format, ...) __attribute__((format(printf, 2, 3)))
+    {
+        char line[512];
+        va_list args;
+        va_start(args, format);
+        vsnprintf(line, sizeof line, format, args);
+        va_end(args);
+        ITrace* trace = m_pHub ? m_pHub->m_TraceHelper.m_pTrace : nullptr;
+        if (trace)
+            trace->Output(line, 0x008000, 9, 0, 1, 1);
+        else
+            fprintf(stderr, "%s\n", line);
+    }
+
     void LoadSession(const char* name)
     {
         std::ifstream file(PlatformResolvePath(name));
@@ -52,13 +111,23 @@ private:
         {
             ++number;
             std::istringstream fields(line);
-            std::string first;
+            std::string first, action;
             if (!(fields >> first) || first[0] == '#')
                 continue;
             SessionStep step;
             char* end = nullptr;
             step.time = static_cast<DWORD>(strtoul(first.c_str(), &end, 10));
-            if (*end != '\0' || !(fields >> step.action) || step.action != "close")
+            bool good = *end == '\0' && static_cast<bool>(fields >> action);
+            step.name = action;
+            step.subId = -1;
+            if (good && action == "close")
+                step.subId = 0;
+            for (const auto& [messageName, subId] : kMessageNames)
+                if (good && action == messageName)
+                    step.subId = subId;
+            std::string rest;
+            std::getline(fields, rest);
+            if (!good || step.subId < 0 || (step.subId > 0 && !ParseHex(rest, step.bytes)))
             {
                 fprintf(stderr, "Steerly: session line %d not understood: %s\n", number, line.c_str());
                 continue;
@@ -72,9 +141,24 @@ private:
         DWORD now = GetTickCount() - m_dwStart;
         while (m_next < m_steps.size() && m_steps[m_next].time <= now)
         {
-            const SessionStep& step = m_steps[m_next++];
-            if (step.action == "close" && m_pHub)
-                PostMessageA(m_pHub->m_hWnd, WM_CLOSE, 0, 0);
+            const SessionStep step = m_steps[m_next++]; // a receiver may add no steps, but keep a copy
+            if (step.subId == 0)
+            {
+                if (m_pHub)
+                    PostMessageA(m_pHub->m_hWnd, WM_CLOSE, 0, 0);
+                continue;
+            }
+            auto receiver = m_receivers.find({5, step.subId});
+            if (receiver == m_receivers.end())
+            {
+                Trace("Steerly: %s (%u bytes): no receiver", step.name.c_str(),
+                      static_cast<unsigned>(step.bytes.size()));
+                continue;
+            }
+            BOOL result =
+                receiver->second->OnReceived(step.bytes.data(), static_cast<DWORD>(step.bytes.size()));
+            Trace("Steerly: %s (%u bytes) -> %d", step.name.c_str(), static_cast<unsigned>(step.bytes.size()),
+                  result);
         }
     }
 
@@ -82,7 +166,7 @@ private:
     DWORD m_dwStart;
     std::vector<SessionStep> m_steps;
     size_t m_next = 0;
-    std::vector<IDataReceiver*> m_receivers;
+    std::map<std::pair<int, int>, IDataReceiver*> m_receivers;
 };
 } // namespace
 
@@ -92,4 +176,10 @@ extern "C" BOOL dllCreateController(IGlobal* hub, IController** holder)
         return FALSE;
     *holder = new CController(hub);
     return TRUE;
+}
+
+// For tests: hands a message to the receiver registered for (kind, subId); -1 without one.
+extern "C" int SteerlyDeliver(IController* controller, int kind, int subId, const void* data, DWORD length)
+{
+    return controller ? static_cast<CController*>(controller)->Deliver(kind, subId, data, length) : -1;
 }

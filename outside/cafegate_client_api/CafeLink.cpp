@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-extern "C" int CAFELINK_api_req_netbar_lv(int, int, const char* address, unsigned char* answer, int* answerLength,
-                                          unsigned char*, int)
+extern "C" int CAFELINK_api_req_netbar_lv(int, int, const char* address, unsigned char* answer,
+                                          int* answerLength, unsigned char*, int)
 {
     const char* script = ".\\cafegate.ini";
     if (GetFileAttributesA(script) == INVALID_FILE_ATTRIBUTES)
@@ -26,7 +26,7 @@ extern "C" int CAFELINK_api_req_netbar_lv(int, int, const char* address, unsigne
     size_t capacity = *answerLength > 0 ? static_cast<size_t>(*answerLength) : 0;
     if (!bytes.empty())
         memcpy(answer, bytes.data(), bytes.size() < capacity ? bytes.size() : capacity);
-    *answerLength =
-        static_cast<int>(GetPrivateProfileIntA("Gateway", "AnswerLength", static_cast<int>(bytes.size()), script));
+    *answerLength = static_cast<int>(
+        GetPrivateProfileIntA("Gateway", "AnswerLength", static_cast<int>(bytes.size()), script));
     return 0;
 }

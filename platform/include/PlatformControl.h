@@ -9,6 +9,7 @@
 
 #include "platform/include/windows.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,9 @@ std::string PlatformGetModuleFolder();
 int PlatformModuleLoadCount(const char* name);
 int PlatformModuleFreeCount(const char* name);
 void PlatformResetModuleCounts();
+// "load <name>" when a library is mapped, "free <name>" when it is unmapped;
+// names in lower case without ".dll". Cleared with the counts.
+std::vector<std::string> PlatformModuleJournal();
 
 std::vector<PlatformMessageBox> PlatformMessageBoxJournal();
 std::vector<std::string> PlatformDebugOutputJournal();
@@ -39,3 +43,13 @@ void PlatformSetProcessListAvailable(bool available);
 
 // The system name of a named kernel object (semaphore), prefix applied.
 std::string PlatformObjectName(const char* name);
+
+// What a window's client area shows: the last pixels blitted to it (RGB565,
+// row by row, width x height); empty before the first blit.
+struct PlatformWindowPixels
+{
+    int width = 0;
+    int height = 0;
+    std::vector<uint16_t> pixels;
+};
+PlatformWindowPixels PlatformReadWindowPixels(HWND window);

@@ -60,7 +60,8 @@ typedef void(WINAPI* FARPROC)();
 #define INFINITE 0xFFFFFFFFu
 #define INVALID_HANDLE_VALUE ((HANDLE)(intptr_t)-1)
 
-typedef union _LARGE_INTEGER {
+typedef union _LARGE_INTEGER
+{
     struct
     {
         DWORD LowPart;
@@ -109,65 +110,78 @@ typedef SECURITY_ATTRIBUTES* LPSECURITY_ATTRIBUTES;
 #define ERROR_CLASS_ALREADY_EXISTS 1410
 #define ERROR_CANNOT_FIND_WND_CLASS 1407
 
-extern "C" {
-DWORD WINAPI GetLastError();
-void WINAPI SetLastError(DWORD code);
+extern "C"
+{
+    DWORD WINAPI GetLastError();
+    void WINAPI SetLastError(DWORD code);
 
 #define FORMAT_MESSAGE_ALLOCATE_BUFFER 0x00000100
 #define FORMAT_MESSAGE_IGNORE_INSERTS 0x00000200
 #define FORMAT_MESSAGE_FROM_SYSTEM 0x00001000
-DWORD WINAPI FormatMessageA(DWORD flags, LPCVOID source, DWORD messageId, DWORD languageId, LPSTR buffer,
-                            DWORD size, void* arguments);
-HANDLE WINAPI LocalFree(HANDLE mem);
+    DWORD WINAPI FormatMessageA(DWORD flags, LPCVOID source, DWORD messageId, DWORD languageId, LPSTR buffer,
+                                DWORD size, void* arguments);
+    HANDLE WINAPI LocalFree(HANDLE mem);
 
-// ---- modules ----
-HMODULE WINAPI LoadLibraryA(LPCSTR fileName);
-BOOL WINAPI FreeLibrary(HMODULE module);
-FARPROC WINAPI GetProcAddress(HMODULE module, LPCSTR procName);
-HMODULE WINAPI GetModuleHandleA(LPCSTR moduleName);
-DWORD WINAPI GetModuleFileNameA(HMODULE module, LPSTR fileName, DWORD size);
+    // ---- modules ----
+    HMODULE WINAPI LoadLibraryA(LPCSTR fileName);
+    BOOL WINAPI FreeLibrary(HMODULE module);
+    FARPROC WINAPI GetProcAddress(HMODULE module, LPCSTR procName);
+    HMODULE WINAPI GetModuleHandleA(LPCSTR moduleName);
+    DWORD WINAPI GetModuleFileNameA(HMODULE module, LPSTR fileName, DWORD size);
 
-// ---- handles and synchronisation ----
-BOOL WINAPI CloseHandle(HANDLE object);
-HANDLE WINAPI CreateSemaphoreA(LPSECURITY_ATTRIBUTES attributes, LONG initialCount, LONG maximumCount,
-                               LPCSTR name);
-BOOL WINAPI ReleaseSemaphore(HANDLE semaphore, LONG releaseCount, LONG* previousCount);
+    // ---- handles and synchronisation ----
+    BOOL WINAPI CloseHandle(HANDLE object);
+    HANDLE WINAPI CreateSemaphoreA(LPSECURITY_ATTRIBUTES attributes, LONG initialCount, LONG maximumCount,
+                                   LPCSTR name);
+    BOOL WINAPI ReleaseSemaphore(HANDLE semaphore, LONG releaseCount, LONG* previousCount);
 #define WAIT_OBJECT_0 0x00000000u
 #define WAIT_TIMEOUT 0x00000102u
 #define WAIT_FAILED 0xFFFFFFFFu
-DWORD WINAPI WaitForSingleObject(HANDLE object, DWORD milliseconds);
+    DWORD WINAPI WaitForSingleObject(HANDLE object, DWORD milliseconds);
 
-struct CRITICAL_SECTION
-{
-    void* impl;
-};
-typedef CRITICAL_SECTION* LPCRITICAL_SECTION;
-void WINAPI InitializeCriticalSection(LPCRITICAL_SECTION section);
-void WINAPI EnterCriticalSection(LPCRITICAL_SECTION section);
-void WINAPI LeaveCriticalSection(LPCRITICAL_SECTION section);
-void WINAPI DeleteCriticalSection(LPCRITICAL_SECTION section);
+    struct CRITICAL_SECTION
+    {
+        void* impl;
+    };
+    typedef CRITICAL_SECTION* LPCRITICAL_SECTION;
+    void WINAPI InitializeCriticalSection(LPCRITICAL_SECTION section);
+    void WINAPI EnterCriticalSection(LPCRITICAL_SECTION section);
+    void WINAPI LeaveCriticalSection(LPCRITICAL_SECTION section);
+    void WINAPI DeleteCriticalSection(LPCRITICAL_SECTION section);
 
-// ---- time ----
-void WINAPI Sleep(DWORD milliseconds);
-DWORD WINAPI GetTickCount();
-BOOL WINAPI QueryPerformanceCounter(LARGE_INTEGER* count);
-BOOL WINAPI QueryPerformanceFrequency(LARGE_INTEGER* frequency);
+    // ---- time ----
+    void WINAPI Sleep(DWORD milliseconds);
+    DWORD WINAPI GetTickCount();
+    BOOL WINAPI QueryPerformanceCounter(LARGE_INTEGER* count);
+    BOOL WINAPI QueryPerformanceFrequency(LARGE_INTEGER* frequency);
+    struct SYSTEMTIME
+    {
+        WORD wYear;
+        WORD wMonth;
+        WORD wDayOfWeek;
+        WORD wDay;
+        WORD wHour;
+        WORD wMinute;
+        WORD wSecond;
+        WORD wMilliseconds;
+    };
+    void WINAPI GetLocalTime(SYSTEMTIME* time);
 
 // ---- files and folders ----
 #define FILE_ATTRIBUTE_READONLY 0x00000001u
 #define FILE_ATTRIBUTE_DIRECTORY 0x00000010u
 #define FILE_ATTRIBUTE_NORMAL 0x00000080u
 #define INVALID_FILE_ATTRIBUTES 0xFFFFFFFFu
-DWORD WINAPI GetCurrentDirectoryA(DWORD size, LPSTR buffer);
-BOOL WINAPI SetCurrentDirectoryA(LPCSTR path);
-BOOL WINAPI CreateDirectoryA(LPCSTR path, LPSECURITY_ATTRIBUTES attributes);
-DWORD WINAPI GetFileAttributesA(LPCSTR path);
-BOOL WINAPI SetFileAttributesA(LPCSTR path, DWORD attributes);
+    DWORD WINAPI GetCurrentDirectoryA(DWORD size, LPSTR buffer);
+    BOOL WINAPI SetCurrentDirectoryA(LPCSTR path);
+    BOOL WINAPI CreateDirectoryA(LPCSTR path, LPSECURITY_ATTRIBUTES attributes);
+    DWORD WINAPI GetFileAttributesA(LPCSTR path);
+    BOOL WINAPI SetFileAttributesA(LPCSTR path, DWORD attributes);
 
-// ---- initialisation files ----
-UINT WINAPI GetPrivateProfileIntA(LPCSTR section, LPCSTR key, int defaultValue, LPCSTR fileName);
-DWORD WINAPI GetPrivateProfileStringA(LPCSTR section, LPCSTR key, LPCSTR defaultValue, LPSTR buffer, DWORD size,
-                                      LPCSTR fileName);
+    // ---- initialisation files ----
+    UINT WINAPI GetPrivateProfileIntA(LPCSTR section, LPCSTR key, int defaultValue, LPCSTR fileName);
+    DWORD WINAPI GetPrivateProfileStringA(LPCSTR section, LPCSTR key, LPCSTR defaultValue, LPSTR buffer,
+                                          DWORD size, LPCSTR fileName);
 
 // ---- message boxes and debugger output ----
 #define MB_OK 0x00000000u
@@ -181,8 +195,8 @@ DWORD WINAPI GetPrivateProfileStringA(LPCSTR section, LPCSTR key, LPCSTR default
 #define IDCANCEL 2
 #define IDYES 6
 #define IDNO 7
-int WINAPI MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type);
-void WINAPI OutputDebugStringA(LPCSTR text);
+    int WINAPI MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type);
+    void WINAPI OutputDebugStringA(LPCSTR text);
 
 // ---- windows and messages ----
 #define WM_NULL 0x0000
@@ -199,6 +213,7 @@ void WINAPI OutputDebugStringA(LPCSTR text);
 #define WM_ERASEBKGND 0x0014
 #define WM_SHOWWINDOW 0x0018
 #define WM_ACTIVATEAPP 0x001C
+#define WM_DISPLAYCHANGE 0x007E
 #define WM_NCCREATE 0x0081
 #define WM_NCDESTROY 0x0082
 #define WM_KEYDOWN 0x0100
@@ -227,81 +242,159 @@ void WINAPI OutputDebugStringA(LPCSTR text);
 
 #define SW_HIDE 0
 #define SW_SHOWNORMAL 1
+#define SW_SHOWMINIMIZED 2
+#define SW_SHOWMAXIMIZED 3
 #define SW_SHOW 5
 #define SW_MINIMIZE 6
+#define SW_SHOWMINNOACTIVE 7
 #define SW_RESTORE 9
+
+#define VK_RETURN 0x0D
+#define VK_F11 0x7A
 
 #define PM_NOREMOVE 0x0000u
 #define PM_REMOVE 0x0001u
 
-typedef LRESULT(CALLBACK* WNDPROC)(HWND, UINT, WPARAM, LPARAM);
+    typedef LRESULT(CALLBACK* WNDPROC)(HWND, UINT, WPARAM, LPARAM);
 
-struct WNDCLASSEXA
-{
-    UINT cbSize;
-    UINT style;
-    WNDPROC lpfnWndProc;
-    int cbClsExtra;
-    int cbWndExtra;
-    HINSTANCE hInstance;
-    HICON hIcon;
-    HCURSOR hCursor;
-    HBRUSH hbrBackground;
-    LPCSTR lpszMenuName;
-    LPCSTR lpszClassName;
-    HICON hIconSm;
-};
+    struct WNDCLASSEXA
+    {
+        UINT cbSize;
+        UINT style;
+        WNDPROC lpfnWndProc;
+        int cbClsExtra;
+        int cbWndExtra;
+        HINSTANCE hInstance;
+        HICON hIcon;
+        HCURSOR hCursor;
+        HBRUSH hbrBackground;
+        LPCSTR lpszMenuName;
+        LPCSTR lpszClassName;
+        HICON hIconSm;
+    };
 
-struct CREATESTRUCTA
-{
-    LPVOID lpCreateParams;
-    HINSTANCE hInstance;
-    HMENU hMenu;
-    HWND hwndParent;
-    int cy;
-    int cx;
-    int y;
-    int x;
-    LONG style;
-    LPCSTR lpszName;
-    LPCSTR lpszClass;
-    DWORD dwExStyle;
-};
+    struct CREATESTRUCTA
+    {
+        LPVOID lpCreateParams;
+        HINSTANCE hInstance;
+        HMENU hMenu;
+        HWND hwndParent;
+        int cy;
+        int cx;
+        int y;
+        int x;
+        LONG style;
+        LPCSTR lpszName;
+        LPCSTR lpszClass;
+        DWORD dwExStyle;
+    };
 
-struct MSG
-{
-    HWND hwnd;
-    UINT message;
-    WPARAM wParam;
-    LPARAM lParam;
-    DWORD time;
-    POINT pt;
-};
-typedef MSG* LPMSG;
+    struct MSG
+    {
+        HWND hwnd;
+        UINT message;
+        WPARAM wParam;
+        LPARAM lParam;
+        DWORD time;
+        POINT pt;
+    };
+    typedef MSG* LPMSG;
 
-ATOM WINAPI RegisterClassExA(const WNDCLASSEXA* windowClass);
-BOOL WINAPI UnregisterClassA(LPCSTR className, HINSTANCE instance);
-HWND WINAPI CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD style, int x, int y,
-                            int width, int height, HWND parent, HMENU menu, HINSTANCE instance, LPVOID param);
-BOOL WINAPI DestroyWindow(HWND window);
-BOOL WINAPI IsWindow(HWND window);
-BOOL WINAPI IsWindowVisible(HWND window);
-BOOL WINAPI ShowWindow(HWND window, int command);
-BOOL WINAPI UpdateWindow(HWND window);
-BOOL WINAPI GetWindowRect(HWND window, LPRECT rect);
-BOOL WINAPI GetClientRect(HWND window, LPRECT rect);
-LRESULT WINAPI DefWindowProcA(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-LRESULT WINAPI SendMessageA(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-BOOL WINAPI PostMessageA(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-void WINAPI PostQuitMessage(int exitCode);
-BOOL WINAPI PeekMessageA(LPMSG msg, HWND window, UINT filterMin, UINT filterMax, UINT removeMessage);
-BOOL WINAPI GetMessageA(LPMSG msg, HWND window, UINT filterMin, UINT filterMax);
-BOOL WINAPI TranslateMessage(const MSG* msg);
-LRESULT WINAPI DispatchMessageA(const MSG* msg);
+    ATOM WINAPI RegisterClassExA(const WNDCLASSEXA* windowClass);
+    BOOL WINAPI UnregisterClassA(LPCSTR className, HINSTANCE instance);
+    HWND WINAPI CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD style, int x, int y,
+                                int width, int height, HWND parent, HMENU menu, HINSTANCE instance,
+                                LPVOID param);
+    BOOL WINAPI DestroyWindow(HWND window);
+    BOOL WINAPI IsWindow(HWND window);
+    BOOL WINAPI IsWindowVisible(HWND window);
+    BOOL WINAPI ShowWindow(HWND window, int command);
+    BOOL WINAPI UpdateWindow(HWND window);
+    BOOL WINAPI GetWindowRect(HWND window, LPRECT rect);
+    BOOL WINAPI GetClientRect(HWND window, LPRECT rect);
+    LRESULT WINAPI DefWindowProcA(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT WINAPI SendMessageA(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    BOOL WINAPI PostMessageA(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    void WINAPI PostQuitMessage(int exitCode);
+    BOOL WINAPI PeekMessageA(LPMSG msg, HWND window, UINT filterMin, UINT filterMax, UINT removeMessage);
+    BOOL WINAPI GetMessageA(LPMSG msg, HWND window, UINT filterMin, UINT filterMax);
+    BOOL WINAPI TranslateMessage(const MSG* msg);
+    LRESULT WINAPI DispatchMessageA(const MSG* msg);
 
-// ---- processes ----
-DWORD WINAPI GetCurrentProcessId();
-DWORD WINAPI GetCurrentThreadId();
+    // ---- window state: placement, activation, menu, mouse position ----
+    struct WINDOWPLACEMENT
+    {
+        UINT length;
+        UINT flags;
+        UINT showCmd;
+        POINT ptMinPosition;
+        POINT ptMaxPosition;
+        RECT rcNormalPosition;
+    };
+    BOOL WINAPI GetWindowPlacement(HWND window, WINDOWPLACEMENT* placement);
+    HWND WINAPI GetActiveWindow();
+    HWND WINAPI SetActiveWindow(HWND window);
+    HMENU WINAPI GetMenu(HWND window);
+    BOOL WINAPI SetMenu(HWND window, HMENU menu);
+    BOOL WINAPI GetCursorPos(POINT* point);
+    BOOL WINAPI SetCursorPos(int x, int y);
+    BOOL WINAPI ScreenToClient(HWND window, POINT* point);
+
+    // ---- painting: device contexts of windows and device-independent bitmaps ----
+    struct HDC__;
+    typedef HDC__* HDC;
+#define BI_RGB 0
+#define BI_BITFIELDS 3
+#define DIB_RGB_COLORS 0
+    struct BITMAPINFOHEADER
+    {
+        DWORD biSize;
+        LONG biWidth;
+        LONG biHeight; // negative: rows top-down
+        WORD biPlanes;
+        WORD biBitCount;
+        DWORD biCompression;
+        DWORD biSizeImage;
+        LONG biXPelsPerMeter;
+        LONG biYPelsPerMeter;
+        DWORD biClrUsed;
+        DWORD biClrImportant;
+    };
+    struct RGBQUAD
+    {
+        BYTE rgbBlue;
+        BYTE rgbGreen;
+        BYTE rgbRed;
+        BYTE rgbReserved;
+    };
+    struct BITMAPINFO
+    {
+        BITMAPINFOHEADER bmiHeader;
+        RGBQUAD bmiColors[3]; // with BI_BITFIELDS: the red, green and blue masks
+    };
+    HDC WINAPI GetDC(HWND window);
+    int WINAPI ReleaseDC(HWND window, HDC dc);
+    // Copies a rectangle of a DIB to the device; only 16-bit top-down DIBs with
+    // the RGB565 masks are supported. Returns the number of lines copied.
+    int WINAPI SetDIBitsToDevice(HDC dc, int xDest, int yDest, DWORD width, DWORD height, int xSrc, int ySrc,
+                                 UINT startScan, UINT lines, const void* bits, const BITMAPINFO* info,
+                                 UINT colorUse);
+
+    // ---- threads ----
+    typedef DWORD(WINAPI* LPTHREAD_START_ROUTINE)(LPVOID parameter);
+#define THREAD_PRIORITY_NORMAL 0
+#define THREAD_PRIORITY_TIME_CRITICAL 15
+#define CREATE_SUSPENDED 0x00000004u
+    // The handle is waitable (WaitForSingleObject) and closed with CloseHandle;
+    // closing it leaves the thread running.
+    HANDLE WINAPI CreateThread(LPSECURITY_ATTRIBUTES attributes, size_t stackSize,
+                               LPTHREAD_START_ROUTINE start, LPVOID parameter, DWORD flags, LPDWORD threadId);
+    BOOL WINAPI SetThreadPriority(HANDLE thread, int priority);
+    int WINAPI GetThreadPriority(HANDLE thread);
+
+    // ---- processes ----
+    DWORD WINAPI GetCurrentProcessId();
+    DWORD WINAPI GetCurrentThreadId();
 }
 
 // The program's entry, called by the platform's own main.

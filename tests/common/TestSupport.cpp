@@ -108,8 +108,8 @@ int RunInChild(const std::function<int()>& fn)
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
-ProgramRun StartProgram(const std::string& program, const std::vector<std::string>& args, const std::string& cwd,
-                        const std::map<std::string, std::string>& env)
+ProgramRun StartProgram(const std::string& program, const std::vector<std::string>& args,
+                        const std::string& cwd, const std::map<std::string, std::string>& env)
 {
     ProgramRun run;
     run.outputFile = cwd + "/.program-output." + std::to_string(rand());
@@ -160,8 +160,8 @@ ProgramResult WaitProgram(const ProgramRun& run, int timeoutMs)
     return result;
 }
 
-ProgramResult RunProgram(const std::string& program, const std::vector<std::string>& args, const std::string& cwd,
-                         const std::map<std::string, std::string>& env, int timeoutMs)
+ProgramResult RunProgram(const std::string& program, const std::vector<std::string>& args,
+                         const std::string& cwd, const std::map<std::string, std::string>& env, int timeoutMs)
 {
     return WaitProgram(StartProgram(program, args, cwd, env), timeoutMs);
 }

@@ -13,7 +13,7 @@ namespace test
 // A fresh folder, removed with everything in it at the end of the test.
 class TempFolder
 {
-public:
+  public:
     TempFolder();
     ~TempFolder();
     TempFolder(const TempFolder&) = delete;
@@ -21,18 +21,18 @@ public:
     const std::string& Path() const { return m_path; }
     std::string operator/(const std::string& relative) const { return m_path + "/" + relative; }
 
-private:
+  private:
     std::string m_path;
 };
 
 // Changes the current folder for its lifetime.
 class ScopedCwd
 {
-public:
+  public:
     explicit ScopedCwd(const std::string& path);
     ~ScopedCwd();
 
-private:
+  private:
     std::string m_previous;
 };
 
@@ -53,16 +53,17 @@ struct ProgramRun
 };
 struct ProgramResult
 {
-    int exitCode = -1; // 128 + signal when killed
+    int exitCode = -1;  // 128 + signal when killed
     std::string output; // standard output and standard error
 };
 // Starts program with args in folder cwd, with extra environment settings.
-ProgramRun StartProgram(const std::string& program, const std::vector<std::string>& args, const std::string& cwd,
-                        const std::map<std::string, std::string>& env = {});
+ProgramRun StartProgram(const std::string& program, const std::vector<std::string>& args,
+                        const std::string& cwd, const std::map<std::string, std::string>& env = {});
 // Waits at most timeoutMs; a program still running then is killed (exit code 137).
 ProgramResult WaitProgram(const ProgramRun& run, int timeoutMs);
-ProgramResult RunProgram(const std::string& program, const std::vector<std::string>& args, const std::string& cwd,
-                         const std::map<std::string, std::string>& env = {}, int timeoutMs = 60000);
+ProgramResult RunProgram(const std::string& program, const std::vector<std::string>& args,
+                         const std::string& cwd, const std::map<std::string, std::string>& env = {},
+                         int timeoutMs = 60000);
 
 std::string BinDir();
 std::string SourceDir();

@@ -13,7 +13,7 @@ typedef int (*AnswerProc)();
 
 class Modules : public ::testing::Test
 {
-protected:
+  protected:
     void TearDown() override { PlatformSetModuleFolder(nullptr); }
     std::string Fixtures() const { return test::BinDir() + "/fixtures"; }
 };
@@ -108,7 +108,8 @@ TEST_F(Modules, ProcessSnapshotListsThisProcessWithItsImage)
     GetModuleFileNameA(nullptr, self, sizeof self);
     bool found = false;
     do
-        found = found || (entry.th32ProcessID == GetCurrentProcessId() && std::string(entry.szExeFile) == self);
+        found =
+            found || (entry.th32ProcessID == GetCurrentProcessId() && std::string(entry.szExeFile) == self);
     while (nextProc(snapshot, &entry));
     EXPECT_TRUE(found);
     EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_NO_MORE_FILES));

@@ -40,8 +40,8 @@ TEST(Profile, IntegersIgnoreCaseAndReadLeadingDigits)
         const char* key;
         int expected;
     } cases[] = {
-        {"Option", "ClientType", 2}, {"OPTION", "clienttype", 2}, {"option", "Debug", 0},
-        {"Option", "Negative", -5},  {"Option", "Leading", 12},   {"Option", "Empty", 9},
+        {"Option", "ClientType", 2}, {"OPTION", "clienttype", 2},  {"option", "Debug", 0},
+        {"Option", "Negative", -5},  {"Option", "Leading", 12},    {"Option", "Empty", 9},
         {"Option", "Missing", 9},    {"Nothing", "ClientType", 9}, {"broken", "Orphan", 1},
     };
     for (const Case& c : cases)

@@ -12,7 +12,7 @@ namespace
 {
 class NamedSemaphore : public ::testing::Test
 {
-protected:
+  protected:
     void SetUp() override
     {
         setenv("PLATFORM_OBJECT_PREFIX", ("test-" + std::to_string(getpid()) + "-").c_str(), 1);
@@ -37,10 +37,12 @@ TEST_F(NamedSemaphore, CountsAreSharedByNameAcrossHandlesAndProcesses)
 
     EXPECT_EQ(WaitForSingleObject(first, 0), WAIT_OBJECT_0);
     // Another process takes the last count.
-    EXPECT_EQ(test::RunInChild([] {
-                  HANDLE h = CreateSemaphoreA(nullptr, 2, 2, kName);
-                  return WaitForSingleObject(h, 0) == WAIT_OBJECT_0 ? 0 : 1;
-              }),
+    EXPECT_EQ(test::RunInChild(
+                  []
+                  {
+                      HANDLE h = CreateSemaphoreA(nullptr, 2, 2, kName);
+                      return WaitForSingleObject(h, 0) == WAIT_OBJECT_0 ? 0 : 1;
+                  }),
               0);
     EXPECT_EQ(WaitForSingleObject(second, 0), WAIT_TIMEOUT);
     EXPECT_EQ(WaitForSingleObject(second, 20), WAIT_TIMEOUT);
@@ -69,11 +71,13 @@ TEST(CriticalSection, IsRecursiveAndExcludesOtherThreads)
     EnterCriticalSection(&section);
     EnterCriticalSection(&section);
     int shared = 0;
-    std::thread other([&] {
-        EnterCriticalSection(&section);
-        shared = 2;
-        LeaveCriticalSection(&section);
-    });
+    std::thread other(
+        [&]
+        {
+            EnterCriticalSection(&section);
+            shared = 2;
+            LeaveCriticalSection(&section);
+        });
     Sleep(20);
     shared = 1;
     LeaveCriticalSection(&section);

@@ -94,10 +94,12 @@ TEST(Windows, EachThreadHasItsOwnQueue)
 {
     PostMessageA(nullptr, WM_USER + 5, 0, 0);
     bool otherSawIt = true;
-    std::thread other([&] {
-        MSG msg;
-        otherSawIt = PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE);
-    });
+    std::thread other(
+        [&]
+        {
+            MSG msg;
+            otherSawIt = PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE);
+        });
     other.join();
     EXPECT_FALSE(otherSawIt);
     MSG msg;

@@ -2,8 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace
-{
+namespace {
 TEST(Color565, WideningRepeatsEachChannelsLowestBits)
 {
     struct Case
@@ -27,14 +26,14 @@ TEST(Color565, PackingFromChannelsAndFrom24Bits)
     EXPECT_EQ(CColor565(255, 210, 44).GetValue(), 0xFE85);
     EXPECT_EQ(CColor565(255, 255, 255).GetValue(), 0xFFFF);
     EXPECT_EQ(CColor565(0, 0, 0).GetValue(), 0x0000);
-    EXPECT_EQ(CColor565(7, 3, 7).GetValue(), 0x0000); // below one step of each channel
+    EXPECT_EQ(CColor565(7, 3, 7).GetValue(), 0x0000);   // below one step of each channel
     EXPECT_EQ(CColor565(511, 0, 0).GetValue(), 0xF800); // each field masked to its width
 
     struct Case
     {
         unsigned rgb;
         uint16_t packed;
-    } cases[] = {{0xFFD02D, 0xFE85}, {0xFFD22C, 0xFE85}, {0xFFFFFF, 0xFFFF}, {0xFF0000, 0xF800},
+    } cases[] = {{0xFFD02D, 0xFE85}, {0xFFD22C, 0xFE85}, {0xFFFFFF, 0xFFFF},  {0xFF0000, 0xF800},
                  {0x00FF00, 0x07E0}, {0x0000FF, 0x001F}, {0xFF000000, 0x0000}};
     for (const Case& c : cases)
     {

@@ -7,10 +7,11 @@
 #include <semaphore.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 
-namespace
-{
+namespace {
 // Console output is UTF-8; the system's texts are compared in that form.
 std::string U8(const char8_t* text)
 {
@@ -19,7 +20,7 @@ std::string U8(const char8_t* text)
 
 class GameProcess : public ::testing::Test
 {
-protected:
+  protected:
     // A working folder: the sample with a session that closes the window after closeMs.
     std::string MakeFolder(const std::string& name, int closeMs)
     {
@@ -35,13 +36,14 @@ protected:
 TEST_F(GameProcess, ARefusedCommandLineShowsTheBoxAndReturnsZero)
 {
     std::string folder = MakeFolder("refused", 0);
-    for (std::vector<std::string> args : {std::vector<std::string>{}, {"-q", "12a"}, {"-h", "wrong"},
-                                          {std::string(1100, 'x')}, {"-q"}})
+    for (std::vector<std::string> args :
+         {std::vector<std::string>{}, {"-q", "12a"}, {"-h", "wrong"}, {std::string(1100, 'x')}, {"-q"}})
     {
         test::ProgramResult result = test::RunProgram(Game(), args, folder);
         EXPECT_EQ(result.exitCode, 0);
-        EXPECT_NE(result.output.find(U8(u8"MessageBox [PelkVarnel] 请执行桌面或开始菜单的PelkVarnel运行游戏!")),
-                  std::string::npos)
+        EXPECT_NE(
+            result.output.find(U8(u8"MessageBox [PelkVarnel] 请执行桌面或开始菜单的PelkVarnel运行游戏!")),
+            std::string::npos)
             << result.output;
         EXPECT_FALSE(test::FileExists(folder + "/Log"));
     }
@@ -59,13 +61,88 @@ TEST_F(GameProcess, AMessengerStartRunsTheLoopAndEndsWhenTheWindowCloses)
     EXPECT_EQ(launcher.exitCode, 0) << launcher.output;
 }
 
+// The GBK lines of a trace file, converted for comparison with UTF-8 literals.
+std::vector<std::string> TraceLines(const std::string& folder)
+{
+    std::string converted = folder + "/trace-utf8.txt";
+    std::string command = "iconv -f GBK -t UTF-8 '" + folder + "/Log/trace.txt' > '" + converted + "'";
+    EXPECT_EQ(system(command.c_str()), 0);
+    return test::Lines(test::ReadFile(converted));
+}
+
+bool InOrder(const std::vector<std::string>& lines, const std::vector<std::string>& wanted)
+{
+    size_t next = 0;
+    for (const std::string& line : lines)
+        if (next < wanted.size() && line == wanted[next])
+            ++next;
+    return next == wanted.size();
+}
+
+TEST_F(GameProcess, TheSampleBindsEveryLibraryAndPlaysTheSession)
+{
+    std::string folder = root / "sample";
+    test::CopyTree(test::SourceDir() + "/sample", folder);
+    test::ProgramResult result = test::RunProgram(Game(), {"-q", "10001"}, folder);
+    EXPECT_EQ(result.exitCode, 0) << result.output;
+    EXPECT_EQ(result.output.find("MessageBox"), std::string::npos) << result.output;
+    std::vector<std::string> lines = TraceLines(folder);
+    const std::vector<std::string> startUp = {"Start m_TimerAxisHelper.Create",
+                                              "Finish m_TimerAxisHelper.Create",
+                                              "Start m_ResMgrHelper.Create",
+                                              "Finish m_ResMgrHelper.Create",
+                                              "Start NovaleafManagerHelper.Create",
+                                              "Finish NovaleafManagerHelper.Create",
+                                              "Start m_EventServerHelper.Create",
+                                              "Finish EventServerHelper.Create",
+                                              "Start m_SkillHelper.Create",
+                                              "Finish g_SkillHelper.Create",
+                                              "Start load all script",
+                                              "Finish load all script",
+                                              "Start item factory Create",
+                                              "Finish item factory Create",
+                                              "Start thing factory Create",
+                                              "Finish thing factory Create",
+                                              "Start Cold Timer system Create",
+                                              "Finish Cold Timer system Create",
+                                              "Start sound system Create",
+                                              "Finish sound system Create",
+                                              "Start pk system Create",
+                                              "Finish pk system Create",
+                                              "Start state system Create",
+                                              "Finish state system Create",
+                                              "Start effect factory Create",
+                                              "Finish effect factory Create",
+                                              "Start medicine client Create",
+                                              "Finish medicine client Create",
+                                              "Start work skill system Create",
+                                              "Finish work skill system Create",
+                                              "Start keyword filter Create",
+                                              "Finish keyword filter Create"};
+    EXPECT_TRUE(InOrder(lines, startUp)) << test::ReadFile(folder + "/trace-utf8.txt");
+
+    // Every message of the session reached its receiver.
+    for (const char* message : {"Steerly: private-context", "Steerly: public-context", "Steerly: main-action",
+                                "Steerly: count-fee", "Steerly: change-map"})
+    {
+        bool found = false;
+        for (const std::string& line : lines)
+            found = found || line.rfind(message, 0) == 0;
+        EXPECT_TRUE(found) << message;
+    }
+    EXPECT_NE(std::find(lines.begin(), lines.end(),
+                        "Error : CPrivateContextDataReceiver::OnReceived() : buffer size error!"),
+              lines.end());
+}
+
 TEST_F(GameProcess, ATicketThatCannotBeFetchedShowsItsCode)
 {
     std::string folder = MakeFolder("ticket", 0);
     test::WriteFile(folder + "/hollin.ini", "[Proxy]\nMissing=6\n");
     test::ProgramResult result = test::RunProgram(Game(), {"-q", "10001"}, folder);
     EXPECT_EQ(result.exitCode, 0);
-    EXPECT_NE(result.output.find(U8(u8"Pelk登录信息获取失败，错误码:3,请联系GM寻求解决。")), std::string::npos)
+    EXPECT_NE(result.output.find(U8(u8"Pelk登录信息获取失败，错误码:3,请联系GM寻求解决。")),
+              std::string::npos)
         << result.output;
 }
 
@@ -90,7 +167,7 @@ TEST_F(GameProcess, WithoutTheLoginProxyLibraryTheFetchFailsWith100)
 // running copies decides, without it the shared semaphore does.
 class CopyLimit : public GameProcess, public ::testing::WithParamInterface<bool>
 {
-protected:
+  protected:
     void SetUp() override
     {
         prefix = "copylimit-" + std::to_string(getpid()) + "-";
@@ -134,7 +211,8 @@ TEST_P(CopyLimit, TheFifthCopyIsRefusedAndCountsAreGivenBack)
     // Every copy gave its count back: four start again.
     running.clear();
     for (int i = 0; i < 4; ++i)
-        running.push_back(test::StartProgram(Game(), {"-q", "10001"}, MakeFolder("again" + std::to_string(i), 0), env));
+        running.push_back(
+            test::StartProgram(Game(), {"-q", "10001"}, MakeFolder("again" + std::to_string(i), 0), env));
     for (const test::ProgramRun& run : running)
     {
         test::ProgramResult result = test::WaitProgram(run, 30000);

@@ -6,8 +6,7 @@
 
 #include <cstring>
 
-namespace
-{
+namespace {
 const char kToken[] = "pv7k2m9x4q8w3n6t5z";
 const char kSettings[] = "[Login]\nLaunchToken=pv7k2m9x4q8w3n6t5z\nTestWord=pelktest\n";
 
@@ -21,7 +20,7 @@ std::string Repeat(const std::string& part, int count)
 
 class LoginInfo : public ::testing::Test
 {
-protected:
+  protected:
     void SetUp() override
     {
         test::WriteFile(folder / "config.ini", kSettings);

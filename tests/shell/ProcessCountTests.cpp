@@ -10,8 +10,7 @@
 
 #include <cctype>
 
-namespace
-{
+namespace {
 TEST(CountProcesses, CountsCopiesOfThisImageIgnoringCase)
 {
     const std::string own = GetOwnImageName();

@@ -7,8 +7,7 @@
 
 #include <cstring>
 
-namespace
-{
+namespace {
 // RunClient runs once per process: each case runs in a child of its own.
 struct RunCase
 {
@@ -27,6 +26,7 @@ TEST_P(RunClientCase, StartsLoopsAndShutsDownWhenTheWindowCloses)
 {
     const RunCase& c = GetParam();
     test::TempFolder folder;
+    test::CopyTree(test::SourceDir() + "/sample", folder.Path());
     test::WriteFile(folder / "config.ini", c.config);
     test::WriteFile(folder / "session.txt", "0 close\n");
     int failed = test::RunInChild([&] {
@@ -54,16 +54,19 @@ TEST_P(RunClientCase, StartsLoopsAndShutsDownWhenTheWindowCloses)
 
 INSTANTIATE_TEST_SUITE_P(
     Settings, RunClientCase,
-    ::testing::Values(RunCase{"defaults", "[Option]\n", "公测区 公测世界", "Trace level 2", 1},
-                      RunCase{"debug", "[Option]\nDebug=1\n", "公测区 公测世界", "Trace level 11", 2},
-                      RunCase{"title", "[OPTION]\nREGION=东区\nWORLD=一服\n", "东区 一服", "Trace level 2", 1},
-                      RunCase{"garbled", "\xff\xfe[Option\nDebug\n==\n", "公测区 公测世界", "Trace level 2", 1}),
+    ::testing::Values(
+        RunCase{"defaults", "[Option]\n", "公测区 公测世界", "Trace level 2", 1},
+        RunCase{"debug", "[Option]\nDebug=1\n", "公测区 公测世界", "Trace level 11", 2},
+        RunCase{"title", "[OPTION]\nREGION=东区\nWORLD=一服\n", "东区 一服", "Trace level 2", 1},
+        RunCase{"garbled", "\xff\xfe[Option\nDebug\n==\n", "公测区 公测世界", "Trace level 2", 1}),
     [](const ::testing::TestParamInfo<RunCase>& info) { return info.param.name; });
 
 TEST(RunClient, LeavesTheLoopAfterTheMessagesWaitingBeforeTheQuit)
 {
     test::TempFolder folder;
+    test::CopyTree(test::SourceDir() + "/sample", folder.Path());
     test::WriteFile(folder / "config.ini", "[Option]\n");
+    test::WriteFile(folder / "session.txt", "");
     int failed = test::RunInChild([&] {
         test::ScopedCwd cwd(folder.Path());
         // Posted before the loop starts: the quit comes after these two.

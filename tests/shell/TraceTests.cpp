@@ -6,8 +6,7 @@
 
 #include <gtest/gtest.h>
 
-namespace
-{
+namespace {
 struct OutputCall
 {
     std::string text;
@@ -16,7 +15,7 @@ struct OutputCall
 
 class RecordingTrace : public ITrace
 {
-public:
+  public:
     void Output(const char* text, int colour, int a, int b, int c, int d) override
     {
         calls.push_back({text, colour, a, b, c, d});
@@ -81,7 +80,7 @@ TEST(TraceFormat, AttachKeepsTheFirstObjectAndMarksTheHolderBorrowed)
 
 class TraceLibrary : public ::testing::Test
 {
-protected:
+  protected:
     void TearDown() override { PlatformSetModuleFolder(nullptr); }
     test::TempFolder folder;
 };

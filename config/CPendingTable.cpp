@@ -1,0 +1,31 @@
+#include "config/CPendingTable.h"
+
+#include "outside/Novaleaf/IScriptLoader.h"
+#include "shell/Globals.h"
+#include "shell/TraceFormat.h"
+
+BOOL CPendingTable::Load()
+{
+    if (!g.m_pScriptManager)
+        return FALSE;
+    for (int i = 0; i < m_Table.nFileCount; ++i)
+    {
+        const char* path = m_Table.pFiles[i];
+        if (g.m_pScriptManager->LoadScript(path, this) || m_Table.bNeverFails)
+            continue;
+        if (m_Table.pszFailTrace)
+            TraceFormat(&g_Trace, m_Table.pszFailTrace, path);
+        return FALSE;
+    }
+    return TRUE;
+}
+
+BOOL CPendingTable::OnScriptLoaded(IScriptTable* table, IScriptDocument* document, const char*)
+{
+    return table || document;
+}
+
+BOOL CPendingTable::OnScriptReloaded(IScriptTable* table, IScriptDocument* document, const char*)
+{
+    return table || document;
+}

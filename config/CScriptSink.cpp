@@ -1,0 +1,51 @@
+#include "config/CScriptSink.h"
+
+#include "outside/Novaleaf/IScriptLoader.h"
+#include "shell/Globals.h"
+#include "shell/TraceFormat.h"
+
+#include <cstring>
+
+BOOL CScriptSink::LoadFile(const char* path)
+{
+    if (!g.m_pScriptManager)
+        return FALSE;
+    if (g.m_pScriptManager->LoadScript(path, this))
+        return TRUE;
+    TraceFormat(&g_Trace, "加载%s脚本不成功！", path);
+    return FALSE;
+}
+
+BOOL CScriptSink::LoadFileQuiet(const char* path)
+{
+    if (!g.m_pScriptManager)
+        return FALSE;
+    return g.m_pScriptManager->LoadScript(path, this) ? TRUE : FALSE;
+}
+
+int CScriptSink::CellInt(const CScriptValue& file, int row, int column)
+{
+    return file.GetChild(row).GetChild(column).ToInt();
+}
+
+const char* CScriptSink::CellString(const CScriptValue& file, int row, int column)
+{
+    CScriptValue cell = file.GetChild(row).GetChild(column);
+    return cell.ToString();
+}
+
+void CScriptSink::CellText(const CScriptValue& file, int row, int column, char* out, size_t size)
+{
+    CopyText(out, size, CellString(file, row, column));
+}
+
+void CScriptSink::CopyText(char* out, size_t size, const char* text)
+{
+    if (!out || size == 0)
+        return;
+    if (!text)
+        text = "";
+    size_t length = strnlen(text, size - 1);
+    std::memcpy(out, text, length);
+    out[length] = '\0';
+}

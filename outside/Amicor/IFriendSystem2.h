@@ -1,0 +1,7 @@
+// The second interface of the friend library.
+#pragma once
+
+struct IFriendSystem2
+{
+    virtual void Release() = 0;
+};

@@ -1,0 +1,65 @@
+// The map view of the map view library. Slots the client does not call are
+// placeholders; where the client names an operation without its place, the
+// slot was chosen (0-3).
+#pragma once
+
+#include "platform/include/windows.h"
+
+struct ICanvas;
+struct IBitmap;
+struct ITTFont;
+struct ITrace;
+struct IPackwoldFile;
+struct IItemClassFactory;
+
+struct IMapScene
+{
+    // Slot 0 (chosen). Draws the view of the map into the canvas.
+    virtual void Draw(ICanvas* canvas, ITTFont* font) = 0;
+    // Slot 1 (chosen). Centres the view on the map point (x, y).
+    virtual void ScrollTo(int x, int y) = 0;
+    // Slot 2 (chosen). The display flags among flag that are set (flag & flags).
+    virtual DWORD GetDisplayFlag(DWORD flag) = 0;
+    // Slot 3 (chosen). Sets the flags of set, then clears those of clear; a
+    // bitmap that comes with them is kept for showing (not owned).
+    virtual void SetDisplayFlag(DWORD set, DWORD clear, IBitmap* bitmap) = 0;
+    virtual void Reserved4() {}
+    virtual void Reserved5() {}
+    virtual void Reserved6() {}
+    virtual void Reserved7() {}
+    virtual void Reserved8() {}
+    virtual void Reserved9() {}
+    virtual void Reserved10() {}
+    virtual void Reserved11() {}
+    virtual void Reserved12() {}
+    virtual void Reserved13() {}
+    // The view rectangle on the map; its size is the view's size on the window.
+    virtual const RECT* GetViewRect() = 0;
+    virtual void Reserved15() {}
+    virtual void Reserved16() {}
+    virtual void Reserved17() {}
+    virtual void Reserved18() {}
+    virtual void Reserved19() {}
+    // The tile under a point of the view (client coordinates).
+    virtual void ScreenToTile(const POINT* point, POINT* tile) = 0;
+    virtual void Reserved21() {}
+    virtual void Reserved22() {}
+    virtual void Reserved23() {}
+    virtual void Reserved24() {}
+    virtual void Reserved25() {}
+    virtual BOOL IsValidTile(const POINT* tile) = 0;
+    virtual void Reserved27() {}
+    virtual void Reserved28() {}
+    // Deletes the view; called before the library is freed.
+    virtual void Release() = 0;
+};
+
+// Makes the view of a map: version 4, the three opened map files (each may be
+// null), the picture folder, the map's name, the view rectangle around the
+// start point, the minimap's rectangle, the minimap's path, the use-dynamic
+// and minimap-rate values, the item class factory and the trace (both may be null).
+typedef IMapScene* (*PFN_dllLoadChartel)(DWORD version, IPackwoldFile* mapFile, IPackwoldFile* itemFile,
+                                         IPackwoldFile* worldMapFile, const char* pictureFolder, const char* mapName,
+                                         const RECT* viewRect, const RECT* minimapRect, const char* minimapPath,
+                                         int useDynamic, int minimapRate, IItemClassFactory* itemClassFactory,
+                                         ITrace* trace);

@@ -1,0 +1,35 @@
+// The canvas library's bitmap: width, height and RGB565 pixels, row by row.
+#pragma once
+
+#include "outside/Pictrel/IBitmap.h"
+
+#include <atomic>
+#include <cstdint>
+#include <vector>
+
+class CBitmap final : public IBitmap
+{
+public:
+    CBitmap();
+    ~CBitmap();
+    CBitmap(const CBitmap&) = delete;
+    CBitmap& operator=(const CBitmap&) = delete;
+
+    BOOL Create(int width, int height) override;
+    void DrawText(ITTFont* font, int x, int y, const char* text, WORD colour, int flags) override;
+    void Release() override;
+
+    int Width() const { return m_nWidth; }
+    int Height() const { return m_nHeight; }
+    std::vector<uint16_t>& Pixels() { return m_pixels; }
+
+    // Bitmaps alive in the library.
+    static int LiveCount() { return s_live; }
+
+private:
+    int m_nWidth = 0;
+    int m_nHeight = 0;
+    std::vector<uint16_t> m_pixels;
+
+    static std::atomic<int> s_live;
+};

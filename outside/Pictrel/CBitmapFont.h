@@ -1,0 +1,13 @@
+// The canvas library's one font: 5x7 glyphs in 6x12 cells for ASCII; each
+// double-byte (GBK) character is drawn as an 11x11 box in a 12x12 cell.
+#pragma once
+
+#include <cstdint>
+
+namespace CBitmapFont
+{
+const int kCellHeight = 12;
+
+// Draws the ink of text into a width x height RGB565 image, clipped to it.
+void Draw(uint16_t* pixels, int width, int height, int x, int y, const char* text, uint16_t colour);
+} // namespace CBitmapFont

@@ -1,0 +1,110 @@
+#include "outside/Pictrel/CCanvas.h"
+#include "outside/Pictrel/CBitmap.h"
+#include "outside/Pictrel/CBitmapFont.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace
+{
+const int kBlendMode = 3;
+
+// One 5- or 6-bit channel of an RGB565 pixel moved toward the colour's by alpha/255.
+uint16_t BlendChannel(uint16_t pixel, uint16_t colour, int shift, int mask, int alpha)
+{
+    int from = (pixel >> shift) & mask;
+    int to = (colour >> shift) & mask;
+    int mixed = from + ((to - from) * alpha + (to >= from ? 127 : -127)) / 255;
+    return static_cast<uint16_t>((mixed & mask) << shift);
+}
+
+uint16_t Blend(uint16_t pixel, uint16_t colour, int alpha)
+{
+    return BlendChannel(pixel, colour, 11, 0x1F, alpha) | BlendChannel(pixel, colour, 5, 0x3F, alpha) |
+           BlendChannel(pixel, colour, 0, 0x1F, alpha);
+}
+} // namespace
+
+std::atomic<int> CCanvas::s_live{0};
+
+CCanvas::CCanvas()
+{
+    ++s_live;
+}
+
+CCanvas::~CCanvas()
+{
+    --s_live;
+}
+
+CBitmap* CCanvas::Target() const
+{
+    auto* bitmap = dynamic_cast<CBitmap*>(m_pBitmap);
+    return bitmap && !bitmap->Pixels().empty() ? bitmap : nullptr;
+}
+
+void CCanvas::FillRect(const RECT* rect, WORD colour, int mode, int alpha)
+{
+    CBitmap* bitmap = Target();
+    if (!bitmap || !rect)
+        return;
+    int left = std::max<int>(rect->left, 0);
+    int top = std::max<int>(rect->top, 0);
+    int right = std::min<int>(rect->right, bitmap->Width());
+    int bottom = std::min<int>(rect->bottom, bitmap->Height());
+    alpha = std::clamp(alpha, 0, 255);
+    bool blend = mode == kBlendMode && alpha < 255;
+    for (int y = top; y < bottom; ++y)
+    {
+        uint16_t* row = bitmap->Pixels().data() + static_cast<long>(y) * bitmap->Width();
+        for (int x = left; x < right; ++x)
+            row[x] = blend ? Blend(row[x], colour, alpha) : colour;
+    }
+}
+
+void CCanvas::DrawText(int x, int y, const char* text, WORD colour)
+{
+    if (CBitmap* bitmap = Target())
+        CBitmapFont::Draw(bitmap->Pixels().data(), bitmap->Width(), bitmap->Height(), x, y, text, colour);
+}
+
+void CCanvas::Release()
+{
+    delete this; // the bitmap belongs to whoever attached it
+}
+
+void CCanvas::SetBitmap(IBitmap* bitmap)
+{
+    m_pBitmap = bitmap;
+}
+
+IBitmap* CCanvas::GetBitmap()
+{
+    return m_pBitmap;
+}
+
+BOOL CCanvas::BlitToDC(HDC dc, int x, int y, int sx, int sy, int width, int height)
+{
+    CBitmap* bitmap = Target();
+    if (!bitmap || !dc || width <= 0 || height <= 0)
+        return FALSE;
+    BITMAPINFO info = {};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = bitmap->Width();
+    info.bmiHeader.biHeight = -bitmap->Height();
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 16;
+    info.bmiHeader.biCompression = BI_BITFIELDS;
+    const DWORD masks[3] = {0xF800, 0x07E0, 0x001F};
+    static_assert(sizeof masks == sizeof info.bmiColors);
+    memcpy(info.bmiColors, masks, sizeof masks);
+    return SetDIBitsToDevice(dc, x, y, static_cast<DWORD>(width), static_cast<DWORD>(height), sx, sy, 0,
+                             static_cast<UINT>(bitmap->Height()), bitmap->Pixels().data(), &info,
+                             DIB_RGB_COLORS) > 0;
+}
+
+void CCanvas::Clear()
+{
+    if (CBitmap* bitmap = Target())
+        std::fill(bitmap->Pixels().begin(), bitmap->Pixels().end(), 0);
+}

@@ -1,0 +1,18 @@
+// The cooldown system.
+#pragma once
+
+#include "platform/include/windows.h"
+
+class IGlobal;
+struct IScriptLoader;
+struct ITrace;
+
+struct ICooldownSystem
+{
+    virtual void Release() = 0;
+};
+
+// Writes the new system into *out. The client passes its script loader and
+// "data\scp\Recharra.res"; the trace object and the loader may be null.
+typedef BOOL (*PFN_CreateRecharraSysObject)(ICooldownSystem** out, ITrace* trace, IScriptLoader* loader,
+                                            const char* file, IGlobal* hub);

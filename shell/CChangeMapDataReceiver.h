@@ -1,0 +1,10 @@
+// Map changes ordered by the server.
+#pragma once
+
+#include "shell/IDataReceiver.h"
+
+class CChangeMapDataReceiver : public IDataReceiver
+{
+  public:
+    BOOL OnReceived(const void* data, DWORD length) override;
+};

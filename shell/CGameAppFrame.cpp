@@ -1,0 +1,271 @@
+// The frame step of the game application: pacing, drawing and the canvas swap.
+#include "outside/Chartel/IMapScene.h"
+#include "outside/Chirrum/IChatService.h"
+#include "outside/Groundel/IMapItemView.h"
+#include "outside/Panelry/Panelry.h"
+#include "outside/Pictrel/ICanvas.h"
+#include "outside/Playcore/IWindowManager.h"
+#include "outside/Tickrow/ITimerAxis.h"
+#include "shell/CChatMgr.h"
+#include "shell/CGameApp.h"
+#include "shell/Globals.h"
+#include "things/IActor.h"
+
+#include <cstdio>
+
+std::atomic<BOOL> g_bWindowActive{FALSE};
+
+namespace
+{
+const DWORD kStep = 3; // the adaptation step
+const DWORD kFloor = 25;
+const DWORD kInactiveInterval = 101;
+const DWORD kFramesPerAdaptation = 16;
+
+// Clock time not yet consumed by frames, and the drawing time since the last adaptation.
+DWORD g_dwDebt = 0;
+DWORD g_dwRenderSum = 0;
+DWORD g_dwRenderCount = 0;
+
+// The status line's providers in rotation order, with their display times.
+struct StatusSlot
+{
+    const char* (CGameApp::*text)() const;
+    DWORD displayTime;
+};
+const StatusSlot kStatusSlots[] = {
+    {&CGameApp::GetVersionText, 2000}, {&CGameApp::GetTitleText, 3000}, {&CGameApp::GetClockText, 2000},
+    {&CGameApp::GetPingText, 3000},    {&CGameApp::GetFeeText, 6000},
+};
+const int kFeeSlot = 4;
+
+DWORD Tick()
+{
+    ITimerAxis* axis = g.m_TimerAxisHelper.GetInterface();
+    return axis ? axis->GetTick() : 0;
+}
+} // namespace
+
+BOOL CGameApp::RunFrame()
+{
+    static bool first = true;
+    static DWORD firstTick, lastTick, currentTick;
+    static BOOL previousActive;
+    static DWORD savedInterval;
+    static DWORD averageRenderTime;
+
+    if (first)
+        firstTick = lastTick = currentTick = Tick();
+    currentTick = Tick();
+    if (first)
+    {
+        previousActive = g_bWindowActive;
+        savedInterval = m_dwInterval;
+    }
+    BOOL active = g_bWindowActive;
+    if ((active != 0) != (previousActive != 0))
+    {
+        previousActive = active;
+        if (active)
+            m_dwInterval = savedInterval;
+        else
+        {
+            savedInterval = m_dwInterval;
+            m_dwInterval = kInactiveInterval;
+        }
+    }
+    if (first)
+        averageRenderTime = m_dwInterval;
+    first = false;
+
+    if (g_dwDebt >= m_dwInterval)
+    {
+        // Frames late by whole intervals are dropped, not drawn.
+        while (g_dwDebt >= 2 * m_dwInterval)
+        {
+            g_dwDebt -= m_dwInterval;
+            m_fFps = MeasureFps();
+            ++m_dwFrameCounter;
+        }
+        g_dwDebt -= m_dwInterval;
+        DWORD frameStart = Tick();
+
+        m_dwDebtCopy = g_dwDebt;
+        m_dwAverageRenderTime = averageRenderTime;
+        ++m_dwFrameCounter;
+        // In 64 bits: the product passes 32 bits after 4.3 million frames. The
+        // span is 0 only when the clock has come round to the first tick.
+        DWORD span = currentTick - firstTick;
+        if (span != 0)
+            m_dwWholeFps = static_cast<DWORD>(static_cast<ULONGLONG>(m_dwFrameCounter) * 1000 / span);
+        m_fFps = MeasureFps();
+        m_dwSeconds = span / 1000;
+
+        for (int update = 0; update < m_nUpdatesPerFrame; ++update)
+        {
+            CheckTimers();
+            ScrollToCenter();
+            WINDOWPLACEMENT placement = {};
+            placement.length = sizeof placement;
+            GetWindowPlacement(g.m_hWnd, &placement);
+            if (placement.showCmd == SW_SHOWMINIMIZED || !m_pDrawCanvas)
+                continue;
+            DrawFrame(TRUE);
+            CChatMgr& chat = CChatMgr::GetInstance();
+            chat.OnFrameRender();
+
+            g_CriticalSection.Lock();
+            // Every frame, so that the cursor never stays on the canvas that
+            // is drawn next while the mouse is in the chat window.
+            m_cd.SetCanvas(m_pDrawCanvas);
+            if (!chat.IsInIndependentChat())
+                m_cd.UpdateOnCanvas(m_pDrawCanvas);
+            chat.Present();
+            m_cd.Present(m_pDrawCanvas);
+            ICanvas* shown = m_pDrawCanvas;
+            g.m_pCanvas = shown;
+            m_pDrawCanvas = m_pOtherCanvas;
+            m_pOtherCanvas = shown;
+            XDesktop::GetInstance()->SetCanvas(m_pDrawCanvas);
+            g_CriticalSection.Unlock();
+        }
+
+        g_dwRenderSum += Tick() - frameStart;
+        ++g_dwRenderCount;
+        if (g_dwRenderCount >= kFramesPerAdaptation)
+        {
+            averageRenderTime = g_dwRenderSum / g_dwRenderCount;
+            AdaptInterval(averageRenderTime);
+            g_dwRenderCount = 0;
+            g_dwRenderSum = 0;
+        }
+    }
+
+    g_dwDebt += currentTick - lastTick;
+    lastTick = currentTick;
+    return TRUE;
+}
+
+void CGameApp::AdaptInterval(DWORD average)
+{
+    const DWORD interval = m_dwInterval;
+    if (interval == kInactiveInterval)
+        return;
+    if (average < kFloor)
+        m_dwInterval = kFloor;
+    else if (average + kStep + kStep / 2 <= interval)
+        m_dwInterval = interval - kStep < kFloor ? kFloor : interval - kStep;
+    else if (average > interval - kStep / 2)
+        m_dwInterval = interval + kStep;
+}
+
+float CGameApp::MeasureFps()
+{
+    static bool first = true;
+    static DWORD windowStart;
+    static DWORD count;
+    static float fps;
+    if (first)
+    {
+        windowStart = Tick();
+        first = false;
+    }
+    DWORD now = Tick();
+    ++count;
+    if (now - windowStart >= 1000)
+    {
+        fps = static_cast<float>(count * 1000.0 / (now - windowStart));
+        windowStart = now;
+        count = 0;
+    }
+    return fps;
+}
+
+void CGameApp::DrawFrame(BOOL clear)
+{
+    ICanvas* canvas = m_pDrawCanvas;
+    if (!canvas)
+        return;
+    if (clear)
+        canvas->Clear();
+    IMapScene* scene = g.m_pMapScene;
+    if (scene)
+        scene->Draw(canvas, g.m_pFont1);
+    if (g.m_pWindowManager)
+        g.m_pWindowManager->FilterMessage(WM_PAINT, 0, 0);
+    if (IChatService* chat = g.GetChatService())
+        chat->Draw(canvas);
+    DrawStatusLine();
+
+    if (scene && scene->GetDisplayFlag(2) == 2)
+    {
+        RECT panel = {0, 435, 400, 600};
+        canvas->FillRect(&panel, CColor565(0, 0, 255).GetValue(), 3, 128);
+        const WORD green = CColor565(0, 255, 0).GetValue();
+        char line[256];
+        auto draw = [&](int y) { canvas->DrawText(0, y, line, green); };
+        snprintf(line, sizeof line, "dwTick = %d", static_cast<int>(m_dwInterval));
+        draw(435);
+        snprintf(line, sizeof line, "dwTimes = %d", m_nUpdatesPerFrame);
+        draw(450);
+        snprintf(line, sizeof line, "dwError = %d", static_cast<int>(m_dwDebtCopy));
+        draw(465);
+        snprintf(line, sizeof line, "dwRenderTime = %d", static_cast<int>(m_dwAverageRenderTime));
+        draw(480);
+        snprintf(line, sizeof line, "dwRenderTimes = %d", static_cast<int>(m_dwFrameCounter));
+        draw(495);
+        snprintf(line, sizeof line, "fFps = %4.4f", m_fFps);
+        draw(510);
+        snprintf(line, sizeof line, "dwWholeFps = %d", static_cast<int>(m_dwWholeFps));
+        draw(525);
+        snprintf(line, sizeof line, "dwTime = %d", static_cast<int>(m_dwSeconds));
+        draw(540);
+        snprintf(line, sizeof line, "PlayerState = %s", m_szPlayerState);
+        draw(550);
+        snprintf(line, sizeof line, "dwOnCheckTime = %d", static_cast<int>(m_dwOnCheckTime));
+        draw(565);
+        snprintf(line, sizeof line, "fUpdateToScreenTime = %4.4f", m_fUpdateToScreenTime);
+        draw(580);
+    }
+    m_cd.m_bFrameDrawn = TRUE; // from now on the cursor thread may draw
+}
+
+void CGameApp::DrawStatusLine()
+{
+    static bool first = true;
+    static int current = 0;
+    static DWORD lastSwitch;
+    if (first)
+    {
+        lastSwitch = Tick();
+        first = false;
+    }
+    DWORD now = Tick();
+
+    const char* text = (this->*kStatusSlots[current].text)();
+    if (!text || !*text)
+        text = GetTitleText();
+    if (!*text)
+        text = GetVersionText();
+    WORD colour = current == kFeeSlot && m_szFeeText[0] ? m_FeeColor.GetValue() : CColor565(54, 186, 34).GetValue();
+    if (IBitmap* bitmap = m_pDrawCanvas ? m_pDrawCanvas->GetBitmap() : nullptr)
+        bitmap->DrawText(g.m_pFont2, 0, 0, text, colour, 1);
+
+    if (now - lastSwitch > kStatusSlots[current].displayTime)
+    {
+        current = (current + 1) % 5;
+        lastSwitch = now;
+    }
+}
+
+void CGameApp::ScrollToCenter()
+{
+    if (!g.m_pHero || !g.m_pMapScene)
+        return;
+    IMapItemView* view = g.m_pHero->GetMapItemView();
+    if (!view)
+        return;
+    POINT point = {0, 0};
+    view->Command(2, 6, &point);
+    g.m_pMapScene->ScrollTo(point.x, point.y);
+}

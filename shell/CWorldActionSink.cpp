@@ -1,0 +1,3 @@
+#include "shell/CWorldActionSink.h"
+
+void CWorldActionSink::OnAction(IEvent*) {}

@@ -1,0 +1,13 @@
+// The chat window manager as the chat client library sees it: five
+// operations in slot order, then the deleting destructor.
+#pragma once
+
+struct IChatMgr
+{
+    virtual void Show(int show) = 0;
+    virtual void SetIndependentStyle(bool on) = 0;
+    virtual bool GetIndependentStyle() = 0;
+    virtual void SetFullScreenLock(int on) = 0;
+    virtual int GetFullScreenLock() = 0;
+    virtual ~IChatMgr() = default;
+};

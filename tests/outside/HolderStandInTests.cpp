@@ -1,0 +1,494 @@
+// The stand-ins the library holders bind, loaded by file name and called
+// through their factories, and the fixture libraries of the failure paths.
+#include "outside/Amicor/IFriendSystem.h"
+#include "outside/Bartrel/INpcTradeSystem.h"
+#include "outside/Chirrum/IChatService.h"
+#include "outside/Cohorra/ITeamModule.h"
+#include "outside/Condara/IStatusSystem.h"
+#include "outside/Craftlin/IWorkSkillSystem.h"
+#include "outside/Dextrell/ISkillManager.h"
+#include "outside/Fraymark/IPKSystem.h"
+#include "outside/Glimmar/IEffectFactory.h"
+#include "outside/Groundel/IItemClassFactory.h"
+#include "outside/Hoardwin/IResMgr.h"
+#include "outside/Holdcask/IContainerManager.h"
+#include "outside/Kinfold/IClanSystem.h"
+#include "outside/Ledgerim/IAccountSystem.h"
+#include "outside/Mingarra/IInteractSystem.h"
+#include "outside/Packwold/IPackwold.h"
+#include "outside/Pictrel/ICanvas.h"
+#include "outside/Playcore/Playcore.h"
+#include "outside/Recharra/ICooldownSystem.h"
+#include "outside/Sievron/IWordFilter.h"
+#include "outside/Sonnary/ISoundSystem.h"
+#include "outside/Tonicar/IMedicineSystem.h"
+#include "platform/include/PlatformControl.h"
+#include "tests/common/TestSupport.h"
+#include "tests/fixtures/FixtureFactories.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstring>
+#include <stdexcept>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+namespace
+{
+typedef int (*CountProc)();
+
+template <typename Proc>
+Proc As(FARPROC proc)
+{
+    return reinterpret_cast<Proc>(proc);
+}
+
+// Calls the operation at this place of the object's table, as a holder
+// compiled against the slot number would.
+void CallSlot(void* object, int slot)
+{
+    typedef void (*SlotProc)(void*);
+    SlotProc* table = *static_cast<SlotProc**>(object);
+    table[slot](object);
+}
+
+struct Made
+{
+    BOOL result = 0;
+    std::vector<void*> objects; // what the factory wrote, in argument order
+};
+
+struct StandInCase
+{
+    const char* library;
+    const char* exportName;
+    DWORD version;   // 0: the factory takes none
+    int releaseSlot; // -1: the client releases nothing
+    Made (*create)(FARPROC factory, DWORD version);
+};
+
+const StandInCase kStandIns[] = {
+    {"Hoardwin", "CreateResMgr", 5, 6,
+     [](FARPROC f, DWORD v) {
+         IResMgr* o = nullptr;
+         BOOL r = As<PFN_CreateResMgr>(f)(v, nullptr, &o);
+         return Made{r, {o}};
+     }},
+    {"Groundel", "CreateItemClassFactory", 3, 2,
+     [](FARPROC f, DWORD v) {
+         IItemClassFactory* o = nullptr;
+         BOOL r = As<PFN_CreateItemClassFactory>(f)(v, &o, nullptr);
+         return Made{r, {o}};
+     }},
+    {"Dextrell", "CreateSkillManager", 1, 11,
+     [](FARPROC f, DWORD v) {
+         ISkillManager* o = nullptr;
+         BOOL r = As<PFN_CreateSkillManager>(f)(v, &o, nullptr);
+         return Made{r, {o}};
+     }},
+    {"Recharra", "CreateRecharraSysObject", 0, 0,
+     [](FARPROC f, DWORD) {
+         ICooldownSystem* o = nullptr;
+         BOOL r = As<PFN_CreateRecharraSysObject>(f)(&o, nullptr, nullptr, "data\\scp\\Recharra.res", nullptr);
+         return Made{r, {o}};
+     }},
+    {"Sonnary", "CreateSound", 0, 5,
+     [](FARPROC f, DWORD) {
+         ISoundSystem* o = nullptr;
+         BOOL r = As<PFN_CreateSound>(f)(nullptr, &o, 16);
+         return Made{r, {o}};
+     }},
+    {"Fraymark", "CreatePKSystem", 0, 0,
+     [](FARPROC f, DWORD) {
+         IPKSystem* o = nullptr;
+         BOOL r = As<PFN_CreatePKSystem>(f)(&o, nullptr);
+         return Made{r, {o}};
+     }},
+    {"Condara", "CreateStatusSysObject", 0, 0,
+     [](FARPROC f, DWORD) {
+         IStatusSystem* o = nullptr;
+         BOOL r = As<PFN_CreateStatusSysObject>(f)(&o, nullptr, 0);
+         return Made{r, {o}};
+     }},
+    {"Glimmar", "CreateEffectFactory", 0, 0,
+     [](FARPROC f, DWORD) {
+         IEffectFactory* o = nullptr;
+         BOOL r = As<PFN_CreateEffectFactory>(f)(&o, nullptr, 0);
+         return Made{r, {o}};
+     }},
+    {"Craftlin", "CreateWorkSkillSystemObject", 0, 0,
+     [](FARPROC f, DWORD) {
+         IWorkSkillSystem* o = nullptr;
+         BOOL r = As<PFN_CreateWorkSkillSystemObject>(f)(&o, nullptr, 0);
+         return Made{r, {o}};
+     }},
+    {"Sievron", "CreateSievron", 0, -1,
+     [](FARPROC f, DWORD) {
+         IWordFilter* o = nullptr;
+         BOOL r = As<PFN_CreateSievron>(f)(&o);
+         return Made{r, {o}};
+     }},
+    {"Tonicar", "CreateTonicar", 2, -1,
+     [](FARPROC f, DWORD v) {
+         IMedicineSystem* o = nullptr;
+         BOOL r = As<PFN_CreateTonicar>(f)(v, nullptr, &o);
+         return Made{r, {o}};
+     }},
+    {"Playcore", "CreatePlaycore", 2, -1,
+     [](FARPROC f, DWORD v) { return Made{As<PFN_CreatePlaycore>(f)(v, nullptr), {}}; }},
+    {"Chirrum", "CreateChirrum", 1, 4,
+     [](FARPROC f, DWORD v) {
+         IChatService* o = nullptr;
+         BOOL r = As<PFN_CreateChirrum>(f)(v, nullptr, &o);
+         return Made{r, {o}};
+     }},
+    {"Mingarra", "CreateMingarra", 1, 4,
+     [](FARPROC f, DWORD v) {
+         IInteractSystem* o = nullptr;
+         BOOL r = As<PFN_CreateMingarra>(f)(v, nullptr, &o);
+         return Made{r, {o}};
+     }},
+    {"Amicor", "CreateAmicor", 1, 0,
+     [](FARPROC f, DWORD v) {
+         IFriendSystem* a = nullptr;
+         IFriendSystem2* b = nullptr;
+         IFriendSystem3* c = nullptr;
+         BOOL r = As<PFN_CreateAmicor>(f)(v, nullptr, &a, &b, &c);
+         return Made{r, {a, b, c}};
+     }},
+    {"Holdcask", "CreateContainerMgr", 0, 0,
+     [](FARPROC f, DWORD) {
+         IContainerManager* o = nullptr;
+         BOOL r = As<PFN_CreateContainerMgr>(f)(&o, nullptr);
+         return Made{r, {o}};
+     }},
+    {"Cohorra", "CreateCohorra", 1, 0,
+     [](FARPROC f, DWORD v) {
+         ITeamModule* o = nullptr;
+         BOOL r = As<PFN_CreateCohorra>(f)(v, nullptr, &o);
+         return Made{r, {o}};
+     }},
+    {"Bartrel", "CreateNpcBartrel", 1, 0,
+     [](FARPROC f, DWORD v) {
+         INpcTradeSystem* o = nullptr;
+         BOOL r = As<PFN_CreateNpcBartrel>(f)(v, nullptr, &o);
+         return Made{r, {o}};
+     }},
+    {"Kinfold", "getKinfoldInstance", 1, 0,
+     [](FARPROC f, DWORD v) {
+         IClanSystem* o = nullptr;
+         BOOL r = As<PFN_getKinfoldInstance>(f)(v, nullptr, &o);
+         return Made{r, {o}};
+     }},
+    {"Ledgerim", "CreateLedgerim", 1, 10,
+     [](FARPROC f, DWORD v) {
+         IAccountSystem* o = nullptr;
+         BOOL r = As<PFN_CreateLedgerim>(f)(v, &o);
+         return Made{r, {o}};
+     }},
+    {"Pictrel", "CreateICanvas", 1, 28,
+     [](FARPROC f, DWORD v) {
+         ICanvas* o = nullptr;
+         BOOL r = As<PFN_CreateICanvas>(f)(v, &o, nullptr);
+         return Made{r, {o}};
+     }},
+    {"Pictrel", "CreateIBitmap", 1, 28,
+     [](FARPROC f, DWORD v) {
+         IBitmap* o = nullptr;
+         BOOL r = As<PFN_CreateIBitmap>(f)(v, &o, nullptr);
+         return Made{r, {o}};
+     }},
+    {"Packwold", "CreatePackwold", 1, 7,
+     [](FARPROC f, DWORD v) {
+         IPackwold* o = nullptr;
+         BOOL r = As<PFN_CreatePackwold>(f)(v, ".", 0, nullptr, &o, 0);
+         return Made{r, {o}};
+     }},
+};
+
+// Loads a library by file name for the length of a test.
+class Library
+{
+public:
+    explicit Library(const std::string& name) : m_module(LoadLibraryA((name + ".dll").c_str())) {}
+    ~Library() { Free(); }
+    Library(const Library&) = delete;
+    Library& operator=(const Library&) = delete;
+
+    HMODULE Module() const { return m_module; }
+    FARPROC Proc(const char* name) const { return m_module ? GetProcAddress(m_module, name) : nullptr; }
+    int Count(const std::string& name) const
+    {
+        CountProc count = As<CountProc>(Proc(name.c_str()));
+        return count ? count() : -1;
+    }
+    void Free()
+    {
+        if (m_module)
+            FreeLibrary(m_module);
+        m_module = nullptr;
+    }
+
+private:
+    HMODULE m_module;
+};
+
+class StandIns : public ::testing::TestWithParam<StandInCase>
+{
+};
+
+TEST_P(StandIns, FactoryHandsOutWhatTheReleaseSlotFrees)
+{
+    const StandInCase& c = GetParam();
+    Library library(c.library);
+    ASSERT_NE(library.Module(), nullptr);
+    FARPROC factory = library.Proc(c.exportName);
+    ASSERT_NE(factory, nullptr);
+    const std::string live = std::string(c.library) + "LiveObjects";
+    ASSERT_EQ(library.Count(live), 0);
+
+    Made made = c.create(factory, c.version);
+    EXPECT_EQ(made.result, 1);
+    for (void* object : made.objects)
+        EXPECT_NE(object, nullptr);
+    EXPECT_EQ(library.Count(live), static_cast<int>(made.objects.size()));
+
+    if (c.releaseSlot >= 0)
+    {
+        for (void* object : made.objects)
+            if (object)
+                CallSlot(object, c.releaseSlot);
+        EXPECT_EQ(library.Count(live), 0);
+    }
+
+    if (c.version)
+    {
+        const int before = library.Count(live);
+        Made refused = c.create(factory, c.version + 1);
+        EXPECT_EQ(refused.result, 0);
+        for (void* object : refused.objects)
+            EXPECT_EQ(object, nullptr);
+        EXPECT_EQ(library.Count(live), before);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Libraries, StandIns, ::testing::ValuesIn(kStandIns),
+                         [](const ::testing::TestParamInfo<StandInCase>& info) {
+                             return std::string(info.param.library) + "_" + info.param.exportName;
+                         });
+
+const StandInCase& CaseOf(const std::string& library)
+{
+    for (const StandInCase& c : kStandIns)
+        if (library == c.library)
+            return c;
+    throw std::logic_error("no such stand-in: " + library);
+}
+
+TEST(StandInsThatKeepTheirObjects, FreeThemWhenUnloaded)
+{
+    for (const char* name : {"Tonicar", "Sievron"})
+    {
+        SCOPED_TRACE(name);
+        const StandInCase& c = CaseOf(name);
+        const std::string live = std::string(name) + "LiveObjects";
+        Library library(name);
+        ASSERT_NE(library.Module(), nullptr);
+        c.create(library.Proc(c.exportName), c.version);
+        c.create(library.Proc(c.exportName), c.version);
+        EXPECT_EQ(library.Count(live), 2);
+        library.Free(); // the leak check of the sanitizer build sees whether they were freed
+        Library again(name);
+        EXPECT_EQ(again.Count(live), 0); // a fresh copy: the old one was really unloaded
+    }
+}
+
+TEST(Sievron, FilterCopiesTheTextBoundedByItsLength)
+{
+    struct Row
+    {
+        const char* text;
+        int length;
+        const char* expected;
+    };
+    const Row rows[] = {
+        {"Wolf", 4, "Wolf"}, {"Wolf", 2, "Wo"}, {"Wolf", 40, "Wolf"}, {"Wolf", 0, ""}, {"Wolf", -3, ""},
+        {"", 5, ""},         {"狼王", 4, "狼王"}, // GBK: two bytes per character
+    };
+    Library library("Sievron");
+    IWordFilter* filter = nullptr;
+    ASSERT_EQ(As<PFN_CreateSievron>(library.Proc("CreateSievron"))(&filter), 1);
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.text);
+        char output[256];
+        memset(output, 'x', sizeof output);
+        EXPECT_EQ(filter->Filter(row.text, output, row.length, 0), TRUE);
+        EXPECT_STREQ(output, row.expected);
+    }
+    char output[8] = "kept";
+    EXPECT_EQ(filter->Filter(nullptr, output, 4, 0), FALSE);
+    EXPECT_STREQ(output, "kept");
+}
+
+TEST(Pictrel, CanvasKeepsItsBitmapButDoesNotReleaseIt)
+{
+    Library library("Pictrel");
+    ICanvas* canvas = nullptr;
+    IBitmap* bitmap = nullptr;
+    ASSERT_EQ(As<PFN_CreateICanvas>(library.Proc("CreateICanvas"))(1, &canvas, nullptr), 1);
+    ASSERT_EQ(As<PFN_CreateIBitmap>(library.Proc("CreateIBitmap"))(1, &bitmap, nullptr), 1);
+
+    EXPECT_EQ(bitmap->Create(800, 600), TRUE);
+    EXPECT_EQ(bitmap->Create(0, 600), FALSE);
+    EXPECT_EQ(bitmap->Create(800, -1), FALSE);
+    EXPECT_EQ(bitmap->Create(16385, 1), FALSE);
+
+    EXPECT_EQ(canvas->GetBitmap(), nullptr);
+    canvas->SetBitmap(bitmap);
+    EXPECT_EQ(canvas->GetBitmap(), bitmap);
+    canvas->Release();
+    EXPECT_EQ(library.Count("PictrelLiveObjects"), 1);
+    bitmap->Release();
+    EXPECT_EQ(library.Count("PictrelLiveObjects"), 0);
+}
+
+TEST(Packwold, OpensTheFilesOfItsFolderByName)
+{
+    test::TempFolder folder;
+    test::WriteFile(folder / "map/Town.map", "bytes");
+    Library library("Packwold");
+    IPackwold* files = nullptr;
+    ASSERT_EQ(As<PFN_CreatePackwold>(library.Proc("CreatePackwold"))(1, (folder / "map").c_str(), 0, nullptr,
+                                                                      &files, 0),
+              1);
+
+    IPackwoldFile* file = files->OpenFile("town.MAP");
+    EXPECT_NE(file, nullptr);
+    EXPECT_EQ(files->OpenFile("Missing.map"), nullptr);
+    EXPECT_EQ(files->OpenFile(""), nullptr);
+    EXPECT_EQ(files->OpenFile(nullptr), nullptr);
+    EXPECT_EQ(library.Count("PackwoldLiveObjects"), 2);
+    if (file)
+        CallSlot(file, 17);
+    EXPECT_EQ(library.Count("PackwoldLiveObjects"), 1);
+    files->Release();
+    EXPECT_EQ(library.Count("PackwoldLiveObjects"), 0);
+}
+
+// ---- fixture libraries ----
+
+// Pointer arguments point at words holding a mark, so that a write shows.
+class MarkedArguments
+{
+public:
+    MarkedArguments() { m_words.fill(Mark()); }
+
+    template <typename A>
+    A Next()
+    {
+        if constexpr (std::is_pointer_v<A>)
+            return reinterpret_cast<A>(&m_words.at(m_used++));
+        else
+            return A{};
+    }
+    bool Untouched() const
+    {
+        for (void* word : m_words)
+            if (word != Mark())
+                return false;
+        return true;
+    }
+
+private:
+    static void* Mark() { return reinterpret_cast<void*>(static_cast<uintptr_t>(0x5EB7)); }
+    std::array<void*, 8> m_words;
+    size_t m_used = 0;
+};
+
+template <typename R, typename... A>
+bool CallMarked(R (*proc)(A...), MarkedArguments& arguments)
+{
+    return proc(arguments.template Next<A>()...) != R{};
+}
+
+struct FixtureExport
+{
+    const char* name;
+    bool (*call)(FARPROC proc, MarkedArguments& arguments);
+};
+
+#define FIXTURE_EXPORT(name, proc, result, args) \
+    {#name, [](FARPROC f, MarkedArguments& a) { return CallMarked(As<proc>(f), a); }},
+const FixtureExport kFixtureExports[] = {FIXTURE_FACTORIES(FIXTURE_EXPORT)};
+#undef FIXTURE_EXPORT
+
+// A fixture copied into a module folder of its own under a library's name,
+// as the holders' tests use them.
+class Fixtures : public ::testing::Test
+{
+protected:
+    void TearDown() override { PlatformSetModuleFolder(nullptr); }
+    void Plant(const char* fixture, const char* library)
+    {
+        test::WriteFile(m_folder / ("lib" + std::string(library) + ".so"),
+                        test::ReadFile(test::BinDir() + "/fixtures/lib" + fixture + ".so"));
+        PlatformSetModuleFolder(m_folder.Path().c_str());
+    }
+    test::TempFolder m_folder;
+};
+
+TEST_F(Fixtures, FactoryZeroRefusesEveryFactoryAndWritesNothing)
+{
+    Plant("FixtureFactoryZero", "Hoardwin");
+    Library library("Hoardwin");
+    ASSERT_NE(library.Module(), nullptr);
+    for (const FixtureExport& e : kFixtureExports)
+    {
+        SCOPED_TRACE(e.name);
+        FARPROC proc = library.Proc(e.name);
+        ASSERT_NE(proc, nullptr);
+        MarkedArguments arguments;
+        EXPECT_FALSE(e.call(proc, arguments));
+        EXPECT_TRUE(arguments.Untouched());
+    }
+    EXPECT_EQ(library.Count("FixtureFactoryCalls"), static_cast<int>(std::size(kFixtureExports)));
+}
+
+TEST_F(Fixtures, FactoryThrowThrowsARuntimeErrorFromEveryFactory)
+{
+    Plant("FixtureFactoryThrow", "Sonnary");
+    Library library("Sonnary");
+    ASSERT_NE(library.Module(), nullptr);
+    for (const FixtureExport& e : kFixtureExports)
+    {
+        SCOPED_TRACE(e.name);
+        FARPROC proc = library.Proc(e.name);
+        ASSERT_NE(proc, nullptr);
+        MarkedArguments arguments;
+        EXPECT_THROW(e.call(proc, arguments), std::runtime_error);
+    }
+    EXPECT_EQ(library.Count("FixtureFactoryCalls"), static_cast<int>(std::size(kFixtureExports)));
+}
+
+TEST_F(Fixtures, FriendsTwoHandsOutTwoOfThreeAndSucceeds)
+{
+    Plant("FixtureFriendsTwo", "Amicor");
+    Library library("Amicor");
+    ASSERT_NE(library.Module(), nullptr);
+    IFriendSystem* first = nullptr;
+    IFriendSystem2* second = nullptr;
+    IFriendSystem3* third = nullptr;
+    EXPECT_EQ(As<PFN_CreateAmicor>(library.Proc("CreateAmicor"))(1, nullptr, &first, &second, &third), 1);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(third, nullptr);
+    EXPECT_EQ(library.Count("FixtureLiveObjects"), 2);
+    CallSlot(first, 0);
+    CallSlot(second, 0);
+    EXPECT_EQ(library.Count("FixtureLiveObjects"), 0);
+    EXPECT_EQ(library.Count("FixtureFactoryCalls"), 1);
+}
+} // namespace

@@ -1,0 +1,417 @@
+// The frame step's pacing, drawing and canvas swap, on a frozen timer-axis
+// clock: the drawing time of a frame is what the fake user interface's paint
+// takes of that clock.
+#include "outside/Panelry/Panelry.h"
+#include "shell/CChatMgr.h"
+#include "shell/CTimerAxisTunner.h"
+#include "tests/shell/GameAppTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace
+{
+using gameapp::FakeWindowManager;
+using gameapp::ScriptedClock;
+
+// The frame step with a fake user interface that counts the drawn frames.
+struct Frames
+{
+    ScriptedClock clock;
+    FakeWindowManager ui{&clock};
+
+    bool SetUp(int clientType = 1)
+    {
+        if (!gameapp::SetUpFrameStep(clock, clientType))
+            return false;
+        g.m_pWindowManager = &ui;
+        return true;
+    }
+    // One turn at the clock's time.
+    void Turn()
+    {
+        lastTurn = clock.Now();
+        g_GameApp.RunFrame();
+    }
+    // count turns, each one interval after the last one's start; each draws
+    // its frame in renderMs.
+    void DrawFrames(int count, DWORD renderMs)
+    {
+        ui.renderMs = renderMs;
+        for (int i = 0; i < count; ++i)
+        {
+            clock.At(lastTurn + g_GameApp.m_dwInterval);
+            Turn();
+        }
+    }
+    // The next frame: the turn one interval later owes it, the one after draws it.
+    void NextFrame()
+    {
+        clock.Advance(g_GameApp.m_dwInterval);
+        Turn();
+        Turn();
+    }
+    DWORD lastTurn = 0;
+};
+
+TEST(FrameStep, TheFirstCallNeverDraws)
+{
+    int failed = test::RunInChild([] {
+        Frames frames;
+        if (!frames.SetUp())
+            return 1;
+        frames.clock.At(500000);
+        frames.Turn();
+        if (frames.ui.paints != 0 || g_GameApp.m_dwFrameCounter != 0 || g.m_pCanvas)
+            return 2;
+        if (!PlatformReadWindowPixels(g.m_hWnd).pixels.empty())
+            return 3; // nothing reached the window
+        // The clock time of that call is owed from now on: one interval later a frame is due.
+        frames.clock.Advance(33);
+        frames.Turn();
+        frames.Turn();
+        return frames.ui.paints == 1 ? 0 : 4;
+    });
+    EXPECT_EQ(failed, 0) << "check " << failed;
+}
+
+TEST(FrameStep, ADebtOfTenIntervalsSkipsNineDrawsOneAndKeepsTheRest)
+{
+    int failed = test::RunInChild([] {
+        Frames frames;
+        if (!frames.SetUp())
+            return 1;
+        frames.Turn();
+        frames.clock.Advance(10 * 33 + 7);
+        frames.Turn(); // the debt is counted after the due check
+        if (frames.ui.paints != 0)
+            return 2;
+        frames.Turn();
+        if (frames.ui.paints != 1 || g_GameApp.m_dwFrameCounter != 10 || g_GameApp.m_dwDebtCopy != 7)
+            return 3;
+        frames.Turn(); // 7 ms are not a frame
+        if (frames.ui.paints != 1 || g_GameApp.m_dwFrameCounter != 10)
+            return 4;
+        frames.clock.Advance(26);
+        frames.Turn();
+        frames.Turn();
+        return frames.ui.paints == 2 && g_GameApp.m_dwDebtCopy == 0 ? 0 : 5;
+    });
+    EXPECT_EQ(failed, 0) << "check " << failed;
+}
+
+// Batches of 16 frames, each batch drawn in its time; the interval after the last batch.
+struct AdaptCase
+{
+    const char* name;
+    std::vector<DWORD> batches;
+    DWORD interval;
+};
+
+void PrintTo(const AdaptCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class Adaptation : public ::testing::TestWithParam<AdaptCase>
+{
+};
+
+TEST_P(Adaptation, SixteenFramesMoveTheIntervalByTheirAverage)
+{
+    const AdaptCase& c = GetParam();
+    int failed = test::RunInChild([&] {
+        Frames frames;
+        if (!frames.SetUp())
+            return 1;
+        frames.Turn();
+        frames.clock.Advance(33);
+        frames.Turn(); // from here each turn one interval later draws one frame
+        for (DWORD renderMs : c.batches)
+        {
+            DWORD before = g_GameApp.m_dwInterval;
+            frames.DrawFrames(15, renderMs);
+            if (g_GameApp.m_dwInterval != before)
+                return 2; // not before the 16th frame
+            frames.DrawFrames(1, renderMs);
+        }
+        if (frames.ui.paints != 16 * static_cast<int>(c.batches.size()))
+            return 3;
+        return g_GameApp.m_dwInterval == c.interval ? 0 : 4;
+    });
+    EXPECT_EQ(failed, 0) << "check " << failed << " for " << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Averages, Adaptation,
+    ::testing::Values(AdaptCase{"fast29lowers", {29}, 30}, AdaptCase{"average30keeps", {30}, 33},
+                      AdaptCase{"average32keeps", {32}, 33}, AdaptCase{"slow33raises", {33}, 36},
+                      AdaptCase{"below25jumpsToTheFloor", {20}, 25}, AdaptCase{"floorKeptAt24", {20, 24}, 25},
+                      AdaptCase{"floorRaisedAt25", {20, 25}, 28}, AdaptCase{"stepsDown", {26, 26, 26}, 27},
+                      AdaptCase{"stopsAt30", {29, 29}, 30}),
+    [](const ::testing::TestParamInfo<AdaptCase>& info) { return info.param.name; });
+
+TEST(FrameStep, InactiveHoldsAt101AndActiveRestoresTheInterval)
+{
+    int failed = test::RunInChild([] {
+        Frames frames;
+        if (!frames.SetUp())
+            return 1;
+        g_bWindowActive = FALSE; // as at start: only a change of the flag switches
+        frames.Turn();
+        if (g_GameApp.m_dwInterval != 33)
+            return 2;
+        g_bWindowActive = TRUE;
+        frames.clock.Advance(33);
+        frames.Turn();
+        frames.DrawFrames(16, 20);
+        if (g_GameApp.m_dwInterval != 25)
+            return 3;
+        g_bWindowActive = FALSE;
+        frames.Turn();
+        if (g_GameApp.m_dwInterval != 101)
+            return 4; // at once
+        frames.DrawFrames(32, 5);
+        if (g_GameApp.m_dwInterval != 101)
+            return 5; // no adaptation at 101
+        g_bWindowActive = TRUE;
+        frames.Turn();
+        return g_GameApp.m_dwInterval == 25 ? 0 : 6;
+    });
+    EXPECT_EQ(failed, 0) << "check " << failed;
+}
+
+TEST(FrameStep, TheWholeRunRateNeitherOverflowsNorDividesByZero)
+{
+    int failed = test::RunInChild([] {
+        Frames frames;
+        if (!frames.SetUp())
+            return 1;
+        // 4.4 million intervals: their count times 1000 does not fit 32 bits.
+        const DWORD intervals = 4400000;
+        frames.Turn();
+        frames.clock.Advance(intervals * 33);
+        frames.Turn();
+        frames.Turn();
+        return g_GameApp.m_dwFrameCounter == intervals && g_GameApp.m_dwWholeFps == 30 && frames.ui.paints == 1 ? 0
+                                                                                                                : 1;
+    });
+    EXPECT_EQ(failed, 0) << "long run";
+    failed = test::RunInChild([] {
+        Frames frames;
+        if (!frames.SetUp())
+            return 2;
+        // A frame due just when the 32-bit clock has come round to the first tick.
+        frames.Turn();
+        frames.clock.Advance(33);
+        frames.Turn();
+        frames.clock.Advance(~DWORD(0) - 32); // 2^32 - 33 more: the first tick again
+        frames.Turn();
+        return frames.ui.paints == 1 && g_GameApp.m_dwWholeFps == 0 && g_GameApp.m_dwSeconds == 0 ? 0 : 3;
+    });
+    EXPECT_EQ(failed, 0) << "clock round";
+}
+
+TEST(FrameStep, AfterAFrameTheWindowShowsTheFrontCanvasWithTheStatusLine)
+{
+    int failed = test::RunInChild([] {
+        Frames frames;
+        if (!frames.SetUp())
+            return 1;
+        g_GameApp.OnCommand(1111, reinterpret_cast<intptr_t>("Realm 7 Ping"), 0);
+        ICanvas* first = g_GameApp.m_pDrawCanvas;
+        ICanvas* second = g_GameApp.m_pOtherCanvas;
+        frames.Turn();
+        frames.NextFrame();
+        if (frames.ui.paints != 1)
+            return 2;
+        // The drawn canvas is in front, the other one is drawn next.
+        if (g.m_pCanvas != first || g_GameApp.m_pDrawCanvas != second || g_GameApp.m_pOtherCanvas != first ||
+            XDesktop::GetInstance()->GetCanvas() != second || g_GameApp.m_cd.m_pCanvas != first)
+            return 3;
+        PlatformWindowPixels window = PlatformReadWindowPixels(g.m_hWnd);
+        if (window.width != 800 || window.height != 600)
+            return 4;
+        if (gameapp::PixelsOf(first, 800, 600).pixels != window.pixels)
+            return 5;
+        // The status line: the title (the version text is empty) in its green at the top left.
+        IBitmap* expected = nullptr;
+        g.m_CanvasHelper.CreateIBitmap(&expected, nullptr);
+        expected->Create(800, 600);
+        ICanvas* reference = nullptr;
+        g.m_CanvasHelper.CreateICanvas(&reference, nullptr);
+        reference->SetBitmap(expected);
+        const uint16_t green = CColor565(54, 186, 34).GetValue();
+        expected->DrawText(nullptr, 0, 0, "Realm 7 Ping", green, 1);
+        PlatformWindowPixels text = gameapp::PixelsOf(reference, 800, 600);
+        if (text.pixels != window.pixels || gameapp::CountColour(window, {0, 0, 80, 12}, green) < 40)
+            return 6;
+        // The next frame goes to the other canvas, and the two change places again.
+        frames.NextFrame();
+        return g.m_pCanvas == second && g_GameApp.m_pDrawCanvas == first ? 0 : 7;
+    });
+    EXPECT_EQ(failed, 0) << "check " << failed;
+}
+
+TEST(FrameStep, AMinimisedWindowGetsNoFrameButTheTimersRun)
+{
+    struct Sink : ITimerSink
+    {
+        int fired = 0;
+        void OnTimer(DWORD) override { ++fired; }
+    };
+    int failed = test::RunInChild([] {
+        Frames frames;
+        if (!frames.SetUp())
+            return 1;
+        Sink sink;
+        g.m_TimerAxisHelper.GetInterface()->SetTimer(1, &sink, 10, "test");
+        ShowWindow(g.m_hWnd, SW_MINIMIZE);
+        frames.Turn();
+        frames.NextFrame();
+        if (frames.ui.paints != 0 || g.m_pCanvas || !PlatformReadWindowPixels(g.m_hWnd).pixels.empty())
+            return 2;
+        if (sink.fired != 1 || g_GameApp.m_dwFrameCounter != 1)
+            return 3;
+        ShowWindow(g.m_hWnd, SW_RESTORE);
+        frames.NextFrame();
+        return frames.ui.paints == 1 && sink.fired == 2 ? 0 : 4;
+    });
+    EXPECT_EQ(failed, 0) << "check " << failed;
+}
+
+TEST(FrameStep, TheStatisticsPanelShowsWithDisplayFlagTwoOnly)
+{
+    int failed = test::RunInChild([] {
+        Frames frames;
+        if (!frames.SetUp())
+            return 1;
+        g.m_pMapScene = gameapp::MakeMapScene(800, 600);
+        if (!g.m_pMapScene)
+            return 2;
+        const uint16_t green = CColor565(0, 255, 0).GetValue();
+        const RECT panel = {0, 435, 400, 600};
+        frames.Turn();
+        frames.NextFrame();
+        PlatformWindowPixels off = PlatformReadWindowPixels(g.m_hWnd);
+        if (gameapp::CountColour(off, panel, green) != 0)
+            return 3;
+        g_GameApp.OnCommand(1017, 0, 0); // flags 1 and 2 on
+        frames.NextFrame();
+        PlatformWindowPixels on = PlatformReadWindowPixels(g.m_hWnd);
+        // The map's ground under the panel is half covered by blue; outside it stays.
+        uint16_t ground = gameapp::PixelAt(off, 399 - 8, 599 - 8);
+        uint16_t covered = gameapp::PixelAt(on, 399 - 8, 599 - 8);
+        if (covered == ground || (covered & 0x1F) < 15 || gameapp::PixelAt(on, 410, 599 - 8) != ground)
+            return 4;
+        // Eleven lines of green text inside the panel, none above it.
+        if (gameapp::CountColour(on, panel, green) < 11 * 30 || gameapp::CountColour(on, {0, 400, 400, 435}, green))
+            return 5;
+        g_GameApp.OnCommand(1017, 0, 0);
+        frames.NextFrame();
+        return gameapp::CountColour(PlatformReadWindowPixels(g.m_hWnd), panel, green) == 0 ? 0 : 6;
+    });
+    EXPECT_EQ(failed, 0) << "check " << failed;
+}
+
+TEST(FrameStep, TheCursorLayerFollowsTheShownCanvasAlsoWhileTheMouseIsInTheChatWindow)
+{
+    int failed = test::RunInChild([] {
+        Frames frames;
+        if (!frames.SetUp())
+            return 1;
+        CChatMgr::GetInstance().SetInIndependentChat(true);
+        frames.Turn();
+        frames.NextFrame();
+        frames.NextFrame();
+        // Never the canvas that is drawn next, which the cursor thread must not touch.
+        return g_GameApp.m_cd.m_pCanvas == g.m_pCanvas && g_GameApp.m_cd.m_pCanvas != g_GameApp.m_pDrawCanvas ? 0
+                                                                                                            : 2;
+    });
+    EXPECT_EQ(failed, 0) << "check " << failed;
+}
+
+// The status line's rotation: provider, display time, text when it is empty.
+TEST(StatusLine, RotatesThroughItsProvidersFallingBackToTheTitle)
+{
+    int failed = test::RunInChild([] {
+        Frames frames;
+        if (!frames.SetUp())
+            return 1;
+        g_GameApp.OnCommand(1111, reinterpret_cast<intptr_t>("TITLE"), 0);
+        g_GameApp.OnCommand(1115, reinterpret_cast<intptr_t>("FEE 5"), 0xFF0000);
+        const uint16_t green = CColor565(54, 186, 34).GetValue();
+        const uint16_t red = CColor565(255, 0, 0).GetValue();
+        // What the status line shows after a draw at time t.
+        auto shown = [&](DWORD t) {
+            frames.clock.At(t);
+            g_GameApp.m_pDrawCanvas->Clear();
+            g_GameApp.DrawStatusLine();
+            return gameapp::PixelsOf(g_GameApp.m_pDrawCanvas, 200, 12);
+        };
+        auto drawn = [&](const char* text, uint16_t colour) {
+            g_GameApp.m_pDrawCanvas->Clear();
+            g_GameApp.m_pDrawCanvas->GetBitmap()->DrawText(nullptr, 0, 0, text, colour, 1);
+            return gameapp::PixelsOf(g_GameApp.m_pDrawCanvas, 200, 12).pixels;
+        };
+        const auto title = drawn("TITLE", green);
+        // A provider's text is drawn, then its slot ends once its time is over.
+        if (shown(1000).pixels != title) // the version slot: its text is empty
+            return 2;
+        if (shown(3000).pixels != title || shown(3001).pixels != title) // 2000 ms are not more than its time
+            return 3;
+        if (shown(6002).pixels != title) // the title's slot
+            return 4;
+        if (shown(8003).pixels == title) // the clock's slot: a date
+            return 5;
+        if (shown(11004).pixels != title) // the ping's slot: no ping yet
+            return 6;
+        if (shown(17005).pixels != drawn("FEE 5", red)) // the fee in its own colour
+            return 7;
+        if (shown(17006).pixels != title) // round again to the version slot
+            return 8;
+        return 0;
+    });
+    EXPECT_EQ(failed, 0) << "check " << failed;
+}
+
+TEST(TimerAxisTuner, FiresOnceAndRecalibratesOnlyAfter3300Milliseconds)
+{
+    test::TempFolder folder;
+    int failed = test::RunInChild([&] {
+        test::ScopedCwd cwd(folder.Path());
+        CreateDirectoryA("Log", nullptr);
+        g_TraceHelper.Create(nullptr, 2, nullptr, 0, "Log\\trace.txt", 0);
+        g_Trace.Attach(g_TraceHelper.GetTrace());
+        Frames frames;
+        if (!frames.SetUp())
+            return 1;
+        g_TimerAxisTunner.Start();
+        frames.clock.Advance(3000);
+        g_GameApp.CheckTimers();
+        frames.clock.Advance(3000);
+        g_GameApp.CheckTimers(); // killed: no second firing
+        // A timer of 3000 ms that took 3200 ms, then one that took 3300 ms.
+        g_TimerAxisTunner.m_dwStart = GetTickCount() - 3200;
+        g_TimerAxisTunner.OnTimer(0);
+        g_TimerAxisTunner.m_dwStart = GetTickCount() - 3300;
+        g_TimerAxisTunner.OnTimer(0);
+        g_TraceHelper.Release();
+        std::vector<std::string> lines = test::Lines(test::ReadFile(folder / "Log/trace.txt"));
+        int fired = 0;
+        int recalibrated = 0;
+        for (size_t i = 0; i < lines.size(); ++i)
+        {
+            fired += lines[i].rfind("dwNow - m_dwStart = ", 0) == 0;
+            recalibrated += lines[i] == "奥术射击";
+        }
+        if (fired != 3)
+            return 2;
+        if (recalibrated != 1 || lines.back() != "奥术射击")
+            return 3;
+        return 0;
+    });
+    EXPECT_EQ(failed, 0) << "check " << failed;
+}
+} // namespace

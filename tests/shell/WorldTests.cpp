@@ -1,0 +1,339 @@
+// The world's thing table and the five receivers, fed real message bytes
+// through the real controller library.
+#include "platform/include/PlatformControl.h"
+#include "shell/CThingTable.h"
+#include "shell/Globals.h"
+#include "shell/ServerMessages.h"
+#include "tests/common/TestSupport.h"
+#include "things/IThing.h"
+#include "things/IThingFactory.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace {
+struct Call
+{
+    std::string what;
+    int message;
+    std::string bytes;
+};
+
+// A thing that records what reaches it; its Release removes it from the
+// table, as every thing's does.
+class RecordingThing : public IThing
+{
+  public:
+    RecordingThing(DWORD low, DWORD high, IThingTable* table = nullptr) : m_uid{low, high}, m_table(table) {}
+    void Release() override
+    {
+        ++releases;
+        if (m_table && !keepEntry)
+            m_table->RemoveByUID(m_uid.dwLow, m_uid.dwHigh);
+    }
+    void SetUID(DWORD low, DWORD high) override { m_uid = {low, high}; }
+    THING_UID GetUID() override { return m_uid; }
+    WORD GetThingClassID() override { return m_uid.GetThingClassID(); }
+    void SetLoc(DWORD) override {}
+    DWORD* GetLoc(DWORD* loc) override { return loc; }
+    IThingClass* GetThingClassInfo() override { return nullptr; }
+    BOOL OnSetPrivateContext(const void* c, int n) override { return Record("private", 0, c, n); }
+    BOOL OnGetPrivateContext(void*, int*) override { return FALSE; }
+    BOOL OnSetPublicContext(const void* c, int n) override { return Record("public", 0, c, n); }
+    BOOL OnGetPublicContext(void*, int*) override { return FALSE; }
+    BOOL Command(int, intptr_t, intptr_t) override { return FALSE; }
+    BOOL OnMessage(WORD message, const void* d, int n) override { return Record("message", message, d, n); }
+    void FireResponse(WORD, const void*, int) override {}
+    BOOL SubscribeResponse(WORD, IResponseSink*, const char*) override { return FALSE; }
+    BOOL SubscribeAction(WORD, IActionSink*, const char*) override { return FALSE; }
+    BOOL SubscribeVote(WORD, IVoteSink*, const char*) override { return FALSE; }
+    BOOL UnsubscribeResponse(WORD, IResponseSink*) override { return FALSE; }
+    BOOL UnsubscribeAction(WORD, IActionSink*) override { return FALSE; }
+    BOOL UnsubscribeVote(WORD, IVoteSink*) override { return FALSE; }
+
+    BOOL Record(const char* what, int message, const void* data, int length)
+    {
+        calls.push_back(
+            {what, message, std::string(static_cast<const char*>(data), static_cast<size_t>(length))});
+        return TRUE;
+    }
+    std::vector<Call> calls;
+    int releases = 0;
+    bool keepEntry = false;
+
+  private:
+    THING_UID m_uid;
+    IThingTable* m_table;
+};
+
+class RecordingFactory : public IThingFactory
+{
+  public:
+    IThing* CreateThingByPrivateContext(DWORD id, DWORD low, DWORD high, const void* c, int n) override
+    {
+        return Make("private", id, low, high, c, n);
+    }
+    IThing* CreateThingByPublicContext(DWORD id, DWORD low, DWORD high, const void* c, int n) override
+    {
+        return Make("public", id, low, high, c, n);
+    }
+    void Release() override {}
+
+    IThing* Make(const char* kind, DWORD id, DWORD low, DWORD high, const void* c, int n)
+    {
+        requests.push_back({kind, static_cast<int>(id), std::string(static_cast<const char*>(c), size_t(n))});
+        if (fail)
+            return nullptr;
+        things.push_back(std::make_unique<RecordingThing>(low, high, g.m_World.GetThingTable()));
+        return things.back().get();
+    }
+    std::vector<Call> requests;
+    std::vector<std::unique_ptr<RecordingThing>> things;
+    bool fail = false;
+};
+
+typedef int (*DeliverProc)(IController*, int, int, const void*, DWORD);
+
+std::string Bytes(std::initializer_list<int> values)
+{
+    std::string bytes;
+    for (int v : values)
+        bytes += static_cast<char>(v);
+    return bytes;
+}
+
+// The head of a context message for uid (low, high) and a class id.
+std::string ContextHead(DWORD low, DWORD high, WORD classId)
+{
+    STHING_CONTEXT_HEAD head = {low, high, classId, 0};
+    return std::string(reinterpret_cast<const char*>(&head), sizeof head);
+}
+
+std::string ActionHead(DWORD low, DWORD high, WORD action)
+{
+    STHING_ACTION_HEAD head = {low, high, action};
+    return std::string(reinterpret_cast<const char*>(&head), sizeof head);
+}
+
+class World : public ::testing::Test
+{
+  protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(g_MapHolder.m_ControllerHelper.Create(&g));
+        g.m_pWorld = &g.m_World;
+        g.m_pThingFactory = &factory;
+        g.m_World.Create();
+        deliver =
+            reinterpret_cast<DeliverProc>(GetProcAddress(GetModuleHandleA("Steerly.dll"), "SteerlyDeliver"));
+        ASSERT_NE(deliver, nullptr);
+        PlatformClearJournals();
+    }
+    void TearDown() override
+    {
+        g.m_World.Clear();
+        g_MapHolder.m_ControllerHelper.Release();
+        g.m_pWorld = nullptr;
+        g.m_pThingFactory = nullptr;
+        known.reset();
+    }
+    int Send(int subId, const std::string& bytes)
+    {
+        return deliver(g.GetController(), MAINMSG_ROOTTHING, subId, bytes.empty() ? nullptr : bytes.data(),
+                       static_cast<DWORD>(bytes.size()));
+    }
+    std::vector<std::string> Traces() const
+    {
+        std::vector<std::string> lines;
+        for (const std::string& line : PlatformDebugOutputJournal())
+            if (line != "\r\n")
+                lines.push_back(line);
+        return lines;
+    }
+    RecordingThing& AddKnown(DWORD low, DWORD high)
+    {
+        known = std::make_unique<RecordingThing>(low, high, g.m_World.GetThingTable());
+        g.m_World.GetThingTable()->Add(known.get());
+        return *known;
+    }
+
+    RecordingFactory factory;
+    DeliverProc deliver = nullptr;
+    std::unique_ptr<RecordingThing> known;
+};
+
+TEST_F(World, ShortMessagesAreRefusedWithTheirText)
+{
+    struct Case
+    {
+        int subId;
+        size_t shortest;
+        const char* text;
+    } cases[] = {
+        {ROOTTHING_SC_MAIN_ACTION, 10, "Error : CMainActionDataReceiver::OnReceived() : buffer size error!"},
+        {ROOTTHING_SC_PRIVATE_CONTEXT, 12,
+         "Error : CPrivateContextDataReceiver::OnReceived() : buffer size error!"},
+        {ROOTTHING_SC_PUBLIC_CONTEXT, 12,
+         "Error : CPublicContextDataReceiver::OnReceived() : buffer size error!"},
+        {ROOTTHING_SC_CHANGE_MAP, 16, "Error : CChangeMapDataReceiver::OnReceived() : buffer size error!"},
+        {ROOTTHING_SC_COUNT_FEE, 140, "Error : CCountFeeDataReceiver::OnReceived() : buffer size error!"},
+    };
+    for (const Case& c : cases)
+        for (size_t length : {size_t(0), c.shortest - 1})
+        {
+            PlatformClearJournals();
+            EXPECT_EQ(Send(c.subId, std::string(length, '\0')), 0) << c.subId << "/" << length;
+            EXPECT_EQ(Traces(), std::vector<std::string>{c.text}) << c.subId << "/" << length;
+        }
+    EXPECT_TRUE(factory.requests.empty());
+}
+
+TEST_F(World, AKnownUidGetsTheRestOfTheMessage)
+{
+    RecordingThing& thing = AddKnown(0x11, 0x00010022);
+    EXPECT_EQ(Send(ROOTTHING_SC_PRIVATE_CONTEXT, ContextHead(0x11, 0x00010022, 7) + "abc"), 1);
+    EXPECT_EQ(Send(ROOTTHING_SC_PUBLIC_CONTEXT, ContextHead(0x11, 0x00010022, 2)), 1);
+    EXPECT_EQ(Send(ROOTTHING_SC_MAIN_ACTION, ActionHead(0x11, 0x00010022, 0x1005) + Bytes({0, 1, 2})), 1);
+    EXPECT_EQ(Send(ROOTTHING_SC_MAIN_ACTION, ActionHead(0x11, 0x00010022, 0x1002)), 1);
+    ASSERT_EQ(thing.calls.size(), 4u);
+    EXPECT_EQ(thing.calls[0].what, "private");
+    EXPECT_EQ(thing.calls[0].bytes, "abc");
+    EXPECT_EQ(thing.calls[1].what, "public");
+    EXPECT_EQ(thing.calls[1].bytes, "");
+    EXPECT_EQ(thing.calls[2].message, 0x1005);
+    EXPECT_EQ(thing.calls[2].bytes, Bytes({0, 1, 2}));
+    EXPECT_EQ(thing.calls[3].message, 0x1002);
+    EXPECT_EQ(thing.calls[3].bytes, "");
+    EXPECT_TRUE(factory.requests.empty()); // whatever class id the head says
+    EXPECT_TRUE(Traces().empty());
+}
+
+TEST_F(World, AnUnknownUidGoesToTheFactoryAndJoinsTheTable)
+{
+    EXPECT_EQ(Send(ROOTTHING_SC_PUBLIC_CONTEXT, ContextHead(0x5, 0x00020000, 2) + "ctx"), 1);
+    EXPECT_EQ(Send(ROOTTHING_SC_PRIVATE_CONTEXT, ContextHead(0x6, 0x00010000, 1)), 1);
+    ASSERT_EQ(factory.requests.size(), 2u);
+    EXPECT_EQ(factory.requests[0].what, "public");
+    EXPECT_EQ(factory.requests[0].message, 2);
+    EXPECT_EQ(factory.requests[0].bytes, "ctx");
+    EXPECT_EQ(factory.requests[1].what, "private");
+    EXPECT_NE(g.m_World.GetThingTable()->Find(0x5, 0x00020000), nullptr);
+    EXPECT_NE(g.m_World.GetThingTable()->Find(0x6, 0x00010000), nullptr);
+}
+
+TEST_F(World, FailuresTraceTheUidLowHalfFirst)
+{
+    factory.fail = true;
+    EXPECT_EQ(Send(ROOTTHING_SC_PRIVATE_CONTEXT, ContextHead(0xABCDEF01, 0x00070002, 7)), 0);
+    EXPECT_EQ(Send(ROOTTHING_SC_PUBLIC_CONTEXT, ContextHead(0x1, 0x2, 9)), 0);
+    EXPECT_EQ(Send(ROOTTHING_SC_MAIN_ACTION, ActionHead(0x10, 0x20, 0x1002)), 0);
+    EXPECT_EQ(Traces(),
+              (std::vector<std::string>{
+                  "Error : CPrivateContextDataReceiver::OnReceived() : can not create uid = "
+                  "ABCDEF0100070002, ThingClassID = 7",
+                  "Error : CPublicContextDataReceiver::OnReceived() : can not create uid = "
+                  "0000000100000002, ThingClassID = 9",
+                  "Error : CMainActionDataReceiver::OnReceived() : ROOTTHING_SC_MAIN_ACTION, can not find "
+                  "uid = 0000001000000020, MSG=4098",
+              }));
+    // No factory: nothing to ask, nothing traced.
+    g.m_pThingFactory = nullptr;
+    PlatformClearJournals();
+    EXPECT_EQ(Send(ROOTTHING_SC_PRIVATE_CONTEXT, ContextHead(0x1, 0x2, 1)), 0);
+    EXPECT_TRUE(Traces().empty());
+}
+
+TEST_F(World, WithoutAWorldNothingIsRead)
+{
+    g.m_pWorld = nullptr;
+    EXPECT_EQ(Send(ROOTTHING_SC_PRIVATE_CONTEXT, ContextHead(0x1, 0x2, 1)), 0);
+    EXPECT_EQ(Send(ROOTTHING_SC_MAIN_ACTION, ActionHead(0x1, 0x2, 3)), 0);
+    EXPECT_TRUE(Traces().empty());
+    EXPECT_TRUE(factory.requests.empty());
+}
+
+TEST_F(World, ChangeMapTypesOtherThanOneChangeNothing)
+{
+    RecordingThing& thing = AddKnown(0x1, 0x2);
+    for (DWORD type : {0u, 2u})
+    {
+        SCHANGE_MAP_DATA change = {type, 1, 10, 20};
+        std::string bytes(reinterpret_cast<const char*>(&change), sizeof change);
+        EXPECT_EQ(Send(ROOTTHING_SC_CHANGE_MAP, bytes + "extra"), 1);
+    }
+    EXPECT_EQ(thing.releases, 0);
+    EXPECT_TRUE(PlatformMessageBoxJournal().empty());
+
+    // A map the configuration does not know fails with its box; the world was cleared first.
+    SCHANGE_MAP_DATA change = {1, 987654, -5, 7};
+    EXPECT_EQ(
+        Send(ROOTTHING_SC_CHANGE_MAP, std::string(reinterpret_cast<const char*>(&change), sizeof change)), 0);
+    EXPECT_EQ(thing.releases, 1);
+    auto boxes = PlatformMessageBoxJournal();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "地图载入失败:MapID = 987654, x = -5, y = 7");
+    EXPECT_EQ(boxes[0].caption, "载入地图失败");
+    EXPECT_EQ(boxes[0].type, MB_ICONWARNING);
+}
+
+TEST_F(World, PlayTimeTextIsBoundedByTheMessage)
+{
+    // No terminator inside the message: the text ends with the message.
+    std::string message = std::string(12, '\0') + std::string(128, 'x');
+    EXPECT_EQ(Send(ROOTTHING_SC_COUNT_FEE, message), 1);
+    // FEE_CHECK
+    std::string terminated = std::string(12, '\0') + "剩余时长" + std::string(140, '\0');
+    EXPECT_EQ(Send(ROOTTHING_SC_COUNT_FEE, terminated), 1);
+}
+
+TEST(ThingTable, AddFindRemoveAndGrowth)
+{
+    CThingTable table;
+    EXPECT_EQ(table.GetBucketCount(), 1543u);
+    RecordingThing a(0x401, 1), b(0x001, 1), c(0x401, 2), sameAsA(0x401, 1);
+    EXPECT_EQ(table.Add(&a), &a);
+    EXPECT_EQ(table.Add(&b), &b);
+    EXPECT_EQ(table.Add(&c), &c);
+    EXPECT_EQ(table.Add(&sameAsA), &a); // the stored one stays
+    EXPECT_EQ(table.GetCount(), 3u);
+    EXPECT_EQ(table.Find(0x401, 2), &c); // shares a bucket with a and b, told apart by all 64 bits
+    EXPECT_EQ(table.Find(0x401, 3), nullptr);
+    EXPECT_EQ(table.RemoveByUID(0x401, 1), 1);
+    EXPECT_EQ(table.Find(0x401, 1), nullptr);
+    EXPECT_EQ(table.RemoveByUID(0x401, 1), 0);
+    EXPECT_EQ(table.Remove(&c), 1);
+    EXPECT_EQ(*table.GetAll(), std::vector<IThing*>{&b});
+    table.RemoveByUID(1, 1);
+
+    std::vector<std::unique_ptr<RecordingThing>> many;
+    for (DWORD i = 0; i < 1544; ++i)
+    {
+        many.push_back(std::make_unique<RecordingThing>(i, 7, &table));
+        table.Add(many.back().get());
+        EXPECT_EQ(table.GetBucketCount(), i < 1543 ? 1543u : 3079u) << i;
+    }
+    for (DWORD i = 0; i < 1544; i += 97)
+        EXPECT_EQ(table.Find(i, 7), many[i].get());
+    EXPECT_EQ(table.GetAll()->size(), 1544u);
+    table.Clear();
+    EXPECT_EQ(table.GetCount(), 0u);
+    for (auto& thing : many)
+        EXPECT_EQ(thing->releases, 1);
+}
+
+TEST(ThingTable, ClearEndsWhenAReleaseLeavesItsEntry)
+{
+    CThingTable table;
+    RecordingThing stubborn(1, 1, &table), normal(2, 1, &table);
+    stubborn.keepEntry = true;
+    table.Add(&stubborn);
+    table.Add(&normal);
+    table.Clear();
+    EXPECT_EQ(table.GetCount(), 0u);
+    EXPECT_EQ(stubborn.releases, 1);
+    EXPECT_EQ(normal.releases, 1);
+    table.Clear(); // empty: calls nothing
+    EXPECT_EQ(stubborn.releases, 1);
+}
+} // namespace

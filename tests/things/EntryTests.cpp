@@ -1,0 +1,161 @@
+// The library's export, loaded by file name as the program loads it.
+#include "platform/include/PlatformControl.h"
+#include "tests/common/TestSupport.h"
+#include "tests/things/ThingsTestHub.h"
+#include "things/ThingEvents.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+using namespace things_test;
+
+namespace
+{
+const std::vector<std::string> kBuildLines = {
+    "Start to create thingclassfactory project!",
+    "Start Buid client factory!",
+    "Finish Buid client factory!",
+    "Start build action manager!",
+    "Finish build action manager!",
+    "Start build action CSC manager!",
+    "Finish build action CSC manager!",
+    "Start build thing action CSC manager!",
+    "Finish build thing action CSC manager!",
+};
+
+IThingFactory* const kUntouched = reinterpret_cast<IThingFactory*>(0x5A5A);
+} // namespace
+
+TEST(ThingsEntry, Version2BuildsInOrderAndReleaseLeavesNoSubscription)
+{
+    TestHub hub;
+    EntravaLibrary library;
+    ASSERT_TRUE(library.Loaded());
+    IThingFactory* factory = nullptr;
+
+    EXPECT_EQ(library.Create(2, &hub, &factory), TRUE);
+    ASSERT_NE(factory, nullptr);
+    EXPECT_EQ(hub.trace.Texts(), kBuildLines);
+    for (const TraceLine& line : hub.trace.lines)
+        EXPECT_EQ(line.colour, 0xFF0000) << line.text;
+
+    auto live = hub.Subscriptions();
+    ASSERT_EQ(live.size(), 1u);
+    EXPECT_EQ(live[0].kind, BELLVAR_ACTION);
+    EXPECT_EQ(live[0].message, 0x1002);
+    EXPECT_EQ(live[0].srcType, EVENT_SRC_THING);
+    EXPECT_EQ(live[0].source, nullptr);
+    EXPECT_STREQ(live[0].description, "CThingActionCSCManager::Build");
+
+    factory->Release();
+    EXPECT_TRUE(hub.Subscriptions().empty());
+    EXPECT_TRUE(library.Free());
+
+    // The event server outlives the library: firing now reaches nothing of it.
+    TestThing thing(THINGCLASS_ACTOR);
+    char none = 0;
+    EXPECT_TRUE(
+        hub.m_pEventServer->FireAction(&none, 0, 0x1002, EVENT_SRC_ACTOR, static_cast<IThing*>(&thing)));
+    EXPECT_EQ(thing.releases, 0);
+}
+
+TEST(ThingsEntry, OtherVersionsAreRefusedAndLeaveTheOutPointer)
+{
+    for (DWORD version : {0u, 1u, 3u, 0xFFFFFFFFu})
+    {
+        SCOPED_TRACE(version);
+        TestHub hub;
+        EntravaLibrary library;
+        IThingFactory* factory = kUntouched;
+        EXPECT_EQ(library.Create(version, &hub, &factory), FALSE);
+        EXPECT_EQ(factory, kUntouched);
+        EXPECT_EQ(hub.trace.Texts(), (std::vector<std::string>{"Start to create thingclassfactory project!",
+                                                               "VERSION_THING_FACTORY Version error!"}));
+        EXPECT_TRUE(hub.Subscriptions().empty());
+    }
+}
+
+TEST(ThingsEntry, NoHubOrNoOutPointerBuildsNothingAndTracesNothing)
+{
+    TestHub hub;
+    EntravaLibrary library;
+    PlatformClearJournals();
+    IThingFactory* factory = kUntouched;
+    EXPECT_EQ(library.Create(2, nullptr, &factory), FALSE);
+    EXPECT_EQ(factory, kUntouched);
+    EXPECT_EQ(library.Create(2, &hub, nullptr), FALSE);
+    EXPECT_TRUE(hub.trace.lines.empty());
+    EXPECT_TRUE(PlatformDebugOutputJournal().empty());
+}
+
+TEST(ThingsEntry, MissingEventServerFailsTheFirstManagerAndKeepsTheFactory)
+{
+    TestHub hub({.eventServer = false});
+    EntravaLibrary library;
+    IThingFactory* factory = nullptr;
+
+    EXPECT_EQ(library.Create(2, &hub, &factory), FALSE);
+    ASSERT_NE(factory, nullptr);
+    std::vector<std::string> expected(kBuildLines.begin(), kBuildLines.begin() + 4);
+    expected.push_back("Failed build action manager!");
+    EXPECT_EQ(hub.trace.Texts(), expected);
+
+    factory->Release();
+    EXPECT_TRUE(library.Free());
+}
+
+TEST(ThingsEntry, AMainActionWithoutPayloadReleasesItsThing)
+{
+    TestHub hub;
+    EntravaLibrary library;
+    IThingFactory* factory = nullptr;
+    ASSERT_TRUE(library.Create(2, &hub, &factory));
+    const char payload[2] = {1, 2};
+
+    struct Case
+    {
+        const char* name;
+        const void* data;
+        int length;
+        int releases;
+    } cases[] = {
+        {"no payload", payload, 0, 1},
+        {"a payload", payload, 2, 0},
+        {"no data at all", nullptr, 0, 0},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        for (DWORD classId : {THINGCLASS_ACTOR, THINGCLASS_MONSTER, THINGCLASS_GOODS, THINGCLASS_BOX})
+        {
+            TestThing thing(classId);
+            IThing* source = &thing;
+            hub.m_pEventServer->FireAction(c.data, c.length, 0x1002, ThingEventSourceType(classId), source);
+            EXPECT_EQ(thing.releases, c.releases) << classId;
+        }
+    }
+    factory->Release();
+}
+
+TEST(ThingsEntry, TheProgramExitsCleanlyWithTheLibraryFreedOrStillLoaded)
+{
+    for (bool freeFirst : {true, false})
+    {
+        SCOPED_TRACE(freeFirst);
+        int result = test::RunInChild(
+            [freeFirst]
+            {
+                TestHub hub;
+                EntravaLibrary library;
+                IThingFactory* factory = nullptr;
+                if (!library.Create(2, &hub, &factory) || !factory)
+                    return 1;
+                factory->Release();
+                if (freeFirst && !library.Free())
+                    return 2;
+                std::exit(0); // the library's and the program's static destructors run here
+            });
+        EXPECT_EQ(result, 0);
+    }
+}

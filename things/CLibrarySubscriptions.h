@@ -1,0 +1,47 @@
+// The subscriptions of the library's static listeners (the action managers
+// and the other objects that live as long as the library). They are kept
+// here so that IThingFactory::Release can withdraw them all: the event server
+// outlives the library, and a listener left behind would point into
+// unmapped code once the program frees the library.
+#pragma once
+
+#include "platform/include/windows.h"
+
+#include <vector>
+
+struct IActionSink;
+struct IVoteSink;
+struct IResponseSink;
+
+class CLibrarySubscriptions
+{
+  public:
+    // Subscribe at the facade's event server; FALSE without one.
+    static BOOL SubscribeAction(IActionSink* sink, WORD message, BYTE srcType, void* source,
+                                const char* description);
+    static BOOL SubscribeVote(IVoteSink* sink, WORD message, BYTE srcType, void* source,
+                              const char* description);
+    static BOOL SubscribeResponse(IResponseSink* sink, WORD message, BYTE srcType, void* source,
+                                  const char* description);
+    // Unsubscribes every one of them at the facade's event server and forgets them.
+    static void RemoveAll();
+
+  private:
+    enum Kind
+    {
+        ACTION,
+        VOTE,
+        RESPONSE,
+    };
+    struct Entry
+    {
+        Kind kind;
+        void* sink;
+        WORD message;
+        BYTE srcType;
+        void* source;
+        bool operator==(const Entry&) const = default;
+    };
+    static void Remember(const Entry& entry);
+    static std::vector<Entry>& Entries();
+};

@@ -1,0 +1,106 @@
+#include "things/ThingEvents.h"
+#include "outside/Bellvar/IEventServer.h"
+#include "things/CThingFacade.h"
+#include "things/IThing.h"
+#include "things/IThingClass.h"
+#include "things/ThingGlobals.h"
+
+namespace
+{
+IEventServer* EventServer()
+{
+    return g_pThingFacade ? g_pThingFacade->GetEventServer() : nullptr;
+}
+
+BYTE SourceType(IThing* thing)
+{
+    IThingClass* info = thing->GetThingClassInfo();
+    return info ? ThingEventSourceType(info->GetThingClassID()) : 0;
+}
+} // namespace
+
+BYTE ThingEventSourceType(DWORD thingClassId)
+{
+    switch (thingClassId)
+    {
+    case THINGCLASS_ACTOR:
+        return EVENT_SRC_ACTOR;
+    case THINGCLASS_MONSTER:
+        return EVENT_SRC_MONSTER;
+    case THINGCLASS_GOODS:
+        return EVENT_SRC_GOODS;
+    case THINGCLASS_CHUNNEL:
+        return EVENT_SRC_CHUNNEL;
+    case THINGCLASS_BOX:
+        return EVENT_SRC_BOX;
+    case THINGCLASS_STALL:
+        return EVENT_SRC_STALL;
+    default:
+        return 0;
+    }
+}
+
+BOOL FireThingMessage(IThing* thing, WORD message, const void* data, int length)
+{
+    IEventServer* server = EventServer();
+    if (!server || !thing)
+        return FALSE;
+    BYTE type = SourceType(thing);
+    if (!server->FireVote(data, length, message, type, thing))
+        return FALSE;
+    return server->FireAction(data, length, message, type, thing);
+}
+
+void FireThingResponse(IThing* thing, WORD message, const void* data, int length)
+{
+    if (IEventServer* server = EventServer(); server && thing)
+        server->FireResponse(data, length, message, SourceType(thing), thing);
+}
+
+BOOL SubscribeThingResponse(IThing* thing, WORD message, IResponseSink* sink, const char* description)
+{
+    IEventServer* server = EventServer();
+    return server && thing ? server->SubscribeResponse(sink, message, SourceType(thing), thing, description)
+                           : FALSE;
+}
+
+BOOL SubscribeThingAction(IThing* thing, WORD message, IActionSink* sink, const char* description)
+{
+    IEventServer* server = EventServer();
+    return server && thing ? server->SubscribeAction(sink, message, SourceType(thing), thing, description)
+                           : FALSE;
+}
+
+BOOL SubscribeThingVote(IThing* thing, WORD message, IVoteSink* sink, const char* description)
+{
+    IEventServer* server = EventServer();
+    return server && thing ? server->SubscribeVote(sink, message, SourceType(thing), thing, description)
+                           : FALSE;
+}
+
+BOOL UnsubscribeThingResponse(IThing* thing, WORD message, IResponseSink* sink)
+{
+    IEventServer* server = EventServer();
+    if (!server || !thing)
+        return FALSE;
+    server->UnsubscribeResponse(sink, message, SourceType(thing), thing);
+    return TRUE;
+}
+
+BOOL UnsubscribeThingAction(IThing* thing, WORD message, IActionSink* sink)
+{
+    IEventServer* server = EventServer();
+    if (!server || !thing)
+        return FALSE;
+    server->UnsubscribeAction(sink, message, SourceType(thing), thing);
+    return TRUE;
+}
+
+BOOL UnsubscribeThingVote(IThing* thing, WORD message, IVoteSink* sink)
+{
+    IEventServer* server = EventServer();
+    if (!server || !thing)
+        return FALSE;
+    server->UnsubscribeVote(sink, message, SourceType(thing), thing);
+    return TRUE;
+}

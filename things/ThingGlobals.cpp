@@ -1,0 +1,5 @@
+#include "things/ThingGlobals.h"
+
+IGlobal* g_pGlobal = nullptr;
+ITraceHelper g_ThingTrace;
+CThingFacade* g_pThingFacade = nullptr;

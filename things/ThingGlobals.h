@@ -1,0 +1,13 @@
+// The library's own globals. Everything of Entrava reaches the program
+// through g_pThingFacade (and g_pGlobal for the few members the Parts read
+// directly); every trace line goes through g_ThingTrace.
+#pragma once
+
+#include "shell/ITraceHelper.h"
+
+class IGlobal;
+class CThingFacade;
+
+extern IGlobal* g_pGlobal;        // kept for the library's whole life, never released
+extern ITraceHelper g_ThingTrace; // borrows the program's trace object
+extern CThingFacade* g_pThingFacade;

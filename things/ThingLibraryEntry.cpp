@@ -1,0 +1,65 @@
+#include "things/ThingLibraryEntry.h"
+#include "shell/IGlobal.h"
+#include "shell/TraceFormat.h"
+#include "things/CClientThingFactory.h"
+#include "things/CCreatureActionManager.h"
+#include "things/CThingActionCSCManager.h"
+#include "things/CThingFacade.h"
+#include "things/CreatureActionCSCManager.h"
+#include "things/ThingGlobals.h"
+
+#include <memory>
+
+namespace
+{
+// The facade lives until the library is unloaded.
+std::unique_ptr<CThingFacade> g_FacadeOwner;
+
+BOOL Step(const char* start, const char* failed, const char* finish, BOOL (*build)())
+{
+    TraceFormat(&g_ThingTrace, "%s", start);
+    if (!build())
+    {
+        TraceFormat(&g_ThingTrace, "%s", failed);
+        return FALSE;
+    }
+    TraceFormat(&g_ThingTrace, "%s", finish);
+    return TRUE;
+}
+} // namespace
+
+BOOL BuildClientThingFactory(DWORD version, IGlobal* global, IThingFactory** out)
+{
+    // Without a hub or a place for the factory nothing is built, and nothing traced.
+    if (!global || !out)
+        return FALSE;
+    g_pGlobal = global;
+    // Borrow the program's trace object as it is now (a second build borrows afresh).
+    g_ThingTrace.Release();
+    g_ThingTrace.Attach(global->m_TraceHelper.m_pTrace);
+
+    TraceFormat(&g_ThingTrace, "Start to create thingclassfactory project!");
+    if (version != VERSION_THING_FACTORY)
+    {
+        TraceFormat(&g_ThingTrace, "VERSION_THING_FACTORY Version error!");
+        return FALSE;
+    }
+
+    g_FacadeOwner = std::make_unique<CThingFacade>();
+    g_pThingFacade = g_FacadeOwner.get();
+    TraceFormat(&g_ThingTrace, "Start Buid client factory!");
+
+    *out = new CClientThingFactory;
+    TraceFormat(&g_ThingTrace, "Finish Buid client factory!");
+
+    if (!Step("Start build action manager!", "Failed build action manager!", "Finish build action manager!",
+              [] { return g_CreatureActionManager.Create(); }))
+        return FALSE;
+    if (!Step("Start build action CSC manager!", "Failed build action CSC manager!",
+              "Finish build action CSC manager!", [] { return g_CreatureActionCSCManager.Create(); }))
+        return FALSE;
+    if (!Step("Start build thing action CSC manager!", "Failed build thing action CSC manager!",
+              "Finish build thing action CSC manager!", [] { return g_ThingActionCSCManager.Build(); }))
+        return FALSE;
+    return *out ? TRUE : FALSE;
+}

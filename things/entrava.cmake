@@ -1,0 +1,37 @@
+# Entrava: the world-thing library the program loads by file name.
+include(outside/Basemix/stand-in.cmake)
+
+# Compiled once: into libEntrava.so and into the things tests.
+add_library(EntravaObjects OBJECT
+  things/CBufferArchive.cpp
+  things/CBufferReader.cpp
+  things/CBufferWriter.cpp
+  things/CClientThingFactory.cpp
+  things/CCreatureActionManager.cpp
+  things/CDistanceTable.cpp
+  things/CLibrarySubscriptions.cpp
+  things/CPropRecord.cpp
+  things/CPropRecordList.cpp
+  things/CRandomPool.cpp
+  things/CThingActionCSCManager.cpp
+  things/CThingClassInfo.cpp
+  things/CThingFacade.cpp
+  things/ClientMessage.cpp
+  things/CreatureActionCSCManager.cpp
+  things/SGUID.cpp
+  things/ThingCreators.cpp
+  things/ThingEvents.cpp
+  things/ThingGlobals.cpp
+  things/ThingLibraryEntry.cpp)
+# Only the export leaves the library, and nothing in it stays mapped after
+# FreeLibrary (no unique symbols), so the program can unload it.
+target_compile_options(EntravaObjects PRIVATE -fvisibility=hidden -fvisibility-inlines-hidden -fno-gnu-unique)
+target_link_libraries(EntravaObjects PUBLIC ClientCommon Basemix Platform)
+
+add_library(Entrava SHARED things/Entrava.cpp $<TARGET_OBJECTS:EntravaObjects>)
+target_compile_options(Entrava PRIVATE -fvisibility=hidden -fno-gnu-unique)
+target_link_libraries(Entrava PRIVATE ClientCommon Basemix Platform)
+# The shell's trace code is linked into the program too: keep this copy to ourselves.
+target_link_options(Entrava PRIVATE -Wl,--exclude-libs,ALL -Wl,--no-undefined)
+
+add_dependencies(Game Entrava)
