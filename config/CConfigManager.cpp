@@ -16,42 +16,6 @@ const char s_LoadFailed[] = "加载%s脚本不成功！";
     const char* const name##Files[] = {__VA_ARGS__};                                               \
     const SPENDING_TABLE name = {name##Files, int(sizeof name##Files / sizeof name##Files[0]), trace, FALSE}
 
-PENDING(s_Secret, s_LoadFailed, "Data\\Scp\\secret.res");
-PENDING(s_Horse, s_LoadFailed, "data\\scp\\horse.cse");
-PENDING(s_WeaponSoul, nullptr, "Data\\Scp\\WeaponSoulDev.cse", "Data\\Scp\\WeaponSoulExp.cse",
-        "Data\\Scp\\SaintWeaponSoulETable.cse");
-PENDING(s_TrainAddProp, s_LoadFailed, "data\\scp\\TrainAddProp.cse");
-PENDING(s_PetBaseProp, s_LoadFailed, "data\\scp\\PetBaseProp.cse");
-PENDING(s_PetAddProp, s_LoadFailed, "data\\scp\\PetAddProp.cse");
-PENDING(s_PetBasePropEx, s_LoadFailed, "data\\scp\\PetBasePropEx.res");
-PENDING(s_PetTitle, s_LoadFailed, "data\\scp\\PetTitle.cse");
-PENDING(s_AIPetSkill, nullptr, "Data\\scp\\AIPetSkill.res");
-PENDING(s_HorseAvatar, s_LoadFailed, "data\\scp\\horseavatar.cse");
-PENDING(s_MSEffectLevel, s_LoadFailed, "Data\\scp\\MSEffectLevel.cse");
-PENDING(s_MSUpgradeProp, s_LoadFailed, "Data\\scp\\MSUpgrade.cse");
-PENDING(s_WQTrade, nullptr, "Data\\Scp\\WQTrade.cse");
-PENDING(s_QichengTable, s_LoadFailed, "Data\\Scp\\QichengTable.cse");
-PENDING(s_SamsaraLightEffect, s_LoadFailed, "Data\\Scp\\SamsaraLightEffect.cse");
-PENDING(s_Mall, nullptr, "Data\\Scp\\AnnualMall.cse", "Data\\Scp\\CrossSvrMall.cse", "Data\\Scp\\DuihuanMall.cse",
-        "Data\\Scp\\XmasMall.cse", "Data\\Scp\\honourtradeitem.cse", "Data\\Scp\\DDGB_Mall.cse");
-PENDING(s_SkillAreaManage, nullptr, "Data\\scp\\SkillAreaManage.res");
-PENDING(s_FragmentExchange, nullptr, "Data\\Scp\\FragmentExchange.cse");
-PENDING(s_ClanPos, s_LoadFailed, "Data\\Scp\\ClanPosCfg.cse");
-PENDING(s_NewDemon, "ConfigureBase::Create(%s)", "data\\scp\\NewDemonInfo.cse", "data\\scp\\NewDemonLetter.cse",
-        "data\\scp\\NewDemonPropertys.cse", "data\\scp\\NewDemonSkills.cse", "data\\scp\\NewDemonStartEquipment.cse",
-        "data\\scp\\NewDemonQuanlityInterval.cse", "data\\scp\\NewDemonQuanlitySkill.cse");
-PENDING(s_MSQuadrant, s_LoadFailed, "Data\\scp\\MSQuadrant.cse");
-const char* const s_ServersFiles[] = {"Data\\Update\\Servers.scp"};
-// The server list loads whenever a loader exists, file or no file.
-const SPENDING_TABLE s_Servers = {s_ServersFiles, 1, nullptr, TRUE};
-PENDING(s_MSRevertGoodsNum, s_LoadFailed, "Data\\scp\\MSRevertGoodsNum.cse");
-PENDING(s_MSBaseProp, s_LoadFailed, "data\\scp\\MSBaseProp.cse");
-PENDING(s_MSSpecialSkillProp, nullptr, "data\\scp\\WorkSkillScp\\MSSpecialSkillProp.cse");
-PENDING(s_PetDirection, s_LoadFailed, "data\\scp\\PetDirectionConfig.cse");
-PENDING(s_PetOccpExp, s_LoadFailed, "data\\scp\\PetOccpExp.cse");
-PENDING(s_BaseInfo, s_LoadFailed, "Data\\Scp\\baseinfo.cse");
-PENDING(s_NeiDanBase, s_LoadFailed, "Data\\scp\\WorkSkillScp\\NeiDanBase.cse");
-PENDING(s_OccpPetBookInterval, nullptr, "data\\scp\\WorkSkillScp\\OccpPetBookInterval.cse");
 #undef PENDING
 
 BOOL LoadPending(const SPENDING_TABLE& table)
@@ -71,52 +35,52 @@ BOOL CConfigManager::LoadAll()
     if (!m_ConfigActorExp.Load()) return FALSE;                        // 5 CConfigActorExp
     if (!m_ConfigActorHeadRes.Load()) return FALSE;                    // 6 CConfigActorHeadRes
     if (!m_ConfigGoodsSound.Load()) return FALSE;                      // 7 CConfigGoodsSound
-    if (!LoadPending(s_Secret)) return FALSE;                          // 8 CConfigSecret
+    if (!m_ConfigSecret.Load()) return FALSE;                          // 8 CConfigSecret
     if (!m_ConfigExpDegression.Load()) return FALSE;                   // 9 CConfigExpDegression
-    if (!LoadPending(s_Horse)) return FALSE;                           // 10 CConfigHorse
+    if (!m_ConfigHorse.Load()) return FALSE;                           // 10 CConfigHorse
     if (!m_ConfigSuitEquip.Load()) return FALSE;                       // 11 CConfigSuitEquip
     if (!m_ConfigCastellanGown.Load()) return FALSE;                   // 12 CConfigCastellanGown
-    if (!LoadPending(s_WeaponSoul)) return FALSE;                      // 13 CConfigWeaponSoul
-    if (!LoadPending(s_TrainAddProp)) return FALSE;                    // 14 CConfigTrainAddProp
-    if (!LoadPending(s_PetBaseProp)) return FALSE;                     // 15 CConfigPetBaseProp
-    if (!LoadPending(s_PetAddProp)) return FALSE;                      // 16 CConfigPetAddProp
-    if (!LoadPending(s_PetBasePropEx)) return FALSE;                   // 17 CConfigPetBasePropEx
-    if (!LoadPending(s_PetTitle)) return FALSE;                        // 18 CConfigPetTitle
-    if (!LoadPending(s_AIPetSkill)) return FALSE;                      // 19 CConfigAIPetSkill
+    if (!m_ConfigWeaponSoul.Load()) return FALSE;                      // 13 CConfigWeaponSoul
+    if (!m_ConfigTrainAddProp.Load()) return FALSE;                    // 14 CConfigTrainAddProp
+    if (!m_ConfigPetBaseProp.Load()) return FALSE;                     // 15 CConfigPetBaseProp
+    if (!m_ConfigPetAddProp.Load()) return FALSE;                      // 16 CConfigPetAddProp
+    if (!m_ConfigPetBasePropEx.Load()) return FALSE;                   // 17 CConfigPetBasePropEx
+    if (!m_ConfigPetTitle.Load()) return FALSE;                        // 18 CConfigPetTitle
+    if (!m_ConfigAIPetSkill.Load()) return FALSE;                      // 19 CConfigAIPetSkill
     if (!m_ConfigAvatarTransfer.Load()) return FALSE;                  // 20 CConfigAvatarTransfer
-    if (!LoadPending(s_HorseAvatar)) return FALSE;                     // 21 CConfigHorseAvatar
-    if (!LoadPending(s_MSEffectLevel)) return FALSE;                   // 22 CConfigMSEffectLevel
-    if (!LoadPending(s_MSUpgradeProp)) return FALSE;                   // 23 CConfigMSUpgradeProp
-    if (!LoadPending(s_WQTrade)) return FALSE;                         // 24 CConfigWQTrade
-    if (!LoadPending(s_QichengTable)) return FALSE;                    // 25 CConfigQichengTable
+    if (!m_ConfigHorseAvatar.Load()) return FALSE;                     // 21 CConfigHorseAvatar
+    if (!m_ConfigMSEffectLevel.Load()) return FALSE;                   // 22 CConfigMSEffectLevel
+    if (!m_ConfigMSUpgradeProp.Load()) return FALSE;                   // 23 CConfigMSUpgradeProp
+    if (!m_ConfigWQTrade.Load()) return FALSE;                         // 24 CConfigWQTrade
+    if (!m_ConfigQichengTable.Load()) return FALSE;                    // 25 CConfigQichengTable
     if (!m_ConfigUpdateActorExp.Load()) return FALSE;                  // 26 CConfigUpdateActorExp
-    if (!LoadPending(s_SamsaraLightEffect)) return FALSE;              // 27 CConfigSamsaraLightEffect
-    if (!LoadPending(s_Mall)) return FALSE;                            // 28 CConfigMall
-    if (!LoadPending(s_SkillAreaManage)) return FALSE;                 // 29 CConfigSkillAreaManage
-    if (!LoadPending(s_FragmentExchange)) return FALSE;                // 30 CConfigFragmentExchange
-    if (!LoadPending(s_ClanPos)) return FALSE;                         // 31 CConfigClanPos
+    if (!m_ConfigSamsaraLightEffect.Load()) return FALSE;              // 27 CConfigSamsaraLightEffect
+    if (!m_ConfigMall.Load()) return FALSE;                            // 28 CConfigMall
+    if (!m_ConfigSkillAreaManage.Load()) return FALSE;                 // 29 CConfigSkillAreaManage
+    if (!m_ConfigFragmentExchange.Load()) return FALSE;                // 30 CConfigFragmentExchange
+    if (!m_ConfigClanPos.Load()) return FALSE;                         // 31 CConfigClanPos
     if (!m_ConfigEquipDiamond.Load())                                  // 32 CConfigEquipDiamond
     {
         TraceFormat(&g_Trace, "新宝石系统 创建配置失败");
         return FALSE;
     }
-    if (!LoadPending(s_NewDemon)) return FALSE;                        // 33 CConfigNewDemon
-    if (!LoadPending(s_MSQuadrant))                                    // 34 CConfigMSQuadrant
+    if (!m_ConfigNewDemon.Load()) return FALSE;                        // 33 CConfigNewDemon
+    if (!m_ConfigMSQuadrant.Load())                                    // 34 CConfigMSQuadrant
     {
         TraceFormat(&g_Trace, "m_ConfigMSQuadrant");
         return FALSE;
     }
-    if (!LoadPending(s_Servers)) return FALSE;                         // 35 CConfigServers
-    if (!LoadPending(s_MSRevertGoodsNum)) return FALSE;                // 36 CConfigMSRevertGoodsNum
-    if (!LoadPending(s_MSBaseProp)) return FALSE;                      // 37 CConfigMSBaseProp
-    if (!LoadPending(s_MSSpecialSkillProp)) return FALSE;              // 38 CConfigMSSpecialSkillProp
-    if (!LoadPending(s_PetDirection)) return FALSE;                    // 39 CConfigPetDirection
-    if (!LoadPending(s_PetOccpExp)) return FALSE;                      // 40 CConfigPetOccpExp
-    if (!LoadPending(s_BaseInfo)) return FALSE;                        // 41 CConfigBaseInfo
-    if (!LoadPending(s_NeiDanBase)) return FALSE;                      // 42 CConfigNeiDanBase
+    if (!m_ConfigServers.Load()) return FALSE;                         // 35 CConfigServers
+    if (!m_ConfigMSRevertGoodsNum.Load()) return FALSE;                // 36 CConfigMSRevertGoodsNum
+    if (!m_ConfigMSBaseProp.Load()) return FALSE;                      // 37 CConfigMSBaseProp
+    if (!m_ConfigMSSpecialSkillProp.Load()) return FALSE;              // 38 CConfigMSSpecialSkillProp
+    if (!m_ConfigPetDirection.Load()) return FALSE;                    // 39 CConfigPetDirection
+    if (!m_ConfigPetOccpExp.Load()) return FALSE;                      // 40 CConfigPetOccpExp
+    if (!m_ConfigBaseInfo.Load()) return FALSE;                        // 41 CConfigBaseInfo
+    if (!m_ConfigNeiDanBase.Load()) return FALSE;                      // 42 CConfigNeiDanBase
     if (!m_ConfigEquipmentZL.Load()) return FALSE;                     // 43 CConfigEquipmentZL
     if (!m_ConfigEquipmentZLSuite.Load()) return FALSE;                // 44 CConfigEquipmentZLSuite
-    if (!LoadPending(s_OccpPetBookInterval)) return FALSE;             // 45 CConfigOccpPetBookInterval
+    if (!m_ConfigOccpPetBookInterval.Load()) return FALSE;             // 45 CConfigOccpPetBookInterval
     return TRUE;
 }
 
@@ -138,41 +102,40 @@ void CConfigManager::GetFreeWeaponSound(int occupation, int* attackSound, int* b
 int CConfigManager::GetActorHeadRes(int headId, int type) { return m_ConfigActorHeadRes.GetHeadRes(headId, type); }
 std::list<int> CConfigManager::GetActorHeadIDList(int key0, int key1) { return m_ConfigActorHeadRes.GetHeadIDList(key0, key1); }
 int CConfigManager::GetGoodsSound(int goodsId, int soundKind) { return m_ConfigGoodsSound.GetGoodsSound(goodsId, soundKind); }
-SSECRET_RECIPE* CConfigManager::GetSecretConfig(int) { return nullptr; }  // 17
+SSECRET_RECIPE* CConfigManager::GetSecretConfig(int recipeId) { return m_ConfigSecret.GetRecipe(recipeId); }
 float CConfigManager::GetExpDegression(unsigned key, int levelDifference) { return m_ConfigExpDegression.GetDegression(key, levelDifference); }
-SHORSE_CONFIG* CConfigManager::GetHorseConfig(int) { return nullptr; }  // 19
+SHORSE_CONFIG* CConfigManager::GetHorseConfig(int id) { return m_ConfigHorse.GetHorse(id); }
 SSUIT_EQUIP* CConfigManager::GetSuitEquipConfig(int suitId) { return m_ConfigSuitEquip.GetSuitEquip(suitId); }
 SCASTELLAN_GOWN* CConfigManager::GetCastellanGown(int title, int occupation) { return m_ConfigCastellanGown.GetGown(title, occupation); }
-SWEAPON_SOUL_LEVEL* CConfigManager::GetWeaponSoulLevel(int, int) { return nullptr; }  // 22
-STRAIN_ADD_PROP* CConfigManager::GetTrainAddProp(int, int) { return nullptr; }  // 23
-SPET_BASE_PROP* CConfigManager::GetPetBaseProp(int, int) { return nullptr; }  // 24
-SPET_ADD_PROP* CConfigManager::GetPetAddProp(int, int) { return nullptr; }  // 25
-SPET_BASE_PROP_EX* CConfigManager::GetPetBasePropEx() { return nullptr; }  // 26
-int CConfigManager::GetPetPotentialAdd(int) { return 0; }  // 27
-int CConfigManager::GetPetGrowRate(int) { return 0; }  // 28
-int CConfigManager::GetPetCarryRate(int) { return 0; }  // 29
-int* CConfigManager::CalcPetProp(const SPET_DATA*, const int*, const int*) { return nullptr; }  // 30
-BOOL CConfigManager::CalcPetEquipProp(const SPET_DATA*, int*, int) { return FALSE; }  // 31
-SPET_TITLE* CConfigManager::GetPetTitle(int) { return nullptr; }  // 32
-SAI_PET_SKILL* CConfigManager::GetAIPetSkill(int) { return nullptr; }  // 33
+SWEAPON_SOUL_LEVEL* CConfigManager::GetWeaponSoulLevel(int equipmentId, int level) { return m_ConfigWeaponSoul.GetWeaponSoulLevel(equipmentId, level); }
+STRAIN_ADD_PROP* CConfigManager::GetTrainAddProp(int id, int block) { return m_ConfigTrainAddProp.GetTrainAddProp(id, block); }
+SPET_BASE_PROP* CConfigManager::GetPetBaseProp(int petKind, int variation) { return m_ConfigPetBaseProp.GetPetBaseProp(petKind, variation); }
+SPET_ADD_PROP* CConfigManager::GetPetAddProp(int level, int petKind) { return m_ConfigPetAddProp.GetPetAddProp(level, petKind); }
+SPET_BASE_PROP_EX* CConfigManager::GetPetBasePropEx() { return m_ConfigPetBasePropEx.GetBasePropEx(); }
+int CConfigManager::GetPetPotentialAdd(int index) { return m_ConfigPetBasePropEx.GetPotentialAdd(index); }
+int CConfigManager::GetPetGrowRate(int index) { return m_ConfigPetBasePropEx.GetGrowRate(index); }
+int CConfigManager::GetPetCarryRate(int index) { return m_ConfigPetBasePropEx.GetCarryRate(index); }
+// Slots 30 and 31, CalcPetProp and CalcPetEquipProp, are in CConfigManagerPet.cpp.
+SPET_TITLE* CConfigManager::GetPetTitle(int id) { return m_ConfigPetTitle.GetPetTitle(id); }
+SAI_PET_SKILL* CConfigManager::GetAIPetSkill(int skillId) { return m_ConfigAIPetSkill.GetAIPetSkill(skillId); }
 int CConfigManager::GetAvatarTransfer(int key, int index, int* last) { return m_ConfigAvatarTransfer.GetTransfer(key, index, last); }
-int CConfigManager::GetHorseAvatar(int, int) { return 0; }  // 35
-SMS_UPGRADE_PROP* CConfigManager::GetMSUpgradeProp(int, int, int) { return nullptr; }  // 36
-const char* CConfigManager::GetMSEffectLevelName(int) { return ""; }  // 37
-SSALE_RECORD* CConfigManager::GetWQTradeSale(int) { return nullptr; }  // 38
-std::vector<int>* CConfigManager::GetWQTradeSaleList(int) { return nullptr; }  // 39
-SALE_MAP* CConfigManager::GetWQTradeSaleMap(int) { return nullptr; }  // 40
-int CConfigManager::GetWQTradeListCount() { return 0; }  // 41
-SQICHENG_CONFIG* CConfigManager::GetQichengConfig(int) { return nullptr; }  // 42
+int CConfigManager::GetHorseAvatar(int key, int pairKey) { return m_ConfigHorseAvatar.GetHorseAvatar(key, pairKey); }
+SMS_UPGRADE_PROP* CConfigManager::GetMSUpgradeProp(int stage, int level, int id) { return m_ConfigMSUpgradeProp.GetUpgradeProp(stage, level, id); }
+const char* CConfigManager::GetMSEffectLevelName(int id) { return m_ConfigMSEffectLevel.GetEffectLevelName(id); }
+SSALE_RECORD* CConfigManager::GetWQTradeSale(int saleId) { return m_ConfigWQTrade.GetSale(saleId); }
+std::vector<int>* CConfigManager::GetWQTradeSaleList(int listKey) { return m_ConfigWQTrade.GetSaleList(listKey); }
+SALE_MAP* CConfigManager::GetWQTradeSaleMap(int type) { return m_ConfigWQTrade.GetSaleMap(type); }
+int CConfigManager::GetWQTradeListCount() { return m_ConfigWQTrade.GetListCount(); }
+SQICHENG_CONFIG* CConfigManager::GetQichengConfig(int id) { return m_ConfigQichengTable.GetQicheng(id); }
 int CConfigManager::GetUpdateActorExp(int level) { return m_ConfigUpdateActorExp.GetLevelExp(level); }
 float CConfigManager::GetExpDegressionEx(unsigned key, int levelDifference) { return m_ConfigExpDegression.GetDegressionEx(key, levelDifference); }
-int CConfigManager::GetSamsaraLightEffect(int, int) { return 0; }  // 45
-SWEAPON_SOUL_EFFECT_TYPE* CConfigManager::GetWeaponSoulEffectType(int) { return nullptr; }  // 46
-SWEAPON_SOUL_EFFECT_INDEX* CConfigManager::GetWeaponSoulEffect(int) { return nullptr; }  // 47
-SSALE_RECORD* CConfigManager::GetMallSale(int, int) { return nullptr; }  // 48
-SALE_MAP* CConfigManager::GetMallGroup(int, int) { return nullptr; }  // 49
-SFRAGMENT_EXCHANGE* CConfigManager::GetFragmentExchange(int) { return nullptr; }  // 50
-BOOL CConfigManager::IsInSkillArea(IThing*, int) { return FALSE; }  // 51
+int CConfigManager::GetSamsaraLightEffect(int value, int column) { return m_ConfigSamsaraLightEffect.GetLightEffect(value, column); }
+SWEAPON_SOUL_EFFECT_TYPE* CConfigManager::GetWeaponSoulEffectType(int effectType) { return m_ConfigWeaponSoul.GetEffectType(effectType); }
+SWEAPON_SOUL_EFFECT_INDEX* CConfigManager::GetWeaponSoulEffect(int effectId) { return m_ConfigWeaponSoul.GetEffect(effectId); }
+SSALE_RECORD* CConfigManager::GetMallSale(int saleId, int mallType) { return m_ConfigMall.GetSale(saleId, mallType); }
+SALE_MAP* CConfigManager::GetMallGroup(int group, int mallType) { return m_ConfigMall.GetGroup(group, mallType); }
+SFRAGMENT_EXCHANGE* CConfigManager::GetFragmentExchange(int saleId) { return m_ConfigFragmentExchange.GetFragmentExchange(saleId); }
+BOOL CConfigManager::IsInSkillArea(IThing* object, int list) { return m_ConfigSkillAreaManage.IsInSkillArea(object, list); }
 
 const char* CConfigManager::GetOccupationName(unsigned occupation)
 {
@@ -181,25 +144,30 @@ const char* CConfigManager::GetOccupationName(unsigned occupation)
     return s_OccupationNames[occupation];
 }
 
-SCLAN_POS* CConfigManager::GetClanPosConfig(int, int) { return nullptr; }  // 53
-INewDemonConfig* CConfigManager::GetNewDemonConfig() { return nullptr; }  // 54
+SCLAN_POS* CConfigManager::GetClanPosConfig(int level, int position) { return m_ConfigClanPos.GetClanPos(level, position); }
+INewDemonConfig* CConfigManager::GetNewDemonConfig() { return &m_ConfigNewDemon; }
 SEQUIP_DIAMOND* CConfigManager::FindEquipDiamond(int value) { return m_ConfigEquipDiamond.FindEquipDiamond(value); }
 SEQUIP_DIAMOND* CConfigManager::GetEquipDiamond(int gemId) { return m_ConfigEquipDiamond.GetEquipDiamond(gemId); }
 SEQUIP_DIAMOND* CConfigManager::GetEquipDiamondNextLevel(int gemId) { return m_ConfigEquipDiamond.GetNextLevel(gemId); }
 int CConfigManager::GetEquipDiamondMaxLevel(int gemId) { return m_ConfigEquipDiamond.GetMaxLevel(gemId); }
-const char* CConfigManager::GetServerArea(const char*) { return nullptr; }  // 59
-const char* CConfigManager::GetMSQuadrantName(int) { return ""; }  // 60
-int CConfigManager::GetMSQuadrantValue(int, int) { return 0; }  // 61
-int CConfigManager::CalcMSRevertGoodsNum(const WORD*, int) { return -1; }  // 62
-BOOL CConfigManager::GetMSEffectLevel(int, WORD*, WORD*) { return FALSE; }  // 63
-int CConfigManager::GetMSBaseProp(int, int, int, int) { return 0; }  // 64
-int CConfigManager::GetMSSpecialSkillProp(int, int, WORD) { return 0; }  // 65
-SPET_DIRECTION* CConfigManager::GetPetDirectionConfig(int) { return nullptr; }  // 66
-int CConfigManager::GetPetOccpExp(int) { return 0; }  // 67
-SBASE_INFO* CConfigManager::GetBaseInfo(int) { return nullptr; }  // 68
-SNEIDAN_BASE* CConfigManager::FindNeiDanBase(int, unsigned, SNEIDAN_BASE*) { return nullptr; }  // 69
-SNEIDAN_BASE* CConfigManager::GetNeiDanBase(int, int, SNEIDAN_BASE*, int) { return nullptr; }  // 70
+const char* CConfigManager::GetServerArea(const char* serverName)
+{
+    const SSERVER_INFO* server = m_ConfigServers.GetServer(serverName);
+    return server ? server->szArea : nullptr;
+}
+
+const char* CConfigManager::GetMSQuadrantName(int quadrant) { return m_ConfigMSQuadrant.GetQuadrantName(quadrant); }
+int CConfigManager::GetMSQuadrantValue(int row, int quadrant) { return m_ConfigMSQuadrant.GetQuadrantValue(row, quadrant); }
+int CConfigManager::CalcMSRevertGoodsNum(const WORD* goodsIds, int count) { return m_ConfigMSRevertGoodsNum.CalcRevertGoodsNum(goodsIds, count); }
+BOOL CConfigManager::GetMSEffectLevel(int id, WORD* value, WORD* index) { return m_ConfigMSEffectLevel.GetEffectLevel(id, value, index); }
+int CConfigManager::GetMSBaseProp(int type, int id, int level, int attributeId) { return m_ConfigMSBaseProp.GetBaseProp(type, id, level, attributeId); }
+int CConfigManager::GetMSSpecialSkillProp(int key, int level, WORD id) { return m_ConfigMSSpecialSkillProp.GetSpecialSkillProp(key, level, id); }
+SPET_DIRECTION* CConfigManager::GetPetDirectionConfig(int id) { return m_ConfigPetDirection.GetPetDirection(id); }
+int CConfigManager::GetPetOccpExp(int key) { return m_ConfigPetOccpExp.GetPetOccpExp(key); }
+SBASE_INFO* CConfigManager::GetBaseInfo(int id) { return m_ConfigBaseInfo.GetBaseInfo(id); }
+SNEIDAN_BASE* CConfigManager::FindNeiDanBase(int key, unsigned minimum, SNEIDAN_BASE* out) { return m_ConfigNeiDanBase.FindNeiDanBase(key, minimum, out); }
+SNEIDAN_BASE* CConfigManager::GetNeiDanBase(int id, int grade, SNEIDAN_BASE* out, int unused) { return m_ConfigNeiDanBase.GetNeiDanBase(id, grade, out, unused); }
 SEQUIPMENT_ZL* CConfigManager::GetEquipmentZL(int key0, int key1, int key2) { return m_ConfigEquipmentZL.GetEquipmentZL(key0, key1, key2); }
 SEQUIPMENT_ZL_SUITE* CConfigManager::GetEquipmentZLSuite(int key0, int key1) { return m_ConfigEquipmentZLSuite.GetEquipmentZLSuite(key0, key1); }
-SOCCP_PET_BOOK_INTERVAL* CConfigManager::GetOccpPetBookInterval(int) { return nullptr; }  // 73
+SOCCP_PET_BOOK_INTERVAL* CConfigManager::GetOccpPetBookInterval(int key) { return m_ConfigOccpPetBookInterval.GetOccpPetBookInterval(key); }
 int CConfigManager::GetEquipmentZLLevel(int grade, int goodsId) { return m_ConfigEquipmentZL.GetEquipmentZLLevel(grade, goodsId); }

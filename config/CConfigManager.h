@@ -23,6 +23,36 @@
 #include "config/CConfigMonster.h"
 #include "config/CConfigSuitEquip.h"
 #include "config/CConfigUpdateActorExp.h"
+#include "config/CConfigAIPetSkill.h"
+#include "config/CConfigBaseInfo.h"
+#include "config/CConfigClanPos.h"
+#include "config/CConfigHorse.h"
+#include "config/CConfigHorseAvatar.h"
+#include "config/CConfigOccpPetBookInterval.h"
+#include "config/CConfigPetAddProp.h"
+#include "config/CConfigPetBaseProp.h"
+#include "config/CConfigPetBasePropEx.h"
+#include "config/CConfigPetDirection.h"
+#include "config/CConfigPetOccpExp.h"
+#include "config/CConfigPetTitle.h"
+#include "config/CConfigQichengTable.h"
+#include "config/CConfigSamsaraLightEffect.h"
+#include "config/CConfigSecret.h"
+#include "config/CConfigServers.h"
+#include "config/CConfigSkillAreaManage.h"
+#include "config/CConfigTrainAddProp.h"
+#include "config/CConfigFragmentExchange.h"
+#include "config/CConfigMall.h"
+#include "config/CConfigMSBaseProp.h"
+#include "config/CConfigMSEffectLevel.h"
+#include "config/CConfigMSQuadrant.h"
+#include "config/CConfigMSRevertGoodsNum.h"
+#include "config/CConfigMSSpecialSkillProp.h"
+#include "config/CConfigMSUpgradeProp.h"
+#include "config/CConfigNeiDanBase.h"
+#include "config/CConfigNewDemon.h"
+#include "config/CConfigWeaponSoul.h"
+#include "config/CConfigWQTrade.h"
 
 class CConfigManager : public IConfigManager
 {
@@ -121,45 +151,45 @@ public:
     CConfigActorExp m_ConfigActorExp;                            // 6
     CConfigActorHeadRes m_ConfigActorHeadRes;                    // 7
     CConfigGoodsSound m_ConfigGoodsSound;                        // 8
-    // CConfigSecret m_ConfigSecret;                             // 9
+    CConfigSecret m_ConfigSecret;                                // 9
     CConfigExpDegression m_ConfigExpDegression;                  // 10
-    // CConfigHorse m_ConfigHorse;                               // 11
+    CConfigHorse m_ConfigHorse;                                  // 11
     CConfigSuitEquip m_ConfigSuitEquip;                          // 12
     CConfigCastellanGown m_ConfigCastellanGown;                  // 13
-    // CConfigWeaponSoul m_ConfigWeaponSoul;                     // 14
-    // CConfigTrainAddProp m_ConfigTrainAddProp;                 // 15
-    // CConfigPetBaseProp m_ConfigPetBaseProp;                   // 16
-    // CConfigPetAddProp m_ConfigPetAddProp;                     // 17
-    // CConfigPetBasePropEx m_ConfigPetBasePropEx;               // 18
-    // int m_PetPropResult[15];                                  // 18, after the table
-    // CConfigPetTitle m_ConfigPetTitle;                         // 19
-    // CConfigAIPetSkill m_ConfigAIPetSkill;                     // 20
+    CConfigWeaponSoul m_ConfigWeaponSoul;                        // 14
+    CConfigTrainAddProp m_ConfigTrainAddProp;                    // 15
+    CConfigPetBaseProp m_ConfigPetBaseProp;                      // 16
+    CConfigPetAddProp m_ConfigPetAddProp;                        // 17
+    CConfigPetBasePropEx m_ConfigPetBasePropEx;                  // 18
+    int m_PetPropResult[15] = {};                                // 18, after the table
+    CConfigPetTitle m_ConfigPetTitle;                            // 19
+    CConfigAIPetSkill m_ConfigAIPetSkill;                        // 20
     CConfigAvatarTransfer m_ConfigAvatarTransfer;                // 21
-    // CConfigHorseAvatar m_ConfigHorseAvatar;                   // 22
-    // CConfigMSEffectLevel m_ConfigMSEffectLevel;               // 23
-    // CConfigMSUpgradeProp m_ConfigMSUpgradeProp;               // 24
-    // CConfigWQTrade m_ConfigWQTrade;                           // 25
-    // CConfigQichengTable m_ConfigQichengTable;                 // 26
+    CConfigHorseAvatar m_ConfigHorseAvatar;                      // 22
+    CConfigMSEffectLevel m_ConfigMSEffectLevel;                  // 23
+    CConfigMSUpgradeProp m_ConfigMSUpgradeProp;                  // 24
+    CConfigWQTrade m_ConfigWQTrade{m_ConfigGoods};               // 25, checks items against the goods
+    CConfigQichengTable m_ConfigQichengTable;                    // 26
     CConfigUpdateActorExp m_ConfigUpdateActorExp;                // 27
-    // CConfigSamsaraLightEffect m_ConfigSamsaraLightEffect;     // 28
-    // CConfigMall m_ConfigMall;                                 // 29
-    // CConfigFragmentExchange m_ConfigFragmentExchange;         // 30
+    CConfigSamsaraLightEffect m_ConfigSamsaraLightEffect;        // 28
+    CConfigMall m_ConfigMall{m_ConfigGoods};                     // 29, checks items against the goods
+    CConfigFragmentExchange m_ConfigFragmentExchange;            // 30
     CConfigEquipDiamond m_ConfigEquipDiamond;                    // 31
-    // CConfigSkillAreaManage m_ConfigSkillAreaManage;           // 32
-    // CConfigClanPos m_ConfigClanPos;                           // 33
-    // CConfigNewDemon m_ConfigNewDemon;                         // 34
-    // CConfigMSQuadrant m_ConfigMSQuadrant;                     // 35
-    // CConfigServers m_ConfigServers;                           // 36
-    // CConfigMSRevertGoodsNum m_ConfigMSRevertGoodsNum;         // 37
-    // CConfigMSBaseProp m_ConfigMSBaseProp;                     // 38
-    // CConfigMSSpecialSkillProp m_ConfigMSSpecialSkillProp;     // 39
-    // CConfigPetDirection m_ConfigPetDirection;                 // 40
-    // CConfigPetOccpExp m_ConfigPetOccpExp;                     // 41
-    // CConfigBaseInfo m_ConfigBaseInfo;                         // 42
-    // CConfigNeiDanBase m_ConfigNeiDanBase;                     // 43
+    CConfigSkillAreaManage m_ConfigSkillAreaManage;              // 32
+    CConfigClanPos m_ConfigClanPos;                              // 33
+    CConfigNewDemon m_ConfigNewDemon;                            // 34
+    CConfigMSQuadrant m_ConfigMSQuadrant;                        // 35
+    CConfigServers m_ConfigServers;                              // 36
+    CConfigMSRevertGoodsNum m_ConfigMSRevertGoodsNum;            // 37
+    CConfigMSBaseProp m_ConfigMSBaseProp;                        // 38
+    CConfigMSSpecialSkillProp m_ConfigMSSpecialSkillProp;        // 39
+    CConfigPetDirection m_ConfigPetDirection;                    // 40
+    CConfigPetOccpExp m_ConfigPetOccpExp;                        // 41
+    CConfigBaseInfo m_ConfigBaseInfo;                            // 42
+    CConfigNeiDanBase m_ConfigNeiDanBase;                        // 43
     CConfigEquipmentZL m_ConfigEquipmentZL;                      // 44
     CConfigEquipmentZLSuite m_ConfigEquipmentZLSuite;             // 45
-    // CConfigOccpPetBookInterval m_ConfigOccpPetBookInterval;   // 46
+    CConfigOccpPetBookInterval m_ConfigOccpPetBookInterval;      // 46
 };
 
 // The program's one manager, defined with the other program-wide objects.

@@ -4,6 +4,7 @@
 #include "platform/PlatformInternal.h"
 #include "platform/include/PlatformControl.h"
 
+#include <algorithm>
 #include <cstring>
 #include <map>
 #include <mutex>
@@ -103,7 +104,9 @@ int WINAPI SetDIBitsToDevice(HDC dc, int xDest, int yDest, DWORD width, DWORD he
         target.height = client.bottom;
         target.pixels.assign(static_cast<size_t>(target.width) * static_cast<size_t>(target.height), 0);
     }
-    // Clipped to the source image and to the client area.
+    // Clipped to the source image and to the client area, one span per row.
+    int left = std::max({0, -xSrc, -xDest});
+    int right = std::min({static_cast<int>(width), srcWidth - xSrc, target.width - xDest});
     int copied = 0;
     for (int row = 0; row < static_cast<int>(height); ++row)
     {
@@ -111,16 +114,11 @@ int WINAPI SetDIBitsToDevice(HDC dc, int xDest, int yDest, DWORD width, DWORD he
         int dy = yDest + row;
         if (sy < 0 || sy >= srcHeight || dy < 0 || dy >= target.height)
             continue;
-        for (int column = 0; column < static_cast<int>(width); ++column)
-        {
-            int sx = xSrc + column;
-            int dx = xDest + column;
-            if (sx < 0 || sx >= srcWidth || dx < 0 || dx >= target.width)
-                continue;
-            target.pixels[static_cast<size_t>(dy) * static_cast<size_t>(target.width) +
-                          static_cast<size_t>(dx)] =
-                source[static_cast<size_t>(sy) * static_cast<size_t>(srcWidth) + static_cast<size_t>(sx)];
-        }
+        if (left < right)
+            memcpy(&target.pixels[static_cast<size_t>(dy) * static_cast<size_t>(target.width) +
+                                  static_cast<size_t>(xDest + left)],
+                   &source[static_cast<size_t>(sy) * static_cast<size_t>(srcWidth) + static_cast<size_t>(xSrc + left)],
+                   static_cast<size_t>(right - left) * sizeof(uint16_t));
         ++copied;
     }
     return copied;

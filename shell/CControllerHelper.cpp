@@ -34,39 +34,44 @@ void CControllerHelper::Release()
     }
 }
 
+int CControllerHelper::Forward(int (IController::*event)(WPARAM, LPARAM), WPARAM wParam, LPARAM lParam)
+{
+    return m_pController ? (m_pController->*event)(wParam, lParam) : -1;
+}
+
 int CControllerHelper::OnLButtonUp(WPARAM wParam, LPARAM lParam)
 {
-    return m_pController ? m_pController->OnLButtonUp(wParam, lParam) : -1;
+    return Forward(&IController::OnLButtonUp, wParam, lParam);
 }
 
 int CControllerHelper::OnLButtonDown(WPARAM wParam, LPARAM lParam)
 {
-    return m_pController ? m_pController->OnLButtonDown(wParam, lParam) : -1;
+    return Forward(&IController::OnLButtonDown, wParam, lParam);
 }
 
 int CControllerHelper::OnRButtonDown(WPARAM wParam, LPARAM lParam)
 {
-    return m_pController ? m_pController->OnRButtonDown(wParam, lParam) : -1;
+    return Forward(&IController::OnRButtonDown, wParam, lParam);
 }
 
 int CControllerHelper::OnRButtonUp(WPARAM wParam, LPARAM lParam)
 {
-    return m_pController ? m_pController->OnRButtonUp(wParam, lParam) : -1;
+    return Forward(&IController::OnRButtonUp, wParam, lParam);
 }
 
 int CControllerHelper::OnMouseMove(WPARAM wParam, LPARAM lParam)
 {
-    return m_pController ? m_pController->OnMouseMove(wParam, lParam) : -1;
+    return Forward(&IController::OnMouseMove, wParam, lParam);
 }
 
 int CControllerHelper::OnKeyDown(WPARAM wParam, LPARAM lParam)
 {
-    return m_pController ? m_pController->OnKeyDown(wParam, lParam) : -1;
+    return Forward(&IController::OnKeyDown, wParam, lParam);
 }
 
 int CControllerHelper::OnKeyUp(WPARAM wParam, LPARAM lParam)
 {
-    return m_pController ? m_pController->OnKeyUp(wParam, lParam) : -1;
+    return Forward(&IController::OnKeyUp, wParam, lParam);
 }
 
 int CControllerHelper::OnCommand(int command, intptr_t data, intptr_t out)

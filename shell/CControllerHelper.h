@@ -31,4 +31,7 @@ class CControllerHelper
 
     IController* m_pController = nullptr; // first word: the library writes it
     HMODULE m_hModule = nullptr;
+
+private:
+    int Forward(int (IController::*event)(WPARAM, LPARAM), WPARAM wParam, LPARAM lParam);
 };

@@ -84,9 +84,11 @@ CGameApp::CGameApp()
 {
 }
 
+// At exit the holders and the chat manager, made after this object, are
+// already gone and have released their own: only what is ours is left.
 CGameApp::~CGameApp()
 {
-    Release();
+    ReleaseOwn();
 }
 
 BOOL CGameApp::InitGame(HINSTANCE instance, HWND window, ICanvas* canvas, ITrace* trace, int, int)
@@ -332,6 +334,16 @@ void CGameApp::SetFeeText(const char* text, unsigned rgb)
 
 void CGameApp::Release()
 {
+    StopCursorThread();
+    g_MapHolder.Release();
+    g_SkillHelper.Release();
+    g_KinfoldHelper.Release();
+    ReleaseOwn();
+    CChatMgr::GetInstance().ReleaseCanvases();
+}
+
+void CGameApp::StopCursorThread()
+{
     if (m_hCursorThread)
     {
         // The thread ends only once the running flag is down.
@@ -345,9 +357,11 @@ void CGameApp::Release()
         CloseHandle(m_hCursorThread);
         m_hCursorThread = nullptr;
     }
-    g_MapHolder.Release();
-    g_SkillHelper.Release();
-    g_KinfoldHelper.Release();
+}
+
+void CGameApp::ReleaseOwn()
+{
+    StopCursorThread();
     m_cd.Release();
     ReleaseCanvases();
     if (m_pFlagsBitmap)
@@ -355,7 +369,6 @@ void CGameApp::Release()
         m_pFlagsBitmap->Release();
         m_pFlagsBitmap = nullptr;
     }
-    CChatMgr::GetInstance().ReleaseCanvases();
 }
 
 BOOL CGameApp::CreateCanvases(ITrace* trace)

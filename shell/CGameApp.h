@@ -9,6 +9,8 @@
 // - The frame interval lives in one place, m_dwInterval; the step is 3.
 // - Release clears the map holder (and with it the world) before the skill
 //   library goes, so that no thing outlives the library its parts come from.
+// - The destructor releases only what the application owns: at exit the
+//   holders and the chat manager, made after it, are gone already.
 #pragma once
 
 #include "shell/CColor565.h"
@@ -75,6 +77,9 @@ public:
     HANDLE m_hCursorThread;
 
 private:
+    void StopCursorThread();
+    // The cursor thread, the cursor layer, the canvases and the flags bitmap.
+    void ReleaseOwn();
     void SetFeeText(const char* text, unsigned rgb);
     void AdaptInterval(DWORD averageRenderTime);
 };

@@ -27,16 +27,8 @@ DWORD g_dwDebt = 0;
 DWORD g_dwRenderSum = 0;
 DWORD g_dwRenderCount = 0;
 
-// The status line's providers in rotation order, with their display times.
-struct StatusSlot
-{
-    const char* (CGameApp::*text)() const;
-    DWORD displayTime;
-};
-const StatusSlot kStatusSlots[] = {
-    {&CGameApp::GetVersionText, 2000}, {&CGameApp::GetTitleText, 3000}, {&CGameApp::GetClockText, 2000},
-    {&CGameApp::GetPingText, 3000},    {&CGameApp::GetFeeText, 6000},
-};
+// How long each of the status line's five providers is shown, in rotation order.
+const DWORD kDisplayTimes[5] = {2000, 3000, 2000, 3000, 6000};
 const int kFeeSlot = 4;
 
 DWORD Tick()
@@ -242,7 +234,15 @@ void CGameApp::DrawStatusLine()
     }
     DWORD now = Tick();
 
-    const char* text = (this->*kStatusSlots[current].text)();
+    const char* text = nullptr;
+    switch (current)
+    {
+    case 0: text = GetVersionText(); break;
+    case 1: text = GetTitleText(); break;
+    case 2: text = GetClockText(); break;
+    case 3: text = GetPingText(); break;
+    default: text = GetFeeText(); break;
+    }
     if (!text || !*text)
         text = GetTitleText();
     if (!*text)
@@ -251,7 +251,7 @@ void CGameApp::DrawStatusLine()
     if (IBitmap* bitmap = m_pDrawCanvas ? m_pDrawCanvas->GetBitmap() : nullptr)
         bitmap->DrawText(g.m_pFont2, 0, 0, text, colour, 1);
 
-    if (now - lastSwitch > kStatusSlots[current].displayTime)
+    if (now - lastSwitch > kDisplayTimes[current])
     {
         current = (current + 1) % 5;
         lastSwitch = now;

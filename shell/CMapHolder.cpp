@@ -82,7 +82,7 @@ int ShowMessageBox(const char* text, const char* caption, UINT type)
 BOOL IsCursorInMapScene(POINT* tile)
 {
     IMapScene* scene = g.m_pMapScene;
-    if (!scene || GetActiveWindow() != g.m_hWnd || !tile)
+    if (!scene || !g.m_hWnd || GetActiveWindow() != g.m_hWnd || !tile)
         return FALSE;
     POINT point;
     GetCursorPos(&point);

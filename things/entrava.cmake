@@ -7,6 +7,7 @@ add_library(EntravaObjects OBJECT
   things/CBufferReader.cpp
   things/CBufferWriter.cpp
   things/CClientThingFactory.cpp
+  things/CContainerBinder.cpp
   things/CCreatureActionManager.cpp
   things/CDistanceTable.cpp
   things/CLibrarySubscriptions.cpp
@@ -16,8 +17,11 @@ add_library(EntravaObjects OBJECT
   things/CThingActionCSCManager.cpp
   things/CThingClassInfo.cpp
   things/CThingFacade.cpp
+  things/CValueHolder.cpp
   things/ClientMessage.cpp
   things/CreatureActionCSCManager.cpp
+  things/PartContainers.cpp
+  things/PartLife.cpp
   things/SGUID.cpp
   things/ThingCreators.cpp
   things/ThingEvents.cpp

@@ -4,10 +4,14 @@
 #include "platform/include/windows.h"
 
 class IGlobal;
+struct IThingPart;
 
 struct IStatusSystem
 {
     virtual void Release() = 0;
+    // Slot 1 (chosen). A new status part (THINGPART_STATUS); the caller hands
+    // it its master with IThingPart::Create and ends it with Release.
+    virtual IThingPart* CreatePart() = 0;
 };
 
 // Writes the new system into *out; the client passes 0 as the last argument.

@@ -4,6 +4,7 @@
 #include "platform/include/windows.h"
 
 class IGlobal;
+struct IThingPart;
 
 struct ISkillManager
 {
@@ -19,6 +20,9 @@ struct ISkillManager
     virtual void Reserved9() {}
     virtual void Reserved10() {}
     virtual void Release() = 0;
+    // Slot 12 (chosen). A new skill part (THINGPART_SKILL), used without
+    // IThingPart::Create (it then has no master); the caller ends it with Release.
+    virtual IThingPart* CreatePart() = 0;
 };
 
 // Writes the new manager into *out; version must be 1.

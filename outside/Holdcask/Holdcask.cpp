@@ -1,31 +1,68 @@
-// Container manager stand-in: creates the object and deletes it on Release.
-#include "outside/Holdcask/IContainerManager.h"
-
-#include <atomic>
+// Container library stand-in: real containers of goods (IContainer.h), and
+// the test hooks of HoldcaskInspect.h.
+#include "outside/Holdcask/CContainer.h"
+#include "outside/Holdcask/CContainerManager.h"
 
 namespace
 {
-std::atomic<int> g_live{0};
-
-class CContainerManager final : public IContainerManager
+CContainer* Own(IContainer* container)
 {
-public:
-    CContainerManager() { ++g_live; }
-    ~CContainerManager() { --g_live; }
-    void Release() override { delete this; }
-};
+    return static_cast<CContainer*>(container);
+}
 } // namespace
 
-extern "C" BOOL CreateContainerMgr(IContainerManager** out, IGlobal*)
+extern "C" BOOL CreateContainerMgr(IContainerManager** out, IGlobal* hub)
 {
     if (!out)
         return 0;
-    *out = new CContainerManager;
+    *out = new CContainerManager(hub);
     return 1;
 }
 
 // For tests: managers created and not yet released.
 extern "C" int HoldcaskLiveObjects()
 {
-    return g_live;
+    return LiveManagerCount();
+}
+
+extern "C" int HoldcaskLiveContainers()
+{
+    return CContainer::LiveCount();
+}
+
+extern "C" int HoldcaskListContainers(IContainerManager* manager, IContainer** out, int capacity)
+{
+    return manager ? static_cast<CContainerManager*>(manager)->List(out, capacity) : 0;
+}
+
+extern "C" BOOL HoldcaskPutGoods(IContainer* container, const HoldcaskGoods* goods)
+{
+    return container && goods ? Own(container)->Put(*goods) : FALSE;
+}
+
+extern "C" BOOL HoldcaskTakeGoods(IContainer* container, int place)
+{
+    return container ? Own(container)->Take(place) : FALSE;
+}
+
+extern "C" BOOL HoldcaskOfferGoods(IContainer* container, WORD message, const HoldcaskGoods* goods)
+{
+    return container && goods ? Own(container)->Offer(message, *goods) : FALSE;
+}
+
+extern "C" void HoldcaskSetFlag(IContainer* container, int flag)
+{
+    if (container)
+        Own(container)->SetFlag(flag);
+}
+
+extern "C" void HoldcaskSetRefusedBits(IContainer* container, int bits)
+{
+    if (container)
+        Own(container)->SetRefusedBits(bits);
+}
+
+extern "C" BOOL HoldcaskIsActive(IContainer* container)
+{
+    return container && Own(container)->IsActive() ? TRUE : FALSE;
 }

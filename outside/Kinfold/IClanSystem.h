@@ -4,10 +4,14 @@
 #include "platform/include/windows.h"
 
 class IGlobal;
+struct IThingPart;
 
 struct IClanSystem
 {
     virtual void Release() = 0;
+    // Slot 1 (chosen). A new clan part (THINGPART_CLAN); the caller hands it
+    // its master with IThingPart::Create and ends it with Release.
+    virtual IThingPart* CreatePart() = 0;
 };
 
 // Writes the new system into *out; version must be 1.

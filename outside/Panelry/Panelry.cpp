@@ -39,10 +39,11 @@ ITTFont* XFontCreate::CreateFontA(const char* face, int size, int, int, int, int
     return g_fonts.back().get();
 }
 
+// Never destroyed: the program's static objects still reach it at exit.
 XDesktop* XDesktop::GetInstance()
 {
-    static XDesktop instance;
-    return &instance;
+    static XDesktop* instance = new XDesktop;
+    return instance;
 }
 
 void XDesktop::SetCanvas(ICanvas* canvas)

@@ -4,12 +4,16 @@
 #include "platform/include/windows.h"
 
 class IGlobal;
+struct IThingPart;
 struct IScriptLoader;
 struct ITrace;
 
 struct ICooldownSystem
 {
     virtual void Release() = 0;
+    // Slot 1 (chosen). A new cooldown part (THINGPART_COOLDOWN); the caller
+    // hands it its master with IThingPart::Create and ends it with Release.
+    virtual IThingPart* CreatePart() = 0;
 };
 
 // Writes the new system into *out. The client passes its script loader and

@@ -4,6 +4,7 @@
 #include "platform/include/PlatformControl.h"
 #include "shell/Globals.h"
 #include "tests/common/TestSupport.h"
+#include "tests/fixtures/HubView.h"
 
 #include <gtest/gtest.h>
 
@@ -197,26 +198,6 @@ TEST(Hub, ReleaseEmptiesTheHoldersInItsOrder)
     EXPECT_EQ(failed, 0) << "check " << failed;
 }
 
-struct HubView
-{
-    void* mapScene;
-    void* netLink;
-    void* world;
-    void* trace;
-    void* resMgr;
-    void* scriptManager;
-    void* timerAxis;
-    void* itemClassFactory;
-    void* hero;
-    void* windowManager;
-    void* font2;
-    void* configManager;
-    DWORD baseTick;
-    void* eventServer;
-    void* skillManager;
-    void* slots[9];
-};
-typedef void (*ReadHubProc)(IGlobal*, HubView*);
 
 TEST(Hub, ALibraryReadsBackWhatTheProgramSet)
 {
@@ -236,7 +217,7 @@ TEST(Hub, ALibraryReadsBackWhatTheProgramSet)
         PlatformSetModuleFolder((test::BinDir() + "/fixtures").c_str());
         HMODULE reader = LoadLibraryA("FixtureHubReader.dll");
         auto read =
-            reader ? reinterpret_cast<ReadHubProc>(GetProcAddress(reader, "FixtureReadHub")) : nullptr;
+            reader ? reinterpret_cast<PFN_FixtureReadHub>(GetProcAddress(reader, "FixtureReadHub")) : nullptr;
         if (!read)
             return 2;
         HubView view = {};

@@ -282,9 +282,10 @@ TEST_F(World, PlayTimeTextIsBoundedByTheMessage)
     // No terminator inside the message: the text ends with the message.
     std::string message = std::string(12, '\0') + std::string(128, 'x');
     EXPECT_EQ(Send(ROOTTHING_SC_COUNT_FEE, message), 1);
-    // FEE_CHECK
+    EXPECT_EQ(std::string(g_GameApp.GetFeeText()), std::string(128, 'x'));
     std::string terminated = std::string(12, '\0') + "剩余时长" + std::string(140, '\0');
     EXPECT_EQ(Send(ROOTTHING_SC_COUNT_FEE, terminated), 1);
+    EXPECT_EQ(g_GameApp.m_FeeColor.ToRGB(), 0xFFD02Du); // packed from (255, 210, 44)
 }
 
 TEST(ThingTable, AddFindRemoveAndGrowth)

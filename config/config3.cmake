@@ -1,0 +1,23 @@
+# Riding, other lookup and pet tables; the pet computations of the manager.
+set(CONFIG3_SOURCES
+  config/CConfigAIPetSkill.cpp
+  config/CConfigBaseInfo.cpp
+  config/CConfigClanPos.cpp
+  config/CConfigHorse.cpp
+  config/CConfigHorseAvatar.cpp
+  config/CConfigManagerPet.cpp
+  config/CConfigOccpPetAddProp.cpp
+  config/CConfigOccpPetBookInterval.cpp
+  config/CConfigPetAddProp.cpp
+  config/CConfigPetBaseProp.cpp
+  config/CConfigPetBasePropEx.cpp
+  config/CConfigPetDirection.cpp
+  config/CConfigPetOccpExp.cpp
+  config/CConfigPetTitle.cpp
+  config/CConfigQichengTable.cpp
+  config/CConfigSamsaraLightEffect.cpp
+  config/CConfigSecret.cpp
+  config/CConfigServers.cpp
+  config/CConfigSkillAreaManage.cpp
+  config/CConfigTrainAddProp.cpp
+  config/PetEquipProp.cpp)

@@ -1,0 +1,24 @@
+# War-soul, weapon-soul and inner-elixir, sale and guardian tables.
+set(CONFIG4_SOURCES
+  config/CConfigFragmentExchange.cpp
+  config/CConfigMall.cpp
+  config/CConfigMSBaseProp.cpp
+  config/CConfigMSEffectLevel.cpp
+  config/CConfigMSQuadrant.cpp
+  config/CConfigMSRevertGoodsNum.cpp
+  config/CConfigMSSpecialSkillProp.cpp
+  config/CConfigMSUpgradeProp.cpp
+  config/CConfigNeiDanBase.cpp
+  config/CConfigNewDemon.cpp
+  config/CConfigNewDemonInfo.cpp
+  config/CConfigNewDemonLetter.cpp
+  config/CConfigNewDemonProperty.cpp
+  config/CConfigNewDemonQualityInterval.cpp
+  config/CConfigNewDemonQualitySkill.cpp
+  config/CConfigNewDemonSkill.cpp
+  config/CConfigNewDemonStartEquip.cpp
+  config/CConfigWeaponSoul.cpp
+  config/CConfigWQTrade.cpp
+  config/ConfigureBase.cpp
+  config/RandomSource.cpp
+  config/SSALE_RECORD.cpp)

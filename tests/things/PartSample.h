@@ -1,0 +1,62 @@
+// A container part made only of the framework's pieces, as the equipment
+// column makes itself: a master of class 1, a container named by a master
+// property, its votes, and a bind monitor. It stands for the container parts
+// in the life-cycle and container tests.
+#pragma once
+
+#include "outside/Bellvar/IVoteSink.h"
+#include "things/CContainerBinder.h"
+#include "things/IContainerPart.h"
+#include "things/SCONTAINER_VOTE.h"
+#include "things/ThingPartIds.h"
+
+#include <vector>
+
+namespace part_test
+{
+class CSamplePart final : public IContainerPart, public IVoteSink
+{
+  public:
+    static constexpr int kContainerProp = 1060;
+    static constexpr DWORD kContainerType = 16;
+    static constexpr int kPlaces = 16;
+
+    explicit CSamplePart(DWORD partId = THINGPART_EQUIP) : m_dwPartID(partId) { ++s_live; }
+    virtual ~CSamplePart() { --s_live; }
+
+    BOOL Create(IThing* master, const char* context, int length) override;
+    void Release() override;
+    DWORD GetPartID() override { return m_dwPartID; }
+    IThing* GetMaster() override { return m_pMaster; }
+    BOOL SetContextA(const char*, int) override { return TRUE; }
+    BOOL OnRelease() override { return TRUE; }
+    BOOL GetContextA(char*, int* length) override { return NoContext(length); }
+    BOOL GetContextB(char*, int* length) override { return NoContext(length); }
+    BOOL GetContextC(char*, int* length) override { return NoContext(length); }
+    int OnNotify(int, int, int) override { return 0; }
+    BOOL SetContextB(const char*, int) override { return TRUE; }
+
+    IContainer* GetContainer() override { return m_pContainer; }
+    BOOL HasGoods(int goodsId, unsigned n) override;
+    int GetGoodsNum(int goodsId) override;
+    BOOL HasGoodsEx(int goodsId, unsigned n) override;
+    int GetGoodsNumEx(int goodsId) override;
+    IContainerBinder* GetContainerBinder() override { return &m_Binder; }
+    IContainer* GetSubContainer(DWORD) override { return nullptr; }
+    int GetCapacity() override { return 0; }
+
+    // Goods may enter the places 0..kPlaces-1.
+    BOOL OnVote(IEvent* event) override;
+
+    std::vector<SCONTAINER_VOTE> votes; // every vote read, in order
+    static int s_live;
+
+  private:
+    static BOOL NoContext(int* length);
+
+    DWORD m_dwPartID;
+    IThing* m_pMaster = nullptr;
+    IContainer* m_pContainer = nullptr;
+    CContainerBinder m_Binder;
+};
+} // namespace part_test
