@@ -102,7 +102,7 @@ void FuzzBlocks(const uint8_t* data, size_t size, Input& in)
     CBufferReader reader;
     if (reader.Attach(data, static_cast<int>(size)))
     {
-        std::vector<char> out(64);
+        std::vector<char> out(80); // holds every capacity the input can claim
         for (size_t i = 0; i < size / 8 + 2 && !reader.IsEnd(); ++i)
         {
             int length = in.Byte() % 80;
