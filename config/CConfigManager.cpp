@@ -1,28 +1,11 @@
 #include "config/CConfigManager.h"
 
-#include "config/CPendingTable.h"
 #include "shell/Globals.h"
 #include "shell/TraceFormat.h"
 
 namespace
 {
 const char* const s_OccupationNames[] = {"未明确的", "战士", "法师", "幻师", "暗巫", "弓手"};
-
-const char s_LoadFailed[] = "加载%s脚本不成功！";
-
-// Files of the tables still to come, with the way each table reports a
-// refused file; a table, once built, takes its entry's place in LoadAll.
-#define PENDING(name, trace, ...)                                                                  \
-    const char* const name##Files[] = {__VA_ARGS__};                                               \
-    const SPENDING_TABLE name = {name##Files, int(sizeof name##Files / sizeof name##Files[0]), trace, FALSE}
-
-#undef PENDING
-
-BOOL LoadPending(const SPENDING_TABLE& table)
-{
-    CPendingTable pending(table);
-    return pending.Load();
-}
 } // namespace
 
 // The start-up load order: one line per table, numbered by step.

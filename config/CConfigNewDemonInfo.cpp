@@ -8,6 +8,8 @@ BOOL CConfigNewDemonInfo::ParseScript(IScriptTable* table, IScriptDocument*, con
 {
     if (!table)
         return FALSE;
+    if (!fileName)
+        fileName = "";
     m_Levels.clear();
     CScriptValue file(table);
     const int rows = file.GetChildCount();

@@ -1,5 +1,6 @@
-// What one piece of pet equipment adds to a pet's 44 attributes (indexed by
-// attribute number), step by step as CalcPetEquipProp sums the worn goods.
+// What one item of pet equipment adds to a pet's 44 attributes (indexed by
+// attribute number): the two steps CalcPetEquipProp takes per worn item once
+// the hero's pet part hands out the pet's equipment container.
 #pragma once
 
 struct SEQUIPMENT_CONFIG;
@@ -9,7 +10,7 @@ enum
     PET_ATTRIBUTE_COUNT = 44,
     PET_EQUIP_FIRST_PLACE = 5,  // container places 5-12 hold the worn goods
     PET_EQUIP_LAST_PLACE = 12,
-    PET_EQUIP_EFFECTS = 10,     // effect indexes 0-9 of a piece
+    PET_EQUIP_EFFECTS = 10,     // effect indexes 0-9 of an item
 };
 
 // The mean of each minimum-maximum pair, truncated toward zero: physical

@@ -1,35 +1,57 @@
-// Device contexts of windows and the pixels blitted through them. Nothing is
-// shown: each window keeps the last pixels drawn on its client area (RGB565),
-// so that a test or a person can look at what the client drew.
-#include "platform/PlatformInternal.h"
+// GDI objects, device contexts and the pixels drawn on windows. Nothing is
+// shown: each window keeps the last pixels drawn on its client area and on
+// its whole rectangle (RGB565), so that a test or a person can look at what
+// the client drew.
+#include "platform/GdiInternal.h"
 #include "platform/include/PlatformControl.h"
 
 #include <algorithm>
 #include <cstring>
 #include <map>
-#include <mutex>
 
+namespace platform
+{
 namespace
 {
-struct WindowPixels
-{
-    int width = 0;
-    int height = 0;
-    std::vector<uint16_t> pixels;
-};
-
 struct GdiState
 {
-    std::mutex lock;
-    std::map<HDC, HWND> dcWindow;
-    std::map<HWND, WindowPixels> windows;
-    uintptr_t nextDc = 0x20000;
+    std::recursive_mutex lock;
+    std::map<HGDIOBJ, GdiObject*> objects;
+    std::map<HDC, DeviceContext> dcs;
+    std::map<HWND, WindowSurface> clientSurfaces;
+    std::map<HWND, WindowSurface> wholeSurfaces;
+    std::map<HWND, HRGN> windowRegions;
+    uintptr_t nextHandle = 0x20000;
+    HGDIOBJ stock[8] = {};
 };
 
 GdiState& State()
 {
-    static GdiState* state = new GdiState;
+    static GdiState* state = new GdiState; // outlives every static destructor
     return *state;
+}
+
+void* NextHandle()
+{
+    void* handle = reinterpret_cast<void*>(State().nextHandle);
+    State().nextHandle += 4;
+    return handle;
+}
+
+void DeleteGdiObject(HGDIOBJ handle)
+{
+    auto it = State().objects.find(handle);
+    if (it == State().objects.end())
+        return;
+    delete it->second;
+    State().objects.erase(it);
+}
+
+HDC NewDc(DeviceContext context)
+{
+    HDC dc = static_cast<HDC>(NextHandle());
+    State().dcs[dc] = std::move(context);
+    return dc;
 }
 
 bool IsRgb565(const BITMAPINFO* info)
@@ -43,6 +65,96 @@ bool IsRgb565(const BITMAPINFO* info)
 }
 } // namespace
 
+std::recursive_mutex& GdiLock()
+{
+    return State().lock;
+}
+
+GdiObject* FindGdiObject(HGDIOBJ handle)
+{
+    auto it = State().objects.find(handle);
+    return it == State().objects.end() ? nullptr : it->second;
+}
+
+HGDIOBJ AddGdiObject(GdiObject* object)
+{
+    HGDIOBJ handle = NextHandle();
+    State().objects[handle] = object;
+    return handle;
+}
+
+BitmapObject* FindBitmap(HGDIOBJ handle)
+{
+    GdiObject* object = FindGdiObject(handle);
+    return object && object->kind == GdiKind::Bitmap ? static_cast<BitmapObject*>(object) : nullptr;
+}
+
+RegionObject* FindRegion(HGDIOBJ handle)
+{
+    GdiObject* object = FindGdiObject(handle);
+    return object && object->kind == GdiKind::Region ? static_cast<RegionObject*>(object) : nullptr;
+}
+
+DeviceContext* FindDc(HDC dc)
+{
+    auto it = State().dcs.find(dc);
+    return it == State().dcs.end() ? nullptr : &it->second;
+}
+
+WindowSurface* SurfaceOf(HWND window, bool whole)
+{
+    RECT windowRect, client;
+    if (!WindowGeometry(window, &windowRect, &client))
+        return nullptr;
+    int width = whole ? windowRect.right - windowRect.left : client.right - client.left;
+    int height = whole ? windowRect.bottom - windowRect.top : client.bottom - client.top;
+    WindowSurface& surface = (whole ? State().wholeSurfaces : State().clientSurfaces)[window];
+    if (surface.width != width || surface.height != height)
+    {
+        surface.width = std::max(width, 0);
+        surface.height = std::max(height, 0);
+        surface.pixels.assign(static_cast<size_t>(surface.width) * static_cast<size_t>(surface.height), 0);
+    }
+    return &surface;
+}
+
+// The pixels stay: what a closed window showed last can still be looked at.
+void ForgetWindowGdi(HWND window)
+{
+    std::lock_guard<std::recursive_mutex> guard(State().lock);
+    AdoptWindowRegion(window, nullptr);
+    for (auto it = State().dcs.begin(); it != State().dcs.end();)
+        it = it->second.window == window ? State().dcs.erase(it) : std::next(it);
+}
+
+void AdoptWindowRegion(HWND window, HRGN region)
+{
+    auto it = State().windowRegions.find(window);
+    if (it != State().windowRegions.end())
+    {
+        if (it->second != region)
+            DeleteGdiObject(it->second);
+        State().windowRegions.erase(it);
+    }
+    if (region)
+    {
+        FindGdiObject(region)->owner = window;
+        State().windowRegions[window] = region;
+    }
+}
+
+HRGN WindowRegionOf(HWND window)
+{
+    auto it = State().windowRegions.find(window);
+    return it == State().windowRegions.end() ? nullptr : it->second;
+}
+} // namespace platform
+
+using platform::DcKind;
+using platform::DeviceContext;
+using platform::GdiLock;
+using Guard = std::lock_guard<std::recursive_mutex>;
+
 HDC WINAPI GetDC(HWND window)
 {
     if (!IsWindow(window))
@@ -50,75 +162,185 @@ HDC WINAPI GetDC(HWND window)
         SetLastError(ERROR_INVALID_WINDOW_HANDLE);
         return nullptr;
     }
-    std::lock_guard<std::mutex> guard(State().lock);
-    HDC dc = reinterpret_cast<HDC>(State().nextDc);
-    State().nextDc += 4;
-    State().dcWindow[dc] = window;
-    return dc;
+    Guard guard(GdiLock());
+    return platform::NewDc({DcKind::WindowClient, window, nullptr, nullptr, false, {}});
+}
+
+HDC WINAPI GetWindowDC(HWND window)
+{
+    if (!IsWindow(window))
+    {
+        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+        return nullptr;
+    }
+    Guard guard(GdiLock());
+    return platform::NewDc({DcKind::WindowWhole, window, nullptr, nullptr, false, {}});
 }
 
 int WINAPI ReleaseDC(HWND window, HDC dc)
 {
-    std::lock_guard<std::mutex> guard(State().lock);
-    auto it = State().dcWindow.find(dc);
-    if (it == State().dcWindow.end() || it->second != window)
+    Guard guard(GdiLock());
+    DeviceContext* context = platform::FindDc(dc);
+    if (!context || context->kind == DcKind::Memory || context->window != window)
         return 0;
-    State().dcWindow.erase(it);
+    platform::State().dcs.erase(dc);
     return 1;
 }
 
-int WINAPI SetDIBitsToDevice(HDC dc, int xDest, int yDest, DWORD width, DWORD height, int xSrc, int ySrc,
-                             UINT startScan, UINT lines, const void* bits, const BITMAPINFO* info,
-                             UINT colorUse)
+HDC WINAPI CreateCompatibleDC(HDC)
 {
-    if (!bits || !info || colorUse != DIB_RGB_COLORS || !IsRgb565(info) || startScan != 0)
+    Guard guard(GdiLock());
+    // A memory DC starts with a 1x1 bitmap of its own.
+    auto* initial = new platform::BitmapObject;
+    initial->width = initial->height = 1;
+    initial->stride = 4;
+    initial->bits.assign(4, 0);
+    initial->selections = 1;
+    HGDIOBJ bitmap = platform::AddGdiObject(initial);
+    return platform::NewDc({DcKind::Memory, nullptr, bitmap, bitmap, false, {}});
+}
+
+BOOL WINAPI DeleteDC(HDC dc)
+{
+    Guard guard(GdiLock());
+    DeviceContext* context = platform::FindDc(dc);
+    if (!context || context->kind != DcKind::Memory)
+        return FALSE;
+    if (platform::GdiObject* selected = platform::FindGdiObject(context->bitmap))
+        --selected->selections;
+    platform::DeleteGdiObject(context->defaultBitmap);
+    platform::State().dcs.erase(dc);
+    return TRUE;
+}
+
+HGDIOBJ WINAPI SelectObject(HDC dc, HGDIOBJ object)
+{
+    Guard guard(GdiLock());
+    DeviceContext* context = platform::FindDc(dc);
+    platform::GdiObject* target = platform::FindGdiObject(object);
+    if (!context || !target)
+    {
+        SetLastError(ERROR_INVALID_HANDLE);
+        return nullptr;
+    }
+    switch (target->kind)
+    {
+    case platform::GdiKind::Region:
+        return reinterpret_cast<HGDIOBJ>(static_cast<intptr_t>(SelectClipRgn(dc, static_cast<HRGN>(object))));
+    case platform::GdiKind::Bitmap:
+    {
+        // A bitmap goes into one memory DC at a time.
+        if (context->kind != DcKind::Memory || (target->selections > 0 && context->bitmap != object))
+            return nullptr;
+        HGDIOBJ previous = context->bitmap;
+        if (previous == object)
+            return previous;
+        if (platform::GdiObject* old = platform::FindGdiObject(previous))
+            --old->selections;
+        ++target->selections;
+        context->bitmap = object;
+        return previous;
+    }
+    default:
+        return object; // brushes draw nothing here
+    }
+}
+
+BOOL WINAPI DeleteObject(HGDIOBJ object)
+{
+    Guard guard(GdiLock());
+    platform::GdiObject* target = platform::FindGdiObject(object);
+    if (!target)
+        return FALSE;
+    if (target->stock)
+        return TRUE;
+    // A window's region belongs to the window; a selected bitmap to its DC.
+    if (target->owner || target->selections > 0)
+        return FALSE;
+    platform::DeleteGdiObject(object);
+    return TRUE;
+}
+
+HGDIOBJ WINAPI GetStockObject(int index)
+{
+    if (index != WHITE_BRUSH && index != BLACK_BRUSH)
+        return nullptr;
+    Guard guard(GdiLock());
+    HGDIOBJ& stock = platform::State().stock[index];
+    if (!stock)
+    {
+        auto* brush = new platform::BrushObject;
+        brush->stock = true;
+        brush->rgb = index == WHITE_BRUSH ? 0xFFFFFF : 0;
+        stock = platform::AddGdiObject(brush);
+    }
+    return stock;
+}
+
+int WINAPI GetWindowRgn(HWND window, HRGN region)
+{
+    Guard guard(GdiLock());
+    HRGN own = platform::WindowRegionOf(window);
+    if (!own || !region)
+        return RGN_ERROR;
+    return CombineRgn(region, own, nullptr, RGN_COPY);
+}
+
+int WINAPI SetDIBitsToDevice(HDC dc, int xDest, int yDest, DWORD width, DWORD height, int xSrc, int ySrc,
+                             UINT startScan, UINT lines, const void* bits, const BITMAPINFO* info, UINT colorUse)
+{
+    if (!bits || !info || colorUse != DIB_RGB_COLORS || !platform::IsRgb565(info) || startScan != 0)
     {
         SetLastError(ERROR_INVALID_PARAMETER);
         return 0;
     }
-    HWND window;
+    Guard guard(GdiLock());
+    DeviceContext* context = platform::FindDc(dc);
+    if (!context)
     {
-        std::lock_guard<std::mutex> guard(State().lock);
-        auto it = State().dcWindow.find(dc);
-        if (it == State().dcWindow.end())
-        {
-            SetLastError(ERROR_INVALID_HANDLE);
-            return 0;
-        }
-        window = it->second;
-    }
-    RECT client;
-    if (!GetClientRect(window, &client))
+        SetLastError(ERROR_INVALID_HANDLE);
         return 0;
+    }
     const int srcWidth = info->bmiHeader.biWidth;
-    const int srcHeight = static_cast<int>(lines < static_cast<UINT>(-info->bmiHeader.biHeight)
-                                               ? lines
-                                               : static_cast<UINT>(-info->bmiHeader.biHeight));
+    const int srcHeight = static_cast<int>(std::min<UINT>(lines, static_cast<UINT>(-info->bmiHeader.biHeight)));
     const uint16_t* source = static_cast<const uint16_t*>(bits);
 
-    std::lock_guard<std::mutex> guard(State().lock);
-    WindowPixels& target = State().windows[window];
-    if (target.width != client.right || target.height != client.bottom)
-    {
-        target.width = client.right;
-        target.height = client.bottom;
-        target.pixels.assign(static_cast<size_t>(target.width) * static_cast<size_t>(target.height), 0);
-    }
-    // Clipped to the source image and to the client area, one span per row.
+    platform::WindowSurface* surface = nullptr;
+    platform::BitmapObject* bitmap = nullptr;
+    if (context->kind == DcKind::Memory)
+        bitmap = platform::FindBitmap(context->bitmap);
+    else
+        surface = platform::SurfaceOf(context->window, context->kind == DcKind::WindowWhole);
+    if (!surface && !bitmap)
+        return 0;
+    const int targetWidth = surface ? surface->width : bitmap->width;
+    const int targetHeight = surface ? surface->height : bitmap->height;
+
+    // Clipped to the source image and to the target, one span per row.
     int left = std::max({0, -xSrc, -xDest});
-    int right = std::min({static_cast<int>(width), srcWidth - xSrc, target.width - xDest});
+    int right = std::min({static_cast<int>(width), srcWidth - xSrc, targetWidth - xDest});
     int copied = 0;
     for (int row = 0; row < static_cast<int>(height); ++row)
     {
         int sy = ySrc + row;
         int dy = yDest + row;
-        if (sy < 0 || sy >= srcHeight || dy < 0 || dy >= target.height)
+        if (sy < 0 || sy >= srcHeight || dy < 0 || dy >= targetHeight)
             continue;
-        if (left < right)
-            memcpy(&target.pixels[static_cast<size_t>(dy) * static_cast<size_t>(target.width) +
-                                  static_cast<size_t>(xDest + left)],
-                   &source[static_cast<size_t>(sy) * static_cast<size_t>(srcWidth) + static_cast<size_t>(xSrc + left)],
-                   static_cast<size_t>(right - left) * sizeof(uint16_t));
+        const uint16_t* from = &source[static_cast<size_t>(sy) * static_cast<size_t>(srcWidth) + xSrc];
+        if (surface && !context->clipped && left < right)
+            memcpy(&surface->pixels[static_cast<size_t>(dy) * static_cast<size_t>(surface->width) + xDest + left],
+                   from + left, static_cast<size_t>(right - left) * sizeof(uint16_t));
+        else
+            for (int x = left; x < right; ++x)
+            {
+                if (context->clipped && !context->clip.Contains(xDest + x, dy))
+                    continue;
+                if (surface)
+                    surface->pixels[static_cast<size_t>(dy) * static_cast<size_t>(surface->width) + xDest + x] =
+                        from[x];
+                else
+                    bitmap->Put(xDest + x, dy, platform::Rgb565ToRgb(from[x]));
+            }
         ++copied;
     }
     return copied;
@@ -126,14 +348,54 @@ int WINAPI SetDIBitsToDevice(HDC dc, int xDest, int yDest, DWORD width, DWORD he
 
 PlatformWindowPixels PlatformReadWindowPixels(HWND window)
 {
-    std::lock_guard<std::mutex> guard(State().lock);
+    Guard guard(GdiLock());
     PlatformWindowPixels result;
-    auto it = State().windows.find(window);
-    if (it != State().windows.end())
+    auto it = platform::State().clientSurfaces.find(window);
+    if (it != platform::State().clientSurfaces.end())
     {
         result.width = it->second.width;
         result.height = it->second.height;
         result.pixels = it->second.pixels;
     }
     return result;
+}
+
+PlatformWindowPixels PlatformReadWindowFrame(HWND window)
+{
+    Guard guard(GdiLock());
+    PlatformWindowPixels result;
+    RECT windowRect, client;
+    if (!platform::WindowGeometry(window, &windowRect, &client))
+        return result;
+    result.width = windowRect.right - windowRect.left;
+    result.height = windowRect.bottom - windowRect.top;
+    result.pixels.assign(static_cast<size_t>(std::max(result.width, 0)) * std::max(result.height, 0), 0);
+    auto whole = platform::State().wholeSurfaces.find(window);
+    if (whole != platform::State().wholeSurfaces.end() && whole->second.width == result.width &&
+        whole->second.height == result.height)
+        result.pixels = whole->second.pixels;
+    auto inner = platform::State().clientSurfaces.find(window);
+    if (inner != platform::State().clientSurfaces.end())
+        for (int y = 0; y < inner->second.height; ++y)
+            for (int x = 0; x < inner->second.width; ++x)
+            {
+                int wx = client.left + x, wy = client.top + y;
+                if (wx >= 0 && wy >= 0 && wx < result.width && wy < result.height)
+                    result.pixels[static_cast<size_t>(wy) * result.width + wx] =
+                        inner->second.pixels[static_cast<size_t>(y) * inner->second.width + x];
+            }
+    // What lies outside the window's region is not part of the window.
+    if (platform::RegionObject* shape = platform::FindRegion(platform::WindowRegionOf(window)))
+        for (int y = 0; y < result.height; ++y)
+            for (int x = 0; x < result.width; ++x)
+                if (!shape->region.Contains(x, y))
+                    result.pixels[static_cast<size_t>(y) * result.width + x] = 0;
+    return result;
+}
+
+bool platform::WindowRegionContains(HWND window, LONG x, LONG y)
+{
+    Guard guard(GdiLock());
+    platform::RegionObject* shape = platform::FindRegion(platform::WindowRegionOf(window));
+    return !shape || shape->region.Contains(x, y);
 }

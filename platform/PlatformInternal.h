@@ -32,4 +32,16 @@ std::string ProgramPath();
 // Built-in modules (KERNEL32.DLL ...): their exports by name.
 FARPROC BuiltinExport(const std::string& module, const char* name);
 bool IsBuiltinModule(const std::string& name);
+
+// Keyboard state from key messages taken off a queue; hot keys and capture
+// of a window that is destroyed (Input.cpp).
+void NoteKeyMessage(const MSG& msg);
+void ForgetWindowInput(HWND window);
+// Surfaces, device contexts and the region of a window that is destroyed (Gdi.cpp).
+void ForgetWindowGdi(HWND window);
+// The window's rectangle (screen) and its client rectangle in window
+// coordinates; false for a gone window (Window.cpp).
+bool WindowGeometry(HWND window, RECT* windowRect, RECT* clientInWindow);
+// Whether a window-relative point lies in the window's region (true without one).
+bool WindowRegionContains(HWND window, LONG x, LONG y);
 } // namespace platform

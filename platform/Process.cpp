@@ -158,6 +158,11 @@ FARPROC BuiltinExport(const std::string& module, const char* name)
         {"kernel32", "CreateToolhelp32Snapshot", reinterpret_cast<FARPROC>(&CreateToolhelp32Snapshot)},
         {"kernel32", "Process32First", reinterpret_cast<FARPROC>(&Process32First)},
         {"kernel32", "Process32Next", reinterpret_cast<FARPROC>(&Process32Next)},
+        {"kernel32", "QueryPerformanceCounter", reinterpret_cast<FARPROC>(&QueryPerformanceCounter)},
+        {"kernel32", "QueryPerformanceFrequency", reinterpret_cast<FARPROC>(&QueryPerformanceFrequency)},
+        {"advapi32", "RegOpenKeyExA", reinterpret_cast<FARPROC>(&RegOpenKeyExA)},
+        {"advapi32", "RegQueryValueExA", reinterpret_cast<FARPROC>(&RegQueryValueExA)},
+        {"advapi32", "RegCloseKey", reinterpret_cast<FARPROC>(&RegCloseKey)},
     };
     for (const Export& e : exports)
         if (module == e.module && strcmp(name, e.name) == 0)

@@ -6,6 +6,8 @@
 
 #include <cstring>
 #include <fstream>
+#include <iterator>
+#include <vector>
 
 namespace
 {
@@ -92,4 +94,117 @@ DWORD WINAPI GetPrivateProfileStringA(LPCSTR section, LPCSTR key, LPCSTR default
         value.erase(end == std::string::npos ? 0 : end + 1);
     }
     return CopyBounded(value, buffer, size);
+}
+
+namespace
+{
+// The section a line opens, or false when it opens none.
+bool SectionOf(const std::string& line, std::string& name)
+{
+    std::string text = Trim(line);
+    if (text.empty() || text[0] != '[')
+        return false;
+    size_t close = text.find(']');
+    name = Trim(text.substr(1, close == std::string::npos ? std::string::npos : close - 1));
+    return true;
+}
+
+bool IsKeyLine(const std::string& line, const char* key)
+{
+    std::string text = Trim(line);
+    if (text.empty() || text[0] == ';')
+        return false;
+    size_t equals = text.find('=');
+    return equals != std::string::npos && platform::EqualsNoCase(Trim(text.substr(0, equals)), key);
+}
+} // namespace
+
+BOOL WINAPI WritePrivateProfileStringA(LPCSTR section, LPCSTR key, LPCSTR value, LPCSTR fileName)
+{
+    if (!section || !fileName)
+    {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return FALSE;
+    }
+    const std::string path = PlatformResolvePath(fileName);
+    std::vector<std::string> lines;
+    std::string newline = "\r\n";
+    {
+        std::ifstream file(path, std::ios::binary);
+        std::string all((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        if (!all.empty() && all.find("\r\n") == std::string::npos)
+            newline = "\n";
+        size_t at = 0;
+        while (at < all.size())
+        {
+            size_t end = all.find('\n', at);
+            std::string line = all.substr(at, end == std::string::npos ? std::string::npos : end - at);
+            if (!line.empty() && line.back() == '\r')
+                line.pop_back();
+            lines.push_back(line);
+            at = end == std::string::npos ? all.size() : end + 1;
+        }
+    }
+
+    // The section's header line and the line after its last non-empty one.
+    size_t header = lines.size();
+    size_t end = lines.size();
+    for (size_t i = 0; i < lines.size(); ++i)
+    {
+        std::string name;
+        if (!SectionOf(lines[i], name))
+            continue;
+        if (header != lines.size())
+        {
+            end = i;
+            break;
+        }
+        if (platform::EqualsNoCase(name, section))
+            header = i;
+    }
+    if (header != lines.size())
+        while (end > header + 1 && Trim(lines[end - 1]).empty())
+            --end;
+
+    if (!key)
+    {
+        if (header != lines.size())
+            lines.erase(lines.begin() + static_cast<long>(header), lines.begin() + static_cast<long>(end));
+    }
+    else if (header == lines.size())
+    {
+        if (value)
+        {
+            if (!lines.empty() && !Trim(lines.back()).empty())
+                lines.push_back("");
+            lines.push_back("[" + std::string(section) + "]");
+            lines.push_back(std::string(key) + "=" + value);
+        }
+    }
+    else
+    {
+        size_t found = end;
+        for (size_t i = header + 1; i < end; ++i)
+            if (IsKeyLine(lines[i], key))
+            {
+                found = i;
+                break;
+            }
+        if (found != end && value)
+            lines[found] = std::string(key) + "=" + value;
+        else if (found != end)
+            lines.erase(lines.begin() + static_cast<long>(found));
+        else if (value)
+            lines.insert(lines.begin() + static_cast<long>(end), std::string(key) + "=" + value);
+    }
+
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    for (const std::string& line : lines)
+        file << line << newline;
+    if (!file)
+    {
+        SetLastError(ERROR_ACCESS_DENIED);
+        return FALSE;
+    }
+    return TRUE;
 }

@@ -2,10 +2,13 @@
 // per thread. Nothing is shown: input reaches windows as posted messages.
 #include "platform/PlatformInternal.h"
 
+#include <algorithm>
 #include <condition_variable>
+#include <cstring>
 #include <deque>
 #include <map>
 #include <mutex>
+#include <vector>
 
 namespace
 {
@@ -22,8 +25,12 @@ struct Window
     DWORD style = 0;
     DWORD exStyle = 0;
     RECT rect = {0, 0, 0, 0};
+    RECT client = {0, 0, 0, 0}; // in window coordinates: frameless until WM_NCCALCSIZE says otherwise
+    RECT normal = {0, 0, 0, 0}; // the rectangle before maximising
     bool visible = false;
     bool minimized = false;
+    bool maximized = false;
+    unsigned z = 0; // higher is nearer the top
     bool needsPaint = true;
     HMENU menu = nullptr;
     DWORD thread = 0;
@@ -48,6 +55,7 @@ struct WindowState
     uintptr_t nextHandle = 0x10000;
     HWND active = nullptr;
     POINT cursor = {0, 0}; // the mouse, in screen coordinates
+    unsigned nextZ = 1;
 };
 
 WindowState& State()
@@ -103,6 +111,80 @@ bool TakeMessage(Queue& queue, LPMSG msg, HWND window, UINT filterMin, UINT filt
         return true;
     }
     return false;
+}
+
+void SendClientSize(HWND window, WPARAM type)
+{
+    RECT client;
+    GetClientRect(window, &client);
+    SendMessageA(window, WM_SIZE, type, MAKELPARAM(client.right, client.bottom));
+}
+
+// Moves and sizes a window; asks for its client area when the size or the
+// frame changes, then tells it of the move and (when sendSize) the new size.
+bool Place(HWND window, int x, int y, int width, int height, UINT flags, bool sendSize)
+{
+    RECT before, after, client;
+    bool maximized;
+    {
+        std::lock_guard<std::mutex> guard(State().lock);
+        auto it = State().windows.find(window);
+        if (it == State().windows.end())
+        {
+            SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+            return false;
+        }
+        Window& w = it->second;
+        before = w.rect;
+        client = w.client;
+        maximized = w.maximized;
+        LONG newWidth = (flags & SWP_NOSIZE) ? before.right - before.left : std::max(width, 0);
+        LONG newHeight = (flags & SWP_NOSIZE) ? before.bottom - before.top : std::max(height, 0);
+        LONG left = (flags & SWP_NOMOVE) ? before.left : x;
+        LONG top = (flags & SWP_NOMOVE) ? before.top : y;
+        after = {left, top, left + newWidth, top + newHeight};
+        w.rect = after;
+        if (!(flags & SWP_NOZORDER))
+            w.z = State().nextZ++;
+    }
+    bool resized = after.right - after.left != before.right - before.left ||
+                   after.bottom - after.top != before.bottom - before.top;
+    bool moved = after.left != before.left || after.top != before.top;
+    if (resized || (flags & SWP_FRAMECHANGED))
+    {
+        WINDOWPOS position = {window, nullptr, static_cast<int>(after.left), static_cast<int>(after.top),
+                              static_cast<int>(after.right - after.left),
+                              static_cast<int>(after.bottom - after.top), flags};
+        NCCALCSIZE_PARAMS params = {};
+        params.rgrc[0] = after;
+        params.rgrc[1] = before;
+        params.rgrc[2] = {before.left + client.left, before.top + client.top, before.left + client.right,
+                          before.top + client.bottom};
+        params.lppos = &position;
+        SendMessageA(window, WM_NCCALCSIZE, TRUE, reinterpret_cast<LPARAM>(&params));
+        RECT inside = params.rgrc[0];
+        // What the window answered, in its own coordinates and inside it.
+        RECT local = {inside.left - after.left, inside.top - after.top, inside.right - after.left,
+                      inside.bottom - after.top};
+        local.left = std::clamp<LONG>(local.left, 0, after.right - after.left);
+        local.top = std::clamp<LONG>(local.top, 0, after.bottom - after.top);
+        local.right = std::clamp<LONG>(local.right, local.left, after.right - after.left);
+        local.bottom = std::clamp<LONG>(local.bottom, local.top, after.bottom - after.top);
+        std::lock_guard<std::mutex> guard(State().lock);
+        auto it = State().windows.find(window);
+        if (it == State().windows.end())
+            return true;
+        resized = resized || local.right - local.left != client.right - client.left ||
+                  local.bottom - local.top != client.bottom - client.top;
+        moved = moved || local.left != client.left || local.top != client.top;
+        it->second.client = local;
+        client = local;
+    }
+    if (moved)
+        SendMessageA(window, WM_MOVE, 0, MAKELPARAM(after.left + client.left, after.top + client.top));
+    if (resized && sendSize)
+        SendClientSize(window, maximized ? SIZE_MAXIMIZED : SIZE_RESTORED);
+    return true;
 }
 } // namespace
 
@@ -163,6 +245,8 @@ HWND WINAPI CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, 
         window.style = style;
         window.exStyle = exStyle;
         window.rect = {x, y, x + width, y + height};
+        window.client = {0, 0, width, height};
+        window.z = State().nextZ++;
         window.thread = GetCurrentThreadId();
         window.parent = parent;
         window.text = windowName ? windowName : "";
@@ -190,6 +274,8 @@ BOOL WINAPI DestroyWindow(HWND window)
     }
     SendMessageA(window, WM_DESTROY, 0, 0);
     SendMessageA(window, WM_NCDESTROY, 0, 0);
+    platform::ForgetWindowGdi(window);
+    platform::ForgetWindowInput(window);
     std::lock_guard<std::mutex> guard(State().lock);
     State().windows.erase(window);
     if (State().active == window)
@@ -220,19 +306,38 @@ BOOL WINAPI ShowWindow(HWND window, int command)
 {
     bool wasVisible;
     bool nowVisible = command != SW_HIDE && command != SW_MINIMIZE;
+    bool minimize = command == SW_MINIMIZE || command == SW_SHOWMINIMIZED || command == SW_SHOWMINNOACTIVE;
+    bool maximize = command == SW_SHOWMAXIMIZED;
+    bool restore = command == SW_SHOWNORMAL || command == SW_RESTORE;
+    bool wasMinimized, wasMaximized;
+    RECT normal;
     {
         std::lock_guard<std::mutex> guard(State().lock);
         auto it = State().windows.find(window);
         if (it == State().windows.end())
             return FALSE;
-        wasVisible = it->second.visible;
-        it->second.visible = nowVisible;
+        Window& w = it->second;
+        wasVisible = w.visible;
+        wasMinimized = w.minimized;
+        wasMaximized = w.maximized;
+        normal = w.normal;
+        w.visible = nowVisible;
         if (nowVisible && !wasVisible)
-            it->second.needsPaint = true;
-        if (command == SW_MINIMIZE || command == SW_SHOWMINIMIZED || command == SW_SHOWMINNOACTIVE)
-            it->second.minimized = true;
-        else if (command == SW_SHOWNORMAL || command == SW_SHOWMAXIMIZED || command == SW_RESTORE)
-            it->second.minimized = false;
+        {
+            w.needsPaint = true;
+            w.z = State().nextZ++;
+        }
+        if (minimize)
+            w.minimized = true;
+        else if (restore || maximize)
+            w.minimized = false;
+        if (maximize && !wasMaximized)
+        {
+            w.normal = w.rect;
+            w.maximized = true;
+        }
+        else if (restore && !wasMinimized)
+            w.maximized = false;
         // The commands that activate a window make it the active one.
         if (command == SW_SHOWNORMAL || command == SW_SHOWMAXIMIZED || command == SW_SHOW ||
             command == SW_RESTORE)
@@ -242,6 +347,27 @@ BOOL WINAPI ShowWindow(HWND window, int command)
     }
     if (wasVisible != nowVisible)
         SendMessageA(window, WM_SHOWWINDOW, nowVisible, 0);
+    if (minimize && !wasMinimized)
+        SendMessageA(window, WM_SIZE, SIZE_MINIMIZED, 0);
+    else if (maximize && !wasMaximized)
+    {
+        // The size the window allows itself, at the place it asks for.
+        MINMAXINFO limits = {};
+        limits.ptMaxSize = {GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+        limits.ptMaxTrackSize = limits.ptMaxSize;
+        SendMessageA(window, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&limits));
+        Place(window, limits.ptMaxPosition.x, limits.ptMaxPosition.y, limits.ptMaxSize.x, limits.ptMaxSize.y,
+              SWP_NOZORDER | SWP_NOACTIVATE, false);
+        SendClientSize(window, SIZE_MAXIMIZED);
+    }
+    else if (restore && wasMaximized && !wasMinimized)
+    {
+        Place(window, normal.left, normal.top, normal.right - normal.left, normal.bottom - normal.top,
+              SWP_NOZORDER | SWP_NOACTIVATE, false);
+        SendClientSize(window, SIZE_RESTORED);
+    }
+    else if (restore && wasMinimized)
+        SendClientSize(window, wasMaximized ? SIZE_MAXIMIZED : SIZE_RESTORED);
     return wasVisible;
 }
 
@@ -277,12 +403,12 @@ BOOL WINAPI GetClientRect(HWND window, LPRECT rect)
     auto it = State().windows.find(window);
     if (it == State().windows.end() || !rect)
         return FALSE;
-    const RECT& r = it->second.rect;
-    *rect = {0, 0, r.right - r.left, r.bottom - r.top};
+    const RECT& c = it->second.client;
+    *rect = {0, 0, c.right - c.left, c.bottom - c.top};
     return TRUE;
 }
 
-LRESULT WINAPI DefWindowProcA(HWND window, UINT message, WPARAM, LPARAM)
+LRESULT WINAPI DefWindowProcA(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message)
     {
@@ -290,6 +416,33 @@ LRESULT WINAPI DefWindowProcA(HWND window, UINT message, WPARAM, LPARAM)
         return TRUE;
     case WM_CLOSE:
         DestroyWindow(window);
+        return 0;
+    case WM_NCHITTEST:
+    {
+        // Windows have no frame of their own: the client area or nothing.
+        POINT point = {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+        RECT rect, client;
+        if (!platform::WindowGeometry(window, &rect, &client) || !PtInRect(&rect, point))
+            return HTNOWHERE;
+        POINT inWindow = {point.x - rect.left, point.y - rect.top};
+        return PtInRect(&client, inWindow) ? HTCLIENT : HTNOWHERE;
+    }
+    case WM_SYSKEYDOWN:
+        // Alt+F4 asks to close, Alt+Space for the (absent) window menu.
+        if (wParam == VK_F4)
+            SendMessageA(window, WM_SYSCOMMAND, SC_CLOSE, 0);
+        else if (wParam == VK_SPACE)
+            SendMessageA(window, WM_SYSCOMMAND, SC_KEYMENU, ' ');
+        return 0;
+    case WM_SYSCOMMAND:
+        switch (wParam & 0xFFF0)
+        {
+        case SC_CLOSE: SendMessageA(window, WM_CLOSE, 0, 0); break;
+        case SC_MINIMIZE: ShowWindow(window, SW_MINIMIZE); break;
+        case SC_MAXIMIZE: ShowWindow(window, SW_SHOWMAXIMIZED); break;
+        case SC_RESTORE: ShowWindow(window, SW_RESTORE); break;
+        default: break;
+        }
         return 0;
     default:
         return 0;
@@ -342,7 +495,12 @@ BOOL WINAPI PeekMessageA(LPMSG msg, HWND window, UINT filterMin, UINT filterMax,
         return FALSE;
     std::lock_guard<std::mutex> guard(State().lock);
     Queue& queue = State().queues[GetCurrentThreadId()];
-    return TakeMessage(queue, msg, window, filterMin, filterMax, (removeMessage & PM_REMOVE) != 0);
+    bool remove = (removeMessage & PM_REMOVE) != 0;
+    if (!TakeMessage(queue, msg, window, filterMin, filterMax, remove))
+        return FALSE;
+    if (remove)
+        platform::NoteKeyMessage(*msg);
+    return TRUE;
 }
 
 BOOL WINAPI GetMessageA(LPMSG msg, HWND window, UINT filterMin, UINT filterMax)
@@ -353,6 +511,7 @@ BOOL WINAPI GetMessageA(LPMSG msg, HWND window, UINT filterMin, UINT filterMax)
     Queue& queue = State().queues[GetCurrentThreadId()];
     while (!TakeMessage(queue, msg, window, filterMin, filterMax, true))
         queue.wake.wait(guard);
+    platform::NoteKeyMessage(*msg);
     return msg->message == WM_QUIT ? FALSE : TRUE;
 }
 
@@ -448,14 +607,152 @@ BOOL WINAPI SetCursorPos(int x, int y)
     return TRUE;
 }
 
-// The client area starts at the window rectangle's corner: windows have no frame here.
 BOOL WINAPI ScreenToClient(HWND window, POINT* point)
 {
     std::lock_guard<std::mutex> guard(State().lock);
     auto it = State().windows.find(window);
     if (it == State().windows.end() || !point)
         return FALSE;
-    point->x -= it->second.rect.left;
-    point->y -= it->second.rect.top;
+    point->x -= it->second.rect.left + it->second.client.left;
+    point->y -= it->second.rect.top + it->second.client.top;
     return TRUE;
+}
+
+BOOL WINAPI ClientToScreen(HWND window, POINT* point)
+{
+    std::lock_guard<std::mutex> guard(State().lock);
+    auto it = State().windows.find(window);
+    if (it == State().windows.end() || !point)
+        return FALSE;
+    point->x += it->second.rect.left + it->second.client.left;
+    point->y += it->second.rect.top + it->second.client.top;
+    return TRUE;
+}
+
+// The rectangle changes (and visibility, when asked); WM_NCCALCSIZE asks the
+// window for its client area when the size or the frame changes, then
+// WM_MOVE and WM_SIZE tell it what changed.
+BOOL WINAPI SetWindowPos(HWND window, HWND, int x, int y, int width, int height, UINT flags)
+{
+    if (!Place(window, x, y, width, height, flags, true))
+        return FALSE;
+    if (flags & SWP_SHOWWINDOW)
+        ShowWindow(window, SW_SHOW);
+    else if (flags & SWP_HIDEWINDOW)
+        ShowWindow(window, SW_HIDE);
+    return TRUE;
+}
+
+BOOL WINAPI MoveWindow(HWND window, int x, int y, int width, int height, BOOL repaint)
+{
+    if (!Place(window, x, y, width, height, SWP_NOZORDER | SWP_NOACTIVATE, true))
+        return FALSE;
+    if (repaint)
+    {
+        std::lock_guard<std::mutex> guard(State().lock);
+        auto it = State().windows.find(window);
+        if (it != State().windows.end())
+            it->second.needsPaint = true;
+    }
+    return TRUE;
+}
+
+LONG WINAPI GetWindowLongA(HWND window, int index)
+{
+    std::lock_guard<std::mutex> guard(State().lock);
+    auto it = State().windows.find(window);
+    if (it == State().windows.end() || (index != GWL_STYLE && index != GWL_EXSTYLE))
+    {
+        SetLastError(it == State().windows.end() ? ERROR_INVALID_WINDOW_HANDLE : ERROR_INVALID_PARAMETER);
+        return 0;
+    }
+    return static_cast<LONG>(index == GWL_STYLE ? it->second.style : it->second.exStyle);
+}
+
+// A new frame takes effect with SetWindowPos (SWP_FRAMECHANGED), as on Windows.
+LONG WINAPI SetWindowLongA(HWND window, int index, LONG value)
+{
+    std::lock_guard<std::mutex> guard(State().lock);
+    auto it = State().windows.find(window);
+    if (it == State().windows.end() || (index != GWL_STYLE && index != GWL_EXSTYLE))
+    {
+        SetLastError(it == State().windows.end() ? ERROR_INVALID_WINDOW_HANDLE : ERROR_INVALID_PARAMETER);
+        return 0;
+    }
+    DWORD& field = index == GWL_STYLE ? it->second.style : it->second.exStyle;
+    LONG previous = static_cast<LONG>(field);
+    field = static_cast<DWORD>(value);
+    return previous;
+}
+
+BOOL WINAPI IsIconic(HWND window)
+{
+    std::lock_guard<std::mutex> guard(State().lock);
+    auto it = State().windows.find(window);
+    return it != State().windows.end() && it->second.minimized;
+}
+
+BOOL WINAPI IsZoomed(HWND window)
+{
+    std::lock_guard<std::mutex> guard(State().lock);
+    auto it = State().windows.find(window);
+    return it != State().windows.end() && it->second.maximized;
+}
+
+HWND WINAPI WindowFromPoint(POINT point)
+{
+    std::vector<std::pair<unsigned, HWND>> under;
+    {
+        std::lock_guard<std::mutex> guard(State().lock);
+        for (const auto& entry : State().windows)
+        {
+            const Window& w = entry.second;
+            if (w.visible && !w.minimized && PtInRect(&w.rect, point))
+                under.push_back({w.z, entry.first});
+        }
+    }
+    std::sort(under.rbegin(), under.rend());
+    for (const auto& candidate : under)
+    {
+        RECT rect;
+        if (GetWindowRect(candidate.second, &rect) &&
+            platform::WindowRegionContains(candidate.second, point.x - rect.left, point.y - rect.top))
+            return candidate.second;
+    }
+    return nullptr;
+}
+
+BOOL WINAPI PtInRect(const RECT* rect, POINT point)
+{
+    return rect && point.x >= rect->left && point.x < rect->right && point.y >= rect->top && point.y < rect->bottom;
+}
+
+bool platform::WindowGeometry(HWND window, RECT* windowRect, RECT* clientInWindow)
+{
+    std::lock_guard<std::mutex> guard(State().lock);
+    auto it = State().windows.find(window);
+    if (it == State().windows.end())
+        return false;
+    if (windowRect)
+        *windowRect = it->second.rect;
+    if (clientInWindow)
+        *clientInWindow = it->second.client;
+    return true;
+}
+
+int WINAPI GetWindowTextA(HWND window, LPSTR buffer, int size)
+{
+    if (!buffer || size <= 0)
+        return 0;
+    std::lock_guard<std::mutex> guard(State().lock);
+    auto it = State().windows.find(window);
+    if (it == State().windows.end())
+    {
+        buffer[0] = '\0';
+        return 0;
+    }
+    size_t length = std::min(it->second.text.size(), static_cast<size_t>(size - 1));
+    memcpy(buffer, it->second.text.data(), length);
+    buffer[length] = '\0';
+    return static_cast<int>(length);
 }

@@ -2,8 +2,13 @@
 // system's cursor into every frame and between frames on the window, and
 // owns the blit of each finished frame to the window.
 //
-// So far the window system has no cursor: UpdateOnCanvas and UpdateOnWindow
-// find none and draw nothing.
+// Decisions of this build:
+// - Both updates save from and restore to the canvas's bitmap (the canvas
+//   library copies between bitmaps); the copies are clipped to both bitmaps,
+//   so a cursor image above 98x98 pixels is cut, never written past the save
+//   bitmap.
+// - The flags the cursor thread reads are atomic; the thread is joined by
+//   the game application's Release.
 #pragma once
 
 #include "platform/include/windows.h"
@@ -31,10 +36,13 @@ public:
     void SetPresent(BOOL on) { m_bPresent = on; }
     // The whole frame to the main window, when presenting.
     void Present(ICanvas* canvas);
-    // Frame step, under g_CriticalSection.
+    // Frame step, under g_CriticalSection: the cursor into the finished frame.
     void UpdateOnCanvas(ICanvas* canvas);
-    // Cursor thread, under g_CriticalSection.
+    // Cursor thread, under g_CriticalSection: once the mouse has moved, the
+    // cursor moved on the shown frame and the changed rectangle to the window.
     void UpdateOnWindow();
+
+    static const int kSaveSide = 100;
 
     ICanvas* m_pCanvas;
     IBitmap* m_pSaveBitmap;

@@ -247,6 +247,9 @@ BOOL CGlobal::Create(HINSTANCE, const char* workDir, HWND window, ICanvas* canva
 
 void CGlobal::Release()
 {
+    // The things hold parts of the libraries released below and are Entrava's
+    // code: none may outlive them.
+    m_World.Clear();
     g_BartrelHelper.Release();
     g_WorkSkillSysHelper.Release();
     g_TonicarHelper.Release();
@@ -257,8 +260,6 @@ void CGlobal::Release()
     g_SoundHelper.Release();
     g_PlaycoreHelper.Release();
     g_RecharraHelper.Release();
-    // The things are Entrava's code: none may outlive the library.
-    m_World.Clear();
     g_ThingFactoryHelper.Release();
     m_pThingFactory = nullptr;
     g_ItemClassFactoryHelper.Release();

@@ -19,25 +19,25 @@ void ShowLastErrorBox(const char* caption)
         LocalFree(text);
 }
 
-BOOL BindLibrary(const HolderSpec& spec, HMODULE& module, char* error,
+BOOL BindLibrary(const HolderSpec& rules, HMODULE& module, char* error,
                  const std::function<BOOL(FARPROC factory)>& callFactory)
 {
     try
     {
-        if (!module || spec.loadRule == HolderLoadRule::Always)
-            module = LoadLibraryA(spec.library);
+        if (!module || rules.loadRule == HolderLoadRule::Always)
+            module = LoadLibraryA(rules.library);
         if (!module)
-            throw spec.loadFailed;
-        FARPROC factory = GetProcAddress(module, spec.exportName);
+            throw rules.loadFailed;
+        FARPROC factory = GetProcAddress(module, rules.exportName);
         if (!factory)
-            throw spec.exportMissing;
+            throw rules.exportMissing;
         if (!callFactory(factory))
-            throw spec.factoryFailed;
+            throw rules.factoryFailed;
         return TRUE;
     }
     catch (const char* text)
     {
-        switch (spec.style)
+        switch (rules.style)
         {
         case HolderFailureStyle::ErrorField:
             SetHolderError(error, text);
@@ -46,31 +46,31 @@ BOOL BindLibrary(const HolderSpec& spec, HMODULE& module, char* error,
         case HolderFailureStyle::MessageBox:
             OutputDebugStringA(text);
             OutputDebugStringA("\r\n");
-            if (spec.style == HolderFailureStyle::MessageBox)
-                MessageBoxA(nullptr, text, spec.caption, MB_OK);
+            if (rules.style == HolderFailureStyle::MessageBox)
+                MessageBoxA(nullptr, text, rules.caption, MB_OK);
             break;
         }
     }
     catch (...)
     {
-        if (spec.style == HolderFailureStyle::ErrorField)
+        if (rules.style == HolderFailureStyle::ErrorField)
             SetHolderError(error, "Unknown Error!");
         else
         {
-            OutputDebugStringA(spec.otherFailure);
-            if (spec.otherLineEnd)
+            OutputDebugStringA(rules.otherFailure);
+            if (rules.otherLineEnd)
                 OutputDebugStringA("\r\n");
-            if (spec.style == HolderFailureStyle::MessageBox)
-                ShowLastErrorBox(spec.otherCaption);
+            if (rules.style == HolderFailureStyle::MessageBox)
+                ShowLastErrorBox(rules.otherCaption);
         }
     }
     return FALSE;
 }
 
-int ApplyCreateRule(const HolderSpec& spec, bool hasInterface, bool hasModule,
+int ApplyCreateRule(const HolderSpec& rules, bool hasInterface, bool hasModule,
                     const std::function<void()>& release)
 {
-    switch (spec.createRule)
+    switch (rules.createRule)
     {
     case HolderCreateRule::ReleaseFirst:
         release();

@@ -47,7 +47,7 @@ struct HolderSpec
 // export up, call the factory through callFactory; a thrown text or any other
 // exception is reported per the style. error is the E style's field (or null).
 // Returns what callFactory returns on success (whether the interface is set).
-BOOL BindLibrary(const HolderSpec& spec, HMODULE& module, char* error,
+BOOL BindLibrary(const HolderSpec& rules, HMODULE& module, char* error,
                  const std::function<BOOL(FARPROC factory)>& callFactory);
 
 // The copy into an E-style error field: at most 127 characters and a terminator.
@@ -57,7 +57,7 @@ void SetHolderError(char* error, const char* text);
 void ShowLastErrorBox(const char* caption);
 
 // Applies the create rule before binding: -1 to go on, else Create's result now.
-int ApplyCreateRule(const HolderSpec& spec, bool hasInterface, bool hasModule,
+int ApplyCreateRule(const HolderSpec& rules, bool hasInterface, bool hasModule,
                     const std::function<void()>& release);
 
 // Every holder's record, in HolderTable.cpp.

@@ -3,11 +3,15 @@
 #include "shell/Globals.h"
 
 #include "config/CConfigManager.h"
+#include "shell/CFrameButtonHandler.h"
+#include "shell/CFrameButtons.h"
+#include "shell/CProfileManager.h"
 
 HINSTANCE g_hInstance = nullptr;
 std::atomic<BOOL> g_bRunning{TRUE};
 
 CGlobal g;
+CLogFile g_LogFile; // never opened: writes nothing
 CMapHolder g_MapHolder;
 ITraceHelper g_TraceHelper;
 CCriticalSection g_CriticalSection;
@@ -37,6 +41,20 @@ CBartrelHelper g_BartrelHelper;
 CSievronHelper g_SievronHelper;
 CKinfoldHelper g_KinfoldHelper;
 CLedgerimHelper g_LedgerimHelper;
+// The profile log, opened here and closed at exit, and the profile tree's root.
+CLogFile g_ProfileLog;
+namespace
+{
+struct CProfileLogLifetime
+{
+    CProfileLogLifetime() { CProfileManager::OpenLog(); }
+    ~CProfileLogLifetime() { CProfileManager::CloseLog(); }
+} s_ProfileLogLifetime;
+} // namespace
+CProfileNode g_ProfileRoot("_ROOT_", nullptr);
 CLoginInfo g_LoginInfo;
 ITraceHelper g_Trace;
 CCrashReportSink g_CrashReportSink;
+// The main window's caption buttons and what their clicks do.
+CFrameButtons g_FrameButtons;
+CFrameButtonHandler g_FrameButtonHandler;

@@ -1,5 +1,7 @@
 #include "things/CClientThingFactory.h"
+#include "things/CMetasoulManager.h"
 #include "shell/TraceFormat.h"
+#include "things/CBoxPopedomManager.h"
 #include "things/CLibrarySubscriptions.h"
 #include "things/IMonster.h"
 #include "things/IThingClass.h"
@@ -56,6 +58,9 @@ IThing* CClientThingFactory::CreateThingByPublicContext(DWORD thingClassId, DWOR
 
 void CClientThingFactory::Release()
 {
+    CBoxPopedomManager::Instance().Reset();
+    // The metasouls hold effects of a library that goes before this one.
+    g_MetasoulManager.Clear();
     CLibrarySubscriptions::RemoveAll();
     delete this;
 }

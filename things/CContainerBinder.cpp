@@ -118,8 +118,8 @@ void CContainerBinder::OnAction(IEvent* event)
     {
         BYTE containerId = 0;
         WORD minutes = 0;
-        if (reader.SeekTo(2 + 4 * i) < 0 || !ArchiveRead(reader, containerId) || reader.SeekTo(4 + 4 * i) < 0 ||
-            !ArchiveRead(reader, minutes))
+        if (reader.SeekTo(2 + 4 * i) < 0 || !ArchiveRead(reader, containerId) ||
+            reader.SeekTo(4 + 4 * i) < 0 || !ArchiveRead(reader, minutes))
             return;
         SCONTAINER_BIND bind;
         bind.nContainerID = containerId;

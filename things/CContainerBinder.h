@@ -15,8 +15,8 @@ struct IThing;
 struct SCONTAINER_BIND
 {
     int nContainerID = -1;
-    int nCode = -1;        // 4900 for containers 6, 7 and 9, 4312 for the others
-    int nMinutesLeft = 0;  // a 16-bit count from the server
+    int nCode = -1;       // 4900 for containers 6, 7 and 9, 4312 for the others
+    int nMinutesLeft = 0; // a 16-bit count from the server
 };
 
 class CContainerBinder : public IContainerBinder, public ITimerSink, public IActionSink

@@ -95,9 +95,9 @@ void ReleasePartContainer(IContainer*& container, int places, BOOL trace)
         if (!entry)
             continue;
         ULONGLONG uid = entry->GetUID();
-        IThing* goods = g_pThingFacade ? g_pThingFacade->GetGoods(static_cast<DWORD>(uid),
-                                                                   static_cast<DWORD>(uid >> 32))
-                                       : nullptr;
+        IThing* goods = g_pThingFacade
+                            ? g_pThingFacade->GetGoods(static_cast<DWORD>(uid), static_cast<DWORD>(uid >> 32))
+                            : nullptr;
         if (goods)
             goods->Release();
     }

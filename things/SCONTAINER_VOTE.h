@@ -9,7 +9,7 @@
 
 struct SCONTAINER_VOTE
 {
-    DWORD dwReserved0 = 0;  // the library's
+    DWORD dwReserved0 = 0; // the library's
     DWORD dwContainerID = 0;
     DWORD dwGoodsUIDLow = 0;
     DWORD dwGoodsUIDHigh = 0;

@@ -1,4 +1,10 @@
 #include "things/ThingCreators.h"
+#include "things/CBox.h"
+#include "things/CChunnel.h"
+#include "things/CStall.h"
+#include "things/GoodsCreators.h"
+
+#include <new>
 
 THING_CREATOR g_PrivateThingCreators[THINGCLASS_MAX] = {
     nullptr,                     // 0 none
@@ -38,27 +44,46 @@ IThing* CreateMonster(DWORD, DWORD, const void*, int)
     return nullptr;
 }
 
-IThing* CreateGoodsByPrivateContext(DWORD, DWORD, const void*, int)
+IThing* CreateGoodsByPrivateContext(DWORD uidLow, DWORD uidHigh, const void* context, int length)
 {
-    return nullptr;
+    return CreateGoods(true, uidLow, uidHigh, context, length);
 }
 
-IThing* CreateGoodsByPublicContext(DWORD, DWORD, const void*, int)
+IThing* CreateGoodsByPublicContext(DWORD uidLow, DWORD uidHigh, const void* context, int length)
 {
-    return nullptr;
+    return CreateGoods(false, uidLow, uidHigh, context, length);
 }
 
-IThing* CreateChunnel(DWORD, DWORD, const void*, int)
+namespace
 {
-    return nullptr;
+// Portals, boxes and stalls: uid, public context, the class's Create; a
+// failure of either releases the thing. No trace.
+template <class T> IThing* CreateMapThing(DWORD uidLow, DWORD uidHigh, const void* context, int length)
+{
+    T* thing = new (std::nothrow) T;
+    if (!thing)
+        return nullptr;
+    thing->SetUID(uidLow, uidHigh);
+    if (!thing->OnSetPublicContext(context, length) || !thing->Create())
+    {
+        thing->Release();
+        return nullptr;
+    }
+    return thing;
+}
+} // namespace
+
+IThing* CreateChunnel(DWORD uidLow, DWORD uidHigh, const void* context, int length)
+{
+    return CreateMapThing<CChunnel>(uidLow, uidHigh, context, length);
 }
 
-IThing* CreateBox(DWORD, DWORD, const void*, int)
+IThing* CreateBox(DWORD uidLow, DWORD uidHigh, const void* context, int length)
 {
-    return nullptr;
+    return CreateMapThing<CBox>(uidLow, uidHigh, context, length);
 }
 
-IThing* CreateStall(DWORD, DWORD, const void*, int)
+IThing* CreateStall(DWORD uidLow, DWORD uidHigh, const void* context, int length)
 {
-    return nullptr;
+    return CreateMapThing<CStall>(uidLow, uidHigh, context, length);
 }

@@ -1,19 +1,22 @@
 #include "outside/Chartel/CMapScene.h"
 #include "outside/Pictrel/ICanvas.h"
 
-namespace
-{
+#include <climits>
+
+namespace {
 const int kTileWidth = 64;
 const int kTileHeight = 32;
-const int kMapTiles = 256;
-const WORD kGround = (5 << 11) | (20 << 5) | 5;
+const int kItemMark = 8;
 const WORD kGrid = (8 << 11) | (30 << 5) | 8;
+const WORD kItem = (28 << 11) | (56 << 5) | 4;
 } // namespace
 
 std::atomic<int> CMapScene::s_live{0};
 
-CMapScene::CMapScene(const RECT& view) : m_view(view)
+CMapScene::CMapScene(const SChartelSceneInfo& info, std::vector<POINT> items)
+    : m_info(info), m_items(std::move(items))
 {
+    m_info.items = static_cast<int>(m_items.size());
     ++s_live;
 }
 
@@ -26,31 +29,42 @@ void CMapScene::Draw(ICanvas* canvas, ITTFont*)
 {
     if (!canvas)
         return;
-    const int width = m_view.right - m_view.left;
-    const int height = m_view.bottom - m_view.top;
+    const RECT& view = m_info.view;
+    const int width = view.right - view.left;
+    const int height = view.bottom - view.top;
     RECT all = {0, 0, width, height};
-    canvas->FillRect(&all, kGround, 0, 255);
-    for (int x = (kTileWidth - m_view.left % kTileWidth) % kTileWidth; x < width; x += kTileWidth)
+    canvas->FillRect(&all, m_info.ground, 0, 255);
+    for (int x = (kTileWidth - view.left % kTileWidth) % kTileWidth; x < width; x += kTileWidth)
     {
         RECT line = {x, 0, x + 1, height};
         canvas->FillRect(&line, kGrid, 0, 255);
     }
-    for (int y = (kTileHeight - m_view.top % kTileHeight) % kTileHeight; y < height; y += kTileHeight)
+    for (int y = (kTileHeight - view.top % kTileHeight) % kTileHeight; y < height; y += kTileHeight)
     {
         RECT line = {0, y, width, y + 1};
         canvas->FillRect(&line, kGrid, 0, 255);
+    }
+    for (const POINT& item : m_items)
+    {
+        // Tiles are at most 4096 a side: these stay far inside int.
+        int x = item.x * kTileWidth + (kTileWidth - kItemMark) / 2 - view.left;
+        int y = item.y * kTileHeight + (kTileHeight - kItemMark) / 2 - view.top;
+        RECT mark = {x, y, x + kItemMark, y + kItemMark};
+        canvas->FillRect(&mark, kItem, 0, 255);
     }
 }
 
 void CMapScene::ScrollTo(int x, int y)
 {
-    const int width = m_view.right - m_view.left;
-    const int height = m_view.bottom - m_view.top;
-    int left = x - width / 2;
-    int top = y - height / 2;
-    left = left < 0 ? 0 : left;
-    top = top < 0 ? 0 : top;
-    m_view = {left, top, left + width, top + height};
+    RECT& view = m_info.view;
+    const long long width = view.right - view.left;
+    const long long height = view.bottom - view.top;
+    long long left = static_cast<long long>(x) - width / 2;
+    long long top = static_cast<long long>(y) - height / 2;
+    left = left < 0 ? 0 : (left > INT_MAX - width ? INT_MAX - width : left);
+    top = top < 0 ? 0 : (top > INT_MAX - height ? INT_MAX - height : top);
+    view = {static_cast<int>(left), static_cast<int>(top), static_cast<int>(left + width),
+            static_cast<int>(top + height)};
 }
 
 DWORD CMapScene::GetDisplayFlag(DWORD flag)
@@ -67,20 +81,20 @@ void CMapScene::SetDisplayFlag(DWORD set, DWORD clear, IBitmap* bitmap)
 
 const RECT* CMapScene::GetViewRect()
 {
-    return &m_view;
+    return &m_info.view;
 }
 
 void CMapScene::ScreenToTile(const POINT* point, POINT* tile)
 {
     if (!point || !tile)
         return;
-    tile->x = (m_view.left + point->x) / kTileWidth;
-    tile->y = (m_view.top + point->y) / kTileHeight;
+    tile->x = static_cast<LONG>((static_cast<long long>(m_info.view.left) + point->x) / kTileWidth);
+    tile->y = static_cast<LONG>((static_cast<long long>(m_info.view.top) + point->y) / kTileHeight);
 }
 
 BOOL CMapScene::IsValidTile(const POINT* tile)
 {
-    return tile && tile->x >= 0 && tile->y >= 0 && tile->x < kMapTiles && tile->y < kMapTiles;
+    return tile && tile->x >= 0 && tile->y >= 0 && tile->x < m_info.tilesWide && tile->y < m_info.tilesHigh;
 }
 
 void CMapScene::Release()

@@ -1,16 +1,20 @@
-// The stand-in's map view: no map files are read. The map is 256 x 256 tiles
-// of 64 x 32 pixels, drawn as a plain ground with the tile grid, so that
-// scrolling shows.
+// The stand-in's map view: the map's size, ground colour and static items
+// come from its files (README.md); the map is drawn as its ground with the
+// tile grid (64 x 32 pixels a tile) and a mark on each item's tile, so that
+// scrolling shows. The other arguments are kept for a look by tests.
 #pragma once
 
+#include "outside/Chartel/ChartelInspect.h"
 #include "outside/Chartel/IMapScene.h"
 
 #include <atomic>
+#include <vector>
 
 class CMapScene final : public IMapScene
 {
-public:
-    explicit CMapScene(const RECT& view);
+  public:
+    // info holds every argument and what was read from the files.
+    CMapScene(const SChartelSceneInfo& info, std::vector<POINT> items);
     ~CMapScene();
     CMapScene(const CMapScene&) = delete;
     CMapScene& operator=(const CMapScene&) = delete;
@@ -25,11 +29,13 @@ public:
     void Release() override;
 
     IBitmap* GetFlagsBitmap() const { return m_pFlagsBitmap; }
+    const SChartelSceneInfo& Info() const { return m_info; }
 
     static int LiveCount() { return s_live; }
 
-private:
-    RECT m_view;
+  private:
+    SChartelSceneInfo m_info;
+    std::vector<POINT> m_items;
     DWORD m_dwFlags = 0;
     IBitmap* m_pFlagsBitmap = nullptr;
 

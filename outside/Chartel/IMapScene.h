@@ -11,6 +11,7 @@ struct ITTFont;
 struct ITrace;
 struct IPackwoldFile;
 struct IItemClassFactory;
+struct IMapItemView;
 
 struct IMapScene
 {
@@ -23,8 +24,14 @@ struct IMapScene
     // Slot 3 (chosen). Sets the flags of set, then clears those of clear; a
     // bitmap that comes with them is kept for showing (not owned).
     virtual void SetDisplayFlag(DWORD set, DWORD clear, IBitmap* bitmap) = 0;
-    virtual void Reserved4() {}
-    virtual void Reserved5() {}
+    // Slots 4 and 5 (chosen); a view that keeps no items answers FALSE.
+    // Slot 4. Shows a map-item view on the tile xy[0], xy[1]; the
+    // last argument is passed as 0. FALSE when the view is already shown, null
+    // or the tile is off the map. The view is not owned.
+    virtual BOOL AddItem(const int* /*xy*/, IMapItemView* /*view*/, int /*flags*/) { return FALSE; }
+    // Slot 5. Takes the view off the map; xy is the tile it was
+    // shown on. FALSE when it is not shown.
+    virtual BOOL RemoveItem(const int* /*xy*/, IMapItemView* /*view*/, int /*flags*/) { return FALSE; }
     virtual void Reserved6() {}
     virtual void Reserved7() {}
     virtual void Reserved8() {}
@@ -52,6 +59,17 @@ struct IMapScene
     virtual void Reserved28() {}
     // Deletes the view; called before the library is freed.
     virtual void Release() = 0;
+    virtual void Reserved30() {}
+    virtual void Reserved31() {}
+    virtual void Reserved32() {}
+    virtual void Reserved33() {}
+    virtual void Reserved34() {}
+    virtual void Reserved35() {}
+    virtual void Reserved36() {}
+    virtual void Reserved37() {}
+    // Slot 38. The map view's key operation (the client passes 1 on F9); what
+    // it does is the library's own, and this stand-in does nothing with it.
+    virtual void OnKeyOperation(int /*operation*/) {}
 };
 
 // Makes the view of a map: version 4, the three opened map files (each may be

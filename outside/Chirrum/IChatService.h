@@ -6,16 +6,32 @@
 
 class IGlobal;
 struct ICanvas;
+struct IChatMgr;
 
 struct IChatService
 {
-    virtual void Reserved0() {}
+    // Slot 0 (chosen). A line for the chat panes on a channel (2: the system's).
+    virtual void AddMessage(int channel, const char* text) = 0;
     virtual void Reserved1() {}
     virtual void Reserved2() {}
     virtual void Reserved3() {}
     virtual void Release() = 0;
     // Slot 5 (chosen). Draws the chat panes into the frame.
     virtual void Draw(ICanvas* canvas) = 0;
+    virtual void Reserved6() {}
+    virtual void Reserved7() {}
+    virtual void Reserved8() {}
+    virtual void Reserved9() {}
+    virtual void Reserved10() {}
+    virtual void Reserved11() {}
+    virtual void Reserved12() {}
+    virtual void Reserved13() {}
+    virtual void Reserved14() {}
+    virtual void Reserved15() {}
+    virtual void Reserved16() {}
+    // Slot 17. The program's chat window manager, through which the chat
+    // panes switch their style, show and hide the chat window (not owned).
+    virtual void SetChatMgr(IChatMgr* manager) = 0;
 };
 
 // Writes the new service into *out; version must be 1.

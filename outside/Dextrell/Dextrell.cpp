@@ -1,60 +1,22 @@
 // Skill manager stand-in: creates the object and deletes it on Release, and
 // makes the part that creatures receive from it (one per call, owned by the caller).
 #include "outside/Dextrell/ISkillManager.h"
-#include "things/IThingPart.h"
+#include "outside/common/CStandInPart.h"
 #include "things/ThingPartIds.h"
 
 #include <atomic>
 
-namespace
-{
+namespace {
 std::atomic<int> g_live{0};
 std::atomic<int> g_parts{0};
 
-// The skill part a creature receives from this library: it keeps its master
-// and listens to nothing.
-class CSkillPart final : public IThingPart
-{
-public:
-    CSkillPart() { ++g_parts; }
-    ~CSkillPart() { --g_parts; }
-    CSkillPart(const CSkillPart&) = delete;
-    CSkillPart& operator=(const CSkillPart&) = delete;
-
-    BOOL Create(IThing* master, const char*, int) override
-    {
-        m_pMaster = master;
-        return master ? TRUE : FALSE;
-    }
-    void Release() override { delete this; }
-    DWORD GetPartID() override { return THINGPART_SKILL; }
-    IThing* GetMaster() override { return m_pMaster; }
-    BOOL SetContextA(const char*, int) override { return TRUE; }
-    BOOL OnRelease() override { return TRUE; }
-    BOOL GetContextA(char*, int* length) override { return NoContext(length); }
-    BOOL GetContextB(char*, int* length) override { return NoContext(length); }
-    BOOL GetContextC(char*, int* length) override { return NoContext(length); }
-    int OnNotify(int, int, int) override { return 0; }
-    BOOL SetContextB(const char*, int) override { return TRUE; }
-
-private:
-    static BOOL NoContext(int* length)
-    {
-        if (length)
-            *length = 0;
-        return FALSE;
-    }
-
-    IThing* m_pMaster = nullptr;
-};
-
 class CSkillManager final : public ISkillManager
 {
-public:
+  public:
     CSkillManager() { ++g_live; }
     ~CSkillManager() { --g_live; }
     void Release() override { delete this; }
-    IThingPart* CreatePart() override { return new CSkillPart; }
+    IThingPart* CreatePart() override { return new CStandInPart(THINGPART_SKILL, g_parts); }
 };
 } // namespace
 

@@ -1,12 +1,19 @@
-// A file opened in the packed file system. Slots the client does not call
-// are placeholders.
+// A file opened in the packed file system. The client only releases it
+// (slot 17); the map view library reads it through the chosen slots 0-2.
+// Other slots are placeholders.
 #pragma once
+
+#include "platform/include/windows.h"
 
 struct IPackwoldFile
 {
-    virtual void Reserved0() {}
-    virtual void Reserved1() {}
-    virtual void Reserved2() {}
+    // Slot 0 (chosen). The name the file was opened by.
+    virtual const char* GetName() = 0;
+    // Slot 1 (chosen). The file's length in bytes.
+    virtual DWORD GetLength() = 0;
+    // Slot 2 (chosen). Copies at most length bytes from offset into buffer;
+    // the number copied (0 at or past the end).
+    virtual DWORD Read(DWORD offset, void* buffer, DWORD length) = 0;
     virtual void Reserved3() {}
     virtual void Reserved4() {}
     virtual void Reserved5() {}

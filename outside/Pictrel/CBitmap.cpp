@@ -1,5 +1,9 @@
 #include "outside/Pictrel/CBitmap.h"
+#include "outside/Pictrel/BmpDecode.h"
 #include "outside/Pictrel/CBitmapFont.h"
+#include "outside/Pictrel/ICanvas.h"
+
+#include <algorithm>
 
 namespace
 {
@@ -32,6 +36,32 @@ BOOL CBitmap::Create(int width, int height)
 void CBitmap::DrawText(ITTFont*, int x, int y, const char* text, WORD colour, int)
 {
     CBitmapFont::Draw(m_pixels.data(), m_nWidth, m_nHeight, x, y, text, colour);
+}
+
+BOOL CBitmap::LoadFromMemory(const void* data, DWORD length)
+{
+    return DecodeBmp(static_cast<const unsigned char*>(data), length, kMaxSide, m_nWidth, m_nHeight, m_pixels);
+}
+
+void CBitmap::CopyRect(int x, int y, int width, int height, IBitmap* source, int sx, int sy, int)
+{
+    auto* from = dynamic_cast<CBitmap*>(source);
+    if (!from || from == this)
+        return;
+    // Clipped to the source and to this bitmap, one span per row.
+    int left = std::max({0, -sx, -x});
+    int right = std::min({width, from->m_nWidth - sx, m_nWidth - x});
+    int top = std::max({0, -sy, -y});
+    int bottom = std::min({height, from->m_nHeight - sy, m_nHeight - y});
+    for (int row = top; row < bottom && left < right; ++row)
+        std::copy_n(&from->m_pixels[static_cast<size_t>(sy + row) * from->m_nWidth + (sx + left)], right - left,
+                    &m_pixels[static_cast<size_t>(y + row) * m_nWidth + (x + left)]);
+}
+
+void CBitmap::Draw(ICanvas* canvas, int x, int y)
+{
+    if (canvas)
+        canvas->DrawBitmap(x, y, this);
 }
 
 void CBitmap::Release()

@@ -17,6 +17,11 @@ public:
 
     BOOL Create(int width, int height) override;
     void DrawText(ITTFont* font, int x, int y, const char* text, WORD colour, int flags) override;
+    int GetWidth() override { return m_nWidth; }
+    int GetHeight() override { return m_nHeight; }
+    void CopyRect(int x, int y, int width, int height, IBitmap* source, int sx, int sy, int flags) override;
+    void Draw(ICanvas* canvas, int x, int y) override;
+    BOOL LoadFromMemory(const void* data, DWORD length) override;
     void Release() override;
 
     int Width() const { return m_nWidth; }

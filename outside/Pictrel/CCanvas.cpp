@@ -43,6 +43,26 @@ CBitmap* CCanvas::Target() const
     return bitmap && !bitmap->Pixels().empty() ? bitmap : nullptr;
 }
 
+void CCanvas::DrawBitmap(int x, int y, IBitmap* source)
+{
+    CBitmap* target = Target();
+    auto* from = dynamic_cast<CBitmap*>(source);
+    if (!target || !from || from == target)
+        return;
+    int left = std::max(0, -x);
+    int right = std::min(from->Width(), target->Width() - x);
+    int top = std::max(0, -y);
+    int bottom = std::min(from->Height(), target->Height() - y);
+    for (int row = top; row < bottom; ++row)
+    {
+        const uint16_t* in = from->Pixels().data() + static_cast<size_t>(row) * from->Width();
+        uint16_t* out = target->Pixels().data() + static_cast<size_t>(y + row) * target->Width();
+        for (int column = left; column < right; ++column)
+            if (in[column] != PICTREL_TRANSPARENT)
+                out[x + column] = in[column];
+    }
+}
+
 void CCanvas::FillRect(const RECT* rect, WORD colour, int mode, int alpha)
 {
     CBitmap* bitmap = Target();
@@ -107,4 +127,24 @@ void CCanvas::Clear()
 {
     if (CBitmap* bitmap = Target())
         std::fill(bitmap->Pixels().begin(), bitmap->Pixels().end(), 0);
+}
+
+int CCanvas::GetWidth()
+{
+    CBitmap* bitmap = Target();
+    return bitmap ? bitmap->Width() : 0;
+}
+
+int CCanvas::GetHeight()
+{
+    CBitmap* bitmap = Target();
+    return bitmap ? bitmap->Height() : 0;
+}
+
+WORD* CCanvas::GetBits(int row)
+{
+    CBitmap* bitmap = Target();
+    if (!bitmap || row < 0 || row >= bitmap->Height())
+        return nullptr;
+    return bitmap->Pixels().data() + static_cast<size_t>(row) * static_cast<size_t>(bitmap->Width());
 }

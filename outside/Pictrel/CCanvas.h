@@ -16,7 +16,11 @@ public:
     CCanvas(const CCanvas&) = delete;
     CCanvas& operator=(const CCanvas&) = delete;
 
+    void DrawBitmap(int x, int y, IBitmap* bitmap) override;
+    int GetWidth() override;
+    int GetHeight() override;
     void FillRect(const RECT* rect, WORD colour, int mode, int alpha) override;
+    WORD* GetBits(int row) override;
     void DrawText(int x, int y, const char* text, WORD colour) override;
     void Release() override;
     void SetBitmap(IBitmap* bitmap) override;

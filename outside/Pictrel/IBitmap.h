@@ -6,6 +6,10 @@
 
 struct ITrace;
 struct ITTFont;
+struct ICanvas;
+
+// Pixels of this RGB565 colour (magenta) are transparent when a bitmap is drawn.
+const WORD PICTREL_TRANSPARENT = 0xF81F;
 
 struct IBitmap
 {
@@ -19,11 +23,17 @@ struct IBitmap
     // the library draws every font alike. The last argument is accepted as
     // the client passes it (1).
     virtual void DrawText(ITTFont* font, int x, int y, const char* text, WORD colour, int flags) = 0;
-    virtual void Reserved4() {}
-    virtual void Reserved5() {}
-    virtual void Reserved6() {}
+    // Slots 4 and 5 (chosen). The size; 0 before Create.
+    virtual int GetWidth() = 0;
+    virtual int GetHeight() = 0;
+    // Slot 6 (chosen). Copies the source's rectangle (sx, sy, width, height)
+    // to (x, y) of this bitmap, clipped to both; the last argument is accepted
+    // as the client passes it (0).
+    virtual void CopyRect(int x, int y, int width, int height, IBitmap* source, int sx, int sy, int flags) = 0;
     virtual void Reserved7() {}
-    virtual void Reserved8() {}
+    // Draws the bitmap into the canvas's bitmap with its top-left corner at
+    // (x, y), clipped; pixels of the transparent colour are not drawn.
+    virtual void Draw(ICanvas* canvas, int x, int y) = 0;
     virtual void Reserved9() {}
     virtual void Reserved10() {}
     virtual void Reserved11() {}
@@ -38,7 +48,11 @@ struct IBitmap
     virtual void Reserved20() {}
     virtual void Reserved21() {}
     virtual void Reserved22() {}
-    virtual void Reserved23() {}
+    // A BMP file's bytes (16-bit 5-5-5 or 5-6-5, or 24-bit) become the
+    // bitmap's size and pixels; FALSE, and no change, for anything else or
+    // for data shorter than the file says. The length is passed so that a
+    // truncated file is never read past its end.
+    virtual BOOL LoadFromMemory(const void* data, DWORD length) = 0;
     virtual void Reserved24() {}
     virtual void Reserved25() {}
     virtual void Reserved26() {}

@@ -14,14 +14,17 @@ struct ICanvas
     virtual void Reserved1() {}
     virtual void Reserved2() {}
     virtual void Reserved3() {}
-    virtual void Reserved4() {}
-    virtual void Reserved5() {}
+    // The attached bitmap's size in pixels, 0 without one.
+    virtual int GetWidth() = 0;
+    virtual int GetHeight() = 0;
     virtual void Reserved6() {}
     virtual void Reserved7() {}
     virtual void Reserved8() {}
     virtual void Reserved9() {}
     virtual void Reserved10() {}
-    virtual void Reserved11() {}
+    // Draws the bitmap with its top-left corner at (x, y), clipped; pixels of
+    // the transparent colour are not drawn.
+    virtual void DrawBitmap(int x, int y, IBitmap* bitmap) = 0;
     virtual void Reserved12() {}
     virtual void Reserved13() {}
     virtual void Reserved14() {}
@@ -36,7 +39,9 @@ struct ICanvas
     // corner at (x, y), only the ink drawn.
     virtual void DrawText(int x, int y, const char* text, WORD colour) = 0;
     virtual void Reserved20() {}
-    virtual void Reserved21() {}
+    // The first pixel of a row of the attached bitmap (row 0 is the top), or
+    // null for a row outside it; the row holds GetWidth () RGB565 pixels.
+    virtual WORD* GetBits(int row) = 0;
     virtual void Reserved22() {}
     virtual void Reserved23() {}
     virtual void Reserved24() {}

@@ -1,60 +1,22 @@
 // Cooldown system stand-in: creates the object and deletes it on Release, and
 // makes the part that creatures receive from it (one per call, owned by the caller).
 #include "outside/Recharra/ICooldownSystem.h"
-#include "things/IThingPart.h"
+#include "outside/common/CStandInPart.h"
 #include "things/ThingPartIds.h"
 
 #include <atomic>
 
-namespace
-{
+namespace {
 std::atomic<int> g_live{0};
 std::atomic<int> g_parts{0};
 
-// The cooldown part a creature receives from this library: it keeps its master
-// and listens to nothing.
-class CCooldownPart final : public IThingPart
-{
-public:
-    CCooldownPart() { ++g_parts; }
-    ~CCooldownPart() { --g_parts; }
-    CCooldownPart(const CCooldownPart&) = delete;
-    CCooldownPart& operator=(const CCooldownPart&) = delete;
-
-    BOOL Create(IThing* master, const char*, int) override
-    {
-        m_pMaster = master;
-        return master ? TRUE : FALSE;
-    }
-    void Release() override { delete this; }
-    DWORD GetPartID() override { return THINGPART_COOLDOWN; }
-    IThing* GetMaster() override { return m_pMaster; }
-    BOOL SetContextA(const char*, int) override { return TRUE; }
-    BOOL OnRelease() override { return TRUE; }
-    BOOL GetContextA(char*, int* length) override { return NoContext(length); }
-    BOOL GetContextB(char*, int* length) override { return NoContext(length); }
-    BOOL GetContextC(char*, int* length) override { return NoContext(length); }
-    int OnNotify(int, int, int) override { return 0; }
-    BOOL SetContextB(const char*, int) override { return TRUE; }
-
-private:
-    static BOOL NoContext(int* length)
-    {
-        if (length)
-            *length = 0;
-        return FALSE;
-    }
-
-    IThing* m_pMaster = nullptr;
-};
-
 class CCooldownSystem final : public ICooldownSystem
 {
-public:
+  public:
     CCooldownSystem() { ++g_live; }
     ~CCooldownSystem() { --g_live; }
     void Release() override { delete this; }
-    IThingPart* CreatePart() override { return new CCooldownPart; }
+    IThingPart* CreatePart() override { return new CStandInPart(THINGPART_COOLDOWN, g_parts); }
 };
 } // namespace
 

@@ -53,3 +53,71 @@ struct PlatformWindowPixels
     std::vector<uint16_t> pixels;
 };
 PlatformWindowPixels PlatformReadWindowPixels(HWND window);
+
+// Processes started with CreateProcessA: waits until all of them have ended;
+// false when one still runs after the given time.
+bool PlatformWaitStartedProcesses(DWORD milliseconds);
+
+// The registry store: a text file of "[HKEY_LOCAL_MACHINE\Path\Of\Key]" lines,
+// each followed by its "Name=text" values (REG_SZ, GBK, blanks around name and
+// text dropped); key paths and value names ignore letter case, ';' starts a
+// comment line. By default the file registry.ini beside the program; null
+// restores that.
+void PlatformSetRegistryFile(const char* path);
+
+// The machine: the folder read in place of /proc for cpuinfo, meminfo and
+// self/status (null restores /proc), and the version GetVersionExA answers
+// (null restores the default).
+void PlatformSetSystemInfoFolder(const char* folder);
+void PlatformSetVersion(const OSVERSIONINFOA* version);
+// The processor identification instruction as answered from cpuinfo, registers
+// in the order eax, ebx, ecx, edx: leaf 0 (highest leaf, vendor text), leaf 1
+// (feature bits), leaf 0x80000001 (extended feature bits); other leaves zero.
+void PlatformCpuid(unsigned leaf, unsigned registers[4]);
+
+// The virtual display: the desktop's mode and the modes it offers, in the
+// order of enumeration. Setting it (or resetting it to the default: a desktop
+// of 1024x768x16 at 60 Hz offering 1024x768 at 16 and 32 bits, 60 Hz) puts the
+// desktop's mode in force, accepts changes again and clears the journal. A
+// refusing display fails every change.
+struct PlatformDisplayMode
+{
+    DWORD width = 0;
+    DWORD height = 0;
+    DWORD bitsPerPixel = 0;
+    DWORD refresh = 0;
+    bool operator==(const PlatformDisplayMode&) const = default;
+};
+void PlatformSetDisplay(const PlatformDisplayMode& desktop, const std::vector<PlatformDisplayMode>& modes);
+void PlatformResetDisplay();
+void PlatformSetDisplayRefuses(bool refuses);
+PlatformDisplayMode PlatformCurrentDisplayMode();
+// One entry per ChangeDisplaySettingsA: the mode asked for (the desktop's for
+// a null mode), the flags and the result.
+struct PlatformDisplayChange
+{
+    PlatformDisplayMode mode;
+    DWORD flags = 0;
+    LONG result = 0;
+};
+std::vector<PlatformDisplayChange> PlatformDisplayJournal();
+
+// The program's resources, which it registers at start: a copy of the bytes
+// under (kind, id), RT_BITMAP (a bitmap file or a packed DIB), RT_GROUP_ICON,
+// RT_STRING (the text's bytes) or RT_DIALOG. Found through the program's
+// module handle (GetModuleHandleA (nullptr)).
+BOOL PlatformRegisterResource(UINT kind, UINT id, const void* bytes, size_t size);
+
+// The whole window as a person would see it: what was drawn through
+// GetWindowDC, the client area's pixels over it, and black outside the
+// window's region.
+PlatformWindowPixels PlatformReadWindowFrame(HWND window);
+
+// The keyboard: a key held down or let go (GetKeyState reads it; key messages
+// taken from a queue set it too). Either Alt key also sets VK_MENU.
+void PlatformSetKeyState(int key, bool down);
+// A global hot key pressed: posts WM_HOTKEY to the window that registered the
+// combination; false when none did.
+bool PlatformPressHotKey(UINT modifiers, UINT key);
+// The system cursor's display counter (ShowCursor); 0 at start.
+int PlatformCursorShowCount();

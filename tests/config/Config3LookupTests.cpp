@@ -98,8 +98,9 @@ TEST_F(LookupTest, ServersAreFiledUnderTheirCutText)
 {
     Write(SERVERS_FILE, Xml("<servers>"
                             "<ISPS><isp desc=\"电信网络运营商\">"
-                            "<area desc=\"一区(推荐)\"><server desc=\"青龙(新)\"/><server desc=\"abcdefghijkl\"/></area>"
-                            "<area desc=\"二区\"><server desc=\"朱雀\"/></area>"
+                            "<area desc=\"一区(推荐)\"><server desc=\"青龙(新)\"/><server desc=\"abcdefghijkl\"/>"
+                            "<server desc=\"白虎(满)\"/></area>"
+                            "<area desc=\"二区\"><server desc=\"朱雀\"/><server desc=\"白虎\"/></area>"
                             "</isp></ISPS>"
                             "<isps><isp desc=\"x\"><area desc=\"三区\"><server desc=\"玄武\"/></area></isp></isps>"
                             "</servers>"));
@@ -111,6 +112,7 @@ TEST_F(LookupTest, ServersAreFiledUnderTheirCutText)
     EXPECT_EQ(std::strlen(server->szProvider), 11u) << "at most 11 bytes of the provider";
     ASSERT_NE(m_Servers.GetServer("abcdefghi"), nullptr) << "a longer server text is filed under its first nine bytes";
     EXPECT_STREQ(m_Servers.GetServer("朱雀")->szArea, "二区");
+    EXPECT_STREQ(m_Servers.GetServer("白虎")->szArea, "二区") << "a later server with the same text replaces the earlier";
     EXPECT_EQ(m_Servers.GetServer("玄武"), nullptr) << "only \"ISPS\" nodes count, matched exactly";
     EXPECT_EQ(m_Servers.GetServer("青龙(新)"), nullptr);
     EXPECT_EQ(m_Servers.GetServer(nullptr), nullptr);
@@ -159,7 +161,7 @@ TEST_F(LookupTest, BaseInformationTakesItsLayoutColumnsFromTheClientType)
 {
     Write(BASE_INFO_FILE,
           Rows({Row({"1", "名", "2", "文3", std::string(200, 't'), "5", "6", "文7", "文8", "9", "10", "11", "12"}),
-                Row({"2", "短"})}));
+                Row({"2", "短"}), Row({"3", "甲"}), Row({"3", "乙"})}));
     struct Case
     {
         int clientType, first, second;
@@ -184,7 +186,9 @@ TEST_F(LookupTest, BaseInformationTakesItsLayoutColumnsFromTheClientType)
     EXPECT_EQ(info->nColumn10, 10);
     ASSERT_NE(m_BaseInfo.GetBaseInfo(2), nullptr);
     EXPECT_STREQ(m_BaseInfo.GetBaseInfo(2)->szText8, "");
-    EXPECT_EQ(m_BaseInfo.GetBaseInfo(3), nullptr);
+    ASSERT_NE(m_BaseInfo.GetBaseInfo(3), nullptr);
+    EXPECT_STREQ(m_BaseInfo.GetBaseInfo(3)->szName, "乙") << "the later row replaces the earlier";
+    EXPECT_EQ(m_BaseInfo.GetBaseInfo(4), nullptr);
 }
 
 TEST_F(LookupTest, LightEffectsWalkTheRowsInFileOrder)

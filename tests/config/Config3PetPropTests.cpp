@@ -7,6 +7,7 @@
 #include "shell/Globals.h"
 #include "tests/config/Config3Fixture.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <memory>

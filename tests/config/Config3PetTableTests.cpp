@@ -48,7 +48,8 @@ TEST_F(PetTableTest, BaseValuesAccumulateByVariation)
 {
     Write("data/scp/PetBaseProp.cse",
           Rows({Row({"编号"}), Row({"说明"}), Numbers({"1", "0", "火灵"}, 15, 100), Numbers({"1", "3", "火灵三"}, 15, 300),
-                Numbers({"1", "8", "越界"}, 15, 800), Numbers({"1", "-1", "越界"}, 15, 900), Row({"2", "7", "短"})}));
+                Numbers({"1", "8", "越界"}, 15, 800), Numbers({"1", "-1", "越界"}, 15, 900), Row({"2", "7", "短"}),
+                Row({"2", "6", "甲", "1"}), Row({"2", "6", "乙"})}));
     ASSERT_TRUE(m_Base.Load());
     EXPECT_EQ(TakeTrace(), (std::vector<std::string>{"CConfigPetBaseProp脚本配置超出变异等级最大限制。",
                                                      "CConfigPetBaseProp脚本配置超出变异等级最大限制。"}));
@@ -74,13 +75,16 @@ TEST_F(PetTableTest, BaseValuesAccumulateByVariation)
     EXPECT_EQ(m_Base.GetPetBaseProp(3, 0), nullptr);
     ASSERT_NE(m_Base.GetPetBaseProp(2, 7), nullptr);
     EXPECT_EQ(m_Base.GetPetBaseProp(2, 7)->lValue[0], 0);
+    EXPECT_STREQ(m_Base.GetPetBaseProp(2, 6)->szName, "乙") << "a later row of the same variation replaces it";
+    EXPECT_EQ(m_Base.GetPetBaseProp(2, 6)->nColumn3, 0);
 }
 
 TEST_F(PetTableTest, AdditionsByLevelAndId)
 {
     Write("data/scp/PetAddProp.cse",
           Rows({Row({"等级", "编号"}), Numbers({"1", "5"}, 10, 10), Numbers({"130", "5"}, 10, 1300),
-                Numbers({"0", "5"}, 10, 0), Numbers({"131", "5"}, 10, 0), Numbers({"1", "6"}, 10, 60)}));
+                Numbers({"0", "5"}, 10, 0), Numbers({"131", "5"}, 10, 0), Numbers({"1", "6"}, 10, 60),
+                Numbers({"1", "6"}, 10, 70)}));
     ASSERT_TRUE(m_Add.Load());
     EXPECT_EQ(TakeTrace(), (std::vector<std::string>{"CConfigPetAddProp脚本配置超出等级限制。",
                                                      "CConfigPetAddProp脚本配置超出等级限制。"}));
@@ -98,7 +102,8 @@ TEST_F(PetTableTest, AdditionsByLevelAndId)
     EXPECT_EQ(m_Add.GetPetAddProp(0, 5), nullptr);
     EXPECT_EQ(m_Add.GetPetAddProp(131, 5), nullptr);
     EXPECT_EQ(m_Add.GetPetAddProp(1, 7), nullptr);
-    EXPECT_NE(m_Add.GetPetAddProp(1, 6), nullptr);
+    ASSERT_NE(m_Add.GetPetAddProp(1, 6), nullptr);
+    EXPECT_EQ(m_Add.GetPetAddProp(1, 6)->lValue[0], 72) << "a later row of the same level replaces it";
 }
 
 TEST_F(PetTableTest, RatesComeFromTheRootWithTheirDefaults)
@@ -257,7 +262,7 @@ TEST_F(PetTableTest, TrainingBlocksTakeFifteenColumnsEach)
     std::string row = "7\t71\t72";
     for (int c = 3; c <= 152; ++c)
         row += "\t" + ((c - 3) % 15 == 14 ? "名" + std::to_string((c - 3) / 15 + 1) : std::to_string(c));
-    Write("data/scp/TrainAddProp.cse", Rows({Row({"编号"}), row, Row({"8", "1"})}));
+    Write("data/scp/TrainAddProp.cse", Rows({Row({"编号"}), row, Row({"8", "9", "9", "9"}), Row({"8", "1"})}));
     ASSERT_TRUE(m_Train.Load());
     for (int block = 1; block <= 10; ++block)
     {
@@ -274,7 +279,8 @@ TEST_F(PetTableTest, TrainingBlocksTakeFifteenColumnsEach)
     EXPECT_EQ(m_Train.GetTrainAddProp(7, 0), nullptr);
     EXPECT_EQ(m_Train.GetTrainAddProp(7, 11), nullptr);
     ASSERT_NE(m_Train.GetTrainAddProp(8, 10), nullptr);
-    EXPECT_EQ(m_Train.GetTrainAddProp(8, 10)->nColumn1, 1);
+    EXPECT_EQ(m_Train.GetTrainAddProp(8, 10)->nColumn1, 1) << "a later row with the same id replaces the earlier";
+    EXPECT_EQ(m_Train.GetTrainAddProp(8, 1)->lValue[0], 0);
     EXPECT_EQ(m_Train.GetTrainAddProp(9, 1), nullptr);
 }
 

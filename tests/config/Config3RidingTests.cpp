@@ -73,7 +73,8 @@ TEST_F(RidingTest, HorseLookPairs)
 {
     Write(AVATAR_FILE, Rows({Row({"x", "9", "100", "120", "7", "70", "7", "71"}),
                              Row({"x", "5", "1", "11", "0", "22", "0", "33"}),
-                             Row({"x", "6", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13", "14"})}));
+                             Row({"x", "6", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13", "14"}),
+                             Row({"x", "4", "1", "2"}), Row({"x", "4", "1", "3"})}));
     ASSERT_TRUE(m_Avatar.Load());
     struct Case
     {
@@ -87,7 +88,8 @@ TEST_F(RidingTest, HorseLookPairs)
         {5, 2, 0},    // no pair matches
         {6, 11, 12},  // the sixth pair, columns 12 and 13
         {6, 13, 0},   // column 14 is no pair key
-        {4, 100, 0},  // unknown key
+        {4, 1, 3},    // a later row with the same key replaces the earlier
+        {3, 100, 0},  // unknown key
     };
     for (const Case& c : cases)
         EXPECT_EQ(m_Avatar.GetHorseAvatar(c.key, c.pairKey), c.value) << c.key << " " << c.pairKey;
@@ -96,7 +98,7 @@ TEST_F(RidingTest, HorseLookPairs)
 TEST_F(RidingTest, RidingNamesAreCutTo31Bytes)
 {
     Write(QICHENG_FILE, Rows({Row({"1", std::string(40, 'q'), "10", "20", "30", "40", "50", "60"}),
-                              Row({"2", "骑", "1x"})}));
+                              Row({"2", "骑", "1x"}), Row({"3", "甲", "5"}), Row({"3", "乙", "6"})}));
     ASSERT_TRUE(m_Qicheng.Load());
     const SQICHENG_CONFIG* riding = m_Qicheng.GetQicheng(1);
     ASSERT_NE(riding, nullptr);
@@ -107,7 +109,11 @@ TEST_F(RidingTest, RidingNamesAreCutTo31Bytes)
     ASSERT_NE(riding, nullptr);
     EXPECT_EQ(riding->lValue[0], 1);
     EXPECT_EQ(riding->lValue[1], 0);
-    EXPECT_EQ(m_Qicheng.GetQicheng(3), nullptr);
+    riding = m_Qicheng.GetQicheng(3);
+    ASSERT_NE(riding, nullptr);
+    EXPECT_STREQ(riding->szName, "乙") << "the later row replaces the earlier";
+    EXPECT_EQ(riding->lValue[0], 6);
+    EXPECT_EQ(m_Qicheng.GetQicheng(4), nullptr);
 }
 
 TEST_F(RidingTest, AMissingFileIsTracedWithItsPathAndLoadsNothing)

@@ -10,6 +10,14 @@
 
 namespace
 {
+// Puts the mouse at a point of the main window's client area, wherever the window stands.
+void ScreenPoint(int x, int y)
+{
+    POINT origin = {0, 0};
+    ScreenToClient(g.m_hWnd, &origin);
+    SetCursorPos(x - origin.x, y - origin.y);
+}
+
 using gameapp::FakeController;
 using gameapp::FakeWindowManager;
 
@@ -45,7 +53,7 @@ const MessageCase kMessages[] = {
     {"LeftUpDeclinedStillConsumed", WM_LBUTTONUP, 0, 0, 1, nullptr, 1, {"LButtonUp"}, false},
     {"RightDownDeclinedStillConsumed", WM_RBUTTONDOWN, 0, 0, 1, nullptr, 1, {"RButtonDown"}, false},
     {"RightUpTaken", WM_RBUTTONUP, 0, 0, 0, nullptr, 1, {"RButtonUp"}, false},
-    {"ClickBesideTheView", WM_LBUTTONDOWN, 0, 0, 0, [] { SetCursorPos(900, 100); }, 0, kNone, false},
+    {"ClickBesideTheView", WM_LBUTTONDOWN, 0, 0, 0, [] { ScreenPoint(900, 100); }, 0, kNone, false},
     {"ClickWhileAnotherWindowIsActive", WM_RBUTTONUP, 0, 0, 0, [] { SetActiveWindow(g_other); }, 0, kNone, false},
     {"ClickWithoutAMap", WM_LBUTTONUP, 0, 0, 0, [] { g.m_pMapScene = nullptr; }, 0, kNone, false},
     {"ClickTheUserInterfaceConsumed", WM_LBUTTONDOWN, 0, 0, 0, [] { g_ui.consumeInput = true; }, 0, kNone, false},
@@ -75,7 +83,7 @@ TEST_P(Message, ReachesTheControllerAsItsRouteSays)
         g_other = CreateMainWindow800(instance);
         g.m_hWnd = CreateMainWindow800(instance);
         ShowWindow(g.m_hWnd, SW_SHOW); // and active
-        SetCursorPos(400, 300);
+        ScreenPoint(400, 300);
         g.m_pMapScene = gameapp::MakeMapScene(800, 600);
         g.m_pWindowManager = &g_ui;
         g_MapHolder.m_ControllerHelper.m_pController = &controller;

@@ -32,12 +32,14 @@ TEST(PlatformForGameApp, PlacementActivationAndTheMouse)
         DestroyWindow(other);
         if (GetActiveWindow() || GetWindowPlacement(other, &placement))
             return 5;
-        SetCursorPos(130, -7);
+        POINT origin = {0, 0};
+        ScreenToClient(window, &origin);
+        SetCursorPos(130 - origin.x, -7 - origin.y);
         POINT point;
         GetCursorPos(&point);
         ScreenToClient(window, &point);
         if (point.x != 130 || point.y != -7)
-            return 6; // the window stands at the screen's origin
+            return 6; // client coordinates count from the window's corner
         SetMenu(window, reinterpret_cast<HMENU>(7));
         return GetMenu(window) == reinterpret_cast<HMENU>(7) && SetMenu(window, nullptr) && !GetMenu(window) ? 0 : 7;
     });

@@ -4,6 +4,7 @@
 // the whole run.
 #pragma once
 
+#include "outside/Chartel/ChartelInspect.h"
 #include "outside/Chartel/IMapScene.h"
 #include "outside/Pictrel/IBitmap.h"
 #include "outside/Pictrel/ICanvas.h"
@@ -186,10 +187,10 @@ inline int CountColour(const PlatformWindowPixels& pixels, RECT area, uint16_t c
 // The map view library's view over (0, 0) - (width, height).
 inline IMapScene* MakeMapScene(int width, int height)
 {
+    // A plain map without files, made by the stand-in's test export.
     HMODULE chartel = LoadLibraryA("Chartel.dll");
-    auto load = reinterpret_cast<PFN_dllLoadChartel>(GetProcAddress(chartel, "dllLoadChartel"));
+    auto make = reinterpret_cast<PFN_ChartelMakeScene>(GetProcAddress(chartel, "ChartelMakeScene"));
     RECT view = {0, 0, width, height};
-    RECT minimap = {650, 0, 800, 150};
-    return load ? load(4, nullptr, nullptr, nullptr, "", "", &view, &minimap, "", 0, 0, nullptr, nullptr) : nullptr;
+    return make ? make(&view) : nullptr;
 }
 } // namespace gameapp

@@ -306,9 +306,9 @@ class Holders : public ::testing::TestWithParam<size_t>
     {
         bound = Bound();
         // The keyword filter's holder never frees its library: unload it here.
-        std::string name = std::string(row.library) + ".dll";
-        while (HMODULE module = GetModuleHandleA(name.c_str()))
-            FreeLibrary(module);
+        if (std::string(row.library) == "Sievron")
+            while (HMODULE module = GetModuleHandleA("Sievron.dll"))
+                FreeLibrary(module);
         PlatformSetModuleFolder(nullptr);
     }
 

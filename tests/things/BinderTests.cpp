@@ -152,7 +152,10 @@ TEST(Binder, CodesFollowTheContainerIdAndLookupsTakeTheFirstRecord)
         BOOL bound;
         int code, remain;
     } cases[] = {
-        {6, TRUE, 4900, 3}, {2, TRUE, 4312, 1}, {5, FALSE, -1, 0}, {-1, FALSE, -1, 0},
+        {6, TRUE, 4900, 3},
+        {2, TRUE, 4312, 1},
+        {5, FALSE, -1, 0},
+        {-1, FALSE, -1, 0},
     };
     for (const Case& c : cases)
     {

@@ -14,7 +14,7 @@ namespace
 enum Expect
 {
     INVALID,
-    CREATOR, // the class's creator ran (and, not built yet, made nothing)
+    CREATOR, // the class's creator ran (and made nothing of this context)
 };
 
 struct DispatchCase
@@ -58,9 +58,13 @@ TEST(ThingsFactory, DispatchesEveryClassIdThroughItsTable)
             IThing* thing = isPrivate ? factory->CreateThingByPrivateContext(c.classId, 1, 2, context, 20)
                                       : factory->CreateThingByPublicContext(c.classId, 1, 2, context, 20);
             EXPECT_EQ(thing, nullptr);
-            EXPECT_EQ(hub.trace.Texts(), std::vector<std::string>{ExpectedLine(
-                                             isPrivate ? c.privateTable : c.publicTable, c.classId)})
+            // A creator that runs may first say why it refused the context.
+            std::vector<std::string> lines = hub.trace.Texts();
+            ASSERT_FALSE(lines.empty());
+            EXPECT_EQ(lines.back(), ExpectedLine(isPrivate ? c.privateTable : c.publicTable, c.classId))
                 << (isPrivate ? "private" : "public");
+            if ((isPrivate ? c.privateTable : c.publicTable) == INVALID)
+                EXPECT_EQ(lines.size(), 1u);
         }
     }
     factory->Release();

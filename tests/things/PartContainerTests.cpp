@@ -127,8 +127,12 @@ TEST(PartContainers, GoodsAreCountedByIdAndTheFilterDecidesTheExForms)
         unsigned n;
         BOOL has, hasEx;
     } cases[] = {
-        {7, 5, TRUE, FALSE}, {7, 6, FALSE, FALSE}, {7, 3, TRUE, TRUE}, {8, 4, TRUE, TRUE},
-        {7, 0, TRUE, TRUE},  {9, 0, FALSE, FALSE}, // nothing of the id: not even 0 is held
+        {7, 5, TRUE, FALSE},
+        {7, 6, FALSE, FALSE},
+        {7, 3, TRUE, TRUE},
+        {8, 4, TRUE, TRUE},
+        {7, 0, TRUE, TRUE},
+        {9, 0, FALSE, FALSE}, // nothing of the id: not even 0 is held
         {7, 0xFFFFFFFF, FALSE, FALSE},
     };
     for (const Case& k : cases)

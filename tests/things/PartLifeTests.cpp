@@ -114,9 +114,11 @@ void SampleMessages(PartLibrary& library, PartCreature& master, IThingPart* part
 
 const LifeCase kParts[] = {
     {"cooldown_hero", THINGCLASS_ACTOR, THINGPART_COOLDOWN, "Recharra", true,
-     [](IThing* m) { return Created(g_pThingFacade->GetCooldownSystem()->CreatePart(), m); }, ForeignMessages},
+     [](IThing* m) { return Created(g_pThingFacade->GetCooldownSystem()->CreatePart(), m); },
+     ForeignMessages},
     {"cooldown_monster", THINGCLASS_MONSTER, THINGPART_COOLDOWN, "Recharra", true,
-     [](IThing* m) { return Created(g_pThingFacade->GetCooldownSystem()->CreatePart(), m); }, ForeignMessages},
+     [](IThing* m) { return Created(g_pThingFacade->GetCooldownSystem()->CreatePart(), m); },
+     ForeignMessages},
     {"status_hero", THINGCLASS_ACTOR, THINGPART_STATUS, "Condara", true,
      [](IThing* m) { return Created(g_pThingFacade->GetStatusSystem()->CreatePart(), m); }, ForeignMessages},
     {"status_monster", THINGCLASS_MONSTER, THINGPART_STATUS, "Condara", true,
@@ -261,8 +263,8 @@ TEST(PartMaster, ClassOneIsAPlayerAndTheDescriptorSaysCreature)
         IThing* master;
         BOOL actor, creature;
     } cases[] = {
-        {"player", &player, TRUE, TRUE},  {"monster", &monster, FALSE, TRUE}, {"goods", &goods, FALSE, FALSE},
-        {"liar", &liar, FALSE, TRUE},     {"none", nullptr, FALSE, FALSE},
+        {"player", &player, TRUE, TRUE}, {"monster", &monster, FALSE, TRUE}, {"goods", &goods, FALSE, FALSE},
+        {"liar", &liar, FALSE, TRUE},    {"none", nullptr, FALSE, FALSE},
     };
     for (const Case& c : cases)
     {
@@ -332,6 +334,7 @@ TEST(PartMessages, AShortMessageIsTracedWithItsClassAndLengthAndIgnored)
     TakingListener listener("CPartFamilyMgr", 1);
     master.SubscribeAction(0x1000, &listener, "Test::Taking");
     master.OnMessage(0x1000, nullptr, 12);
-    EXPECT_EQ(library.TakeTrace(), std::vector<std::string>{"CPartFamilyMgr::OnAction 收到不完整消息,长度(0)"});
+    EXPECT_EQ(library.TakeTrace(),
+              std::vector<std::string>{"CPartFamilyMgr::OnAction 收到不完整消息,长度(0)"});
     master.UnsubscribeAction(0x1000, &listener);
 }

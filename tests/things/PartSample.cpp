@@ -21,7 +21,7 @@ BOOL CSamplePart::Create(IThing* master, const char*, int)
         return FALSE;
     m_pMaster = master;
     m_Binder.SetMaster(master);
-    int containerId = static_cast<ICreature*>(static_cast<IMapThing*>(master))->GetPropNum(kContainerProp);
+    int containerId = static_cast<ICreature*>(master)->GetPropNum(kContainerProp);
     m_pContainer = CreatePartContainer(static_cast<DWORD>(containerId), kContainerType);
     if (!m_pContainer)
         return FALSE;

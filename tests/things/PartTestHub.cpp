@@ -309,10 +309,15 @@ BOOL PartCreature::UnsubscribeVote(WORD message, IVoteSink* sink)
     return UnsubscribeThingVote(this, message, sink);
 }
 
-PartGoods::PartGoods(PartTestHub& hub, DWORD uidLow) : thing(THINGCLASS_GOODS)
+PartGoods::PartGoods(PartTestHub& hub, DWORD uidLow) : thing(THINGCLASS_GOODS), m_Hub(hub)
 {
     thing.uid = {uidLow, THINGCLASS_GOODS << 16};
     hub.AddThing(&thing);
+}
+
+PartGoods::~PartGoods()
+{
+    m_Hub.RemoveThing(&thing);
 }
 
 HoldcaskGoods PartGoods::At(int place, int goodsId, int number, int filterValue) const

@@ -107,6 +107,7 @@ class PartTestHub final : public IGlobal
 
     // The world's things by uid (the facade's GetThing, GetGoods).
     void AddThing(IThing* thing) { world.table.Add(thing); }
+    void RemoveThing(IThing* thing) { world.table.things.erase(thing->GetUID().Value()); }
 
     things_test::RecordingTrace trace;
     PartWorld world;
@@ -212,13 +213,20 @@ class PartCreature final : public IActor
     IThingPart* m_Parts[THINGPART_MAX] = {};
 };
 
-// A goods thing in the hub's world under that uid low half.
+// A goods thing in the hub's world under that uid low half, for as long as
+// it lives.
 class PartGoods
 {
   public:
     PartGoods(PartTestHub& hub, DWORD uidLow);
+    ~PartGoods();
+    PartGoods(const PartGoods&) = delete;
+    PartGoods& operator=(const PartGoods&) = delete;
     HoldcaskGoods At(int place, int goodsId, int number, int filterValue = 0) const;
 
     things_test::TestThing thing;
+
+  private:
+    PartTestHub& m_Hub;
 };
 } // namespace part_test

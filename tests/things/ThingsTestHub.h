@@ -67,7 +67,7 @@ class TestHub final : public IGlobal
     IPKSystem* GetPKSystem() override { return nullptr; }
     ITeamModule* GetTeamModule() override { return nullptr; }
     IStatusSystem* GetStatusSystem() override { return nullptr; }
-    IEffectFactory* GetEffectFactory() override { return nullptr; }
+    IEffectFactory* GetEffectFactory() override { return effectFactory; }
     IMedicineSystem* GetMedicineSystem() override { return nullptr; }
     IWorkSkillSystem* GetWorkSkillSystem() override { return nullptr; }
     INpcTradeSystem* GetNpcTradeSystem() override { return nullptr; }
@@ -91,6 +91,7 @@ class TestHub final : public IGlobal
 
     RecordingTrace trace;
     RecordingNetLink netLink;
+    IEffectFactory* effectFactory = nullptr; // none unless a test gives one
 
   private:
     HMODULE m_hBellvar = nullptr;

@@ -1,0 +1,250 @@
+// What the independent chat window shows: its background, the panes painted
+// by the desktop, the system tooltip beside the mouse and its own cursor, one
+// frame late as the two canvases take turns.
+#include "tests/shell/ChatTestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+using chat::PixelAt;
+
+// The chat window of the layout beside the main window at (300, 100), so at
+// (43, 100), with its canvases, the test background and the test cursor.
+bool MakeChatScene(int clientType = 1)
+{
+    char folder[MAX_PATH];
+    GetCurrentDirectoryA(sizeof folder, folder);
+    chat::WriteHand(folder);
+    chat::WriteChatBackground(folder);
+    chat::SetUpMainWindow(clientType);
+    MoveWindow(g.m_hWnd, 300, 100, clientType == 1 ? 800 : 1024, clientType == 1 ? 600 : 768, FALSE);
+    CChatMgr& manager = CChatMgr::GetInstance();
+    manager.CreateCanvases(nullptr);
+    return manager.Create(GetModuleHandleA(nullptr), g.m_hWnd) && manager.m_pFront && manager.m_pBack;
+}
+
+// The mouse at the chat window's client point, reported by the chat window.
+void MouseInChat(int x, int y)
+{
+    SetCursorPos(43 + x, 100 + y);
+    SendMessageA(CChatMgr::GetInstance().GetHwnd(), WM_MOUSEMOVE, 0, MAKELPARAM(x, y));
+}
+
+PlatformWindowPixels Frame()
+{
+    CChatMgr& manager = CChatMgr::GetInstance();
+    manager.OnFrameRender();
+    manager.Present();
+    return PlatformReadWindowPixels(manager.GetHwnd());
+}
+
+TEST(ChatRender, ShowsTheBackgroundThePanesAndTheCursorOneFrameLate)
+{
+    test::TempFolder root;
+    int failed = test::RunInChild([&] {
+        test::ScopedCwd cwd(root.Path());
+        chat::Panes panes;
+        if (!MakeChatScene())
+            return 1;
+        MouseInChat(100, 200);
+        // The first frame shows the canvas drawn before it (none yet) with the cursor.
+        PlatformWindowPixels first = Frame();
+        if (first.width != 290 || first.height != 559 || PixelAt(first, 5, 5) != 0 ||
+            PixelAt(first, 101, 200) != chat::kHandColour || PixelAt(first, 100, 200) != 0)
+            return 2;
+        PlatformWindowPixels second = Frame();
+        if (PixelAt(second, 0, 0) != chat::kBackgroundCorner ||
+            PixelAt(second, 5, 5) != chat::kBackgroundColour)
+            return 3;
+        // Each pane's frame at its independent place, with no background of its own.
+        if (PixelAt(second, 16, 544) != panes.normal.GetColour() ||
+            PixelAt(second, 16, 300) != panes.system.GetColour() ||
+            PixelAt(second, 16, 100) != panes.horn.GetColour() ||
+            PixelAt(second, 150, 450) != chat::kBackgroundColour)
+            return 4;
+        // The cursor's top-left corner at the mouse, its transparent pixel showing the picture.
+        if (PixelAt(second, 101, 200) != chat::kHandColour ||
+            PixelAt(second, 108, 208) != chat::kHandColour ||
+            PixelAt(second, 100, 200) != chat::kBackgroundColour ||
+            PixelAt(second, 109, 200) != chat::kBackgroundColour)
+            return 5;
+        // Outside the chat window: no cursor drawn.
+        MSG away = {g.m_hWnd, WM_MOUSEMOVE, 0, 0, 0, {0, 0}};
+        g_GameApp.OnMessage(&away);
+        Frame();
+        PlatformWindowPixels outside = Frame();
+        return PixelAt(outside, 101, 200) == chat::kBackgroundColour ? 0 : 6;
+    });
+    EXPECT_EQ(failed, 0) << "check " << failed;
+}
+
+TEST(ChatRender, TheCursorStaysInsideTheWindowAndHidesTheSystemCursor)
+{
+    test::TempFolder root;
+    int failed = test::RunInChild([&] {
+        test::ScopedCwd cwd(root.Path());
+        if (!MakeChatScene())
+            return 1;
+        SetCursor(LoadCursorA(nullptr, IDC_ARROW));
+        // Left of and above the chat window: at its corner.
+        SetCursorPos(0, 50);
+        CChatMgr::GetInstance().m_pFront->Clear();
+        CChatMgr::GetInstance().DrawCursor();
+        CChatMgr::GetInstance().Present();
+        PlatformWindowPixels shown = PlatformReadWindowPixels(CChatMgr::GetInstance().GetHwnd());
+        if (PixelAt(shown, 1, 0) != chat::kHandColour || PixelAt(shown, 0, 1) != chat::kHandColour)
+            return 2;
+        return GetCursor() == nullptr ? 0 : 3;
+    });
+    EXPECT_EQ(failed, 0) << "check " << failed;
+}
+
+TEST(ChatRender, SetCursorDrawsTheCursorAndRenders)
+{
+    test::TempFolder root;
+    int failed = test::RunInChild([&] {
+        test::ScopedCwd cwd(root.Path());
+        if (!MakeChatScene())
+            return 1;
+        CChatMgr& manager = CChatMgr::GetInstance();
+        MouseInChat(50, 60);
+        ICanvas* front = manager.m_pFront;
+        SetCursor(LoadCursorA(nullptr, IDC_ARROW));
+        SendMessageA(manager.GetHwnd(), WM_SETCURSOR, reinterpret_cast<WPARAM>(manager.GetHwnd()), HTCLIENT);
+        if (manager.m_pFront == front || manager.m_pBack != front || GetCursor() != nullptr)
+            return 2;
+        manager.Present();
+        return PixelAt(PlatformReadWindowPixels(manager.GetHwnd()), 51, 60) == chat::kHandColour ? 0 : 3;
+    });
+    EXPECT_EQ(failed, 0) << "check " << failed;
+}
+
+struct SkipCase
+{
+    const char* name;
+    int clientType;
+    int chatStyle;
+    bool blitted;
+};
+
+const SkipCase kSkips[] = {
+    {"SmallLayoutStyleOff", 1, 1, true},
+    {"LargeLayoutStyleOn", 2, 2, false},
+};
+
+void PrintTo(const SkipCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class ChatRenderSkip : public ::testing::TestWithParam<SkipCase>
+{
+};
+
+TEST_P(ChatRenderSkip, NothingIsRenderedOutsideTheSmallLayoutWithTheStyleOn)
+{
+    const SkipCase& c = GetParam();
+    test::TempFolder root;
+    int failed = test::RunInChild([&] {
+        test::ScopedCwd cwd(root.Path());
+        test::WriteFile(root / "config.ini", "[Option]\nChatStyle=" + std::to_string(c.chatStyle) + "\n");
+        if (!MakeChatScene(c.clientType))
+            return 1;
+        CChatMgr& manager = CChatMgr::GetInstance();
+        if (manager.GetIndependentStyle() != (c.chatStyle == 2))
+            return 5;
+        MouseInChat(100, 200);
+        ICanvas* front = manager.m_pFront;
+        Frame();
+        PlatformWindowPixels shown = Frame();
+        if (manager.m_pFront != front)
+            return 2; // rendered
+        if (!c.blitted)
+            return shown.pixels.empty() ? 0 : 3;
+        // The untouched front canvas: black.
+        for (uint16_t pixel : shown.pixels)
+            if (pixel != 0)
+                return 4;
+        return 0;
+    });
+    EXPECT_EQ(failed, 0) << "check " << failed << " for " << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ChatRenderSkip, ::testing::ValuesIn(kSkips),
+                         [](const ::testing::TestParamInfo<SkipCase>& info) { return info.param.name; });
+
+struct TipCase
+{
+    const char* name;
+    bool inChat;
+    bool visible;
+    int mouseY;
+    RECT after; // the tooltip starts at (0, 0, 100, 30)
+};
+
+const TipCase kTips[] = {
+    {"BesideThePanesAtTheMouse", true, true, 200, {20, 200, 120, 230}},
+    {"HeldTwentyAboveTheBottom", true, true, 540, {20, 509, 120, 539}},
+    {"MouseOutside", false, true, 200, {0, 0, 100, 30}},
+    {"Hidden", true, false, 200, {0, 0, 100, 30}},
+};
+
+void PrintTo(const TipCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class ChatToolTip : public ::testing::TestWithParam<TipCase>
+{
+};
+
+TEST_P(ChatToolTip, FollowsTheMouseInsideTheChatWindow)
+{
+    const TipCase& c = GetParam();
+    test::TempFolder root;
+    int failed = test::RunInChild([&] {
+        test::ScopedCwd cwd(root.Path());
+        if (!MakeChatScene())
+            return 1;
+        XWindow* tip = XDesktop::GetInstance()->GetSysToolTip();
+        const RECT start = {0, 0, 100, 30};
+        tip->SetWndRect(&start);
+        tip->SetVisible(c.visible);
+        MouseInChat(100, c.mouseY);
+        CChatMgr::GetInstance().SetInIndependentChat(c.inChat);
+        Frame();
+        if (!chat::Same(chat::RectOf(*tip), c.after))
+            return 2;
+        // Painted over the panes when shown.
+        PlatformWindowPixels shown = Frame();
+        return !c.visible || PixelAt(shown, c.after.left, c.after.top) == tip->GetColour() ? 0 : 3;
+    });
+    EXPECT_EQ(failed, 0) << "check " << failed << " for " << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ChatToolTip, ::testing::ValuesIn(kTips),
+                         [](const ::testing::TestParamInfo<TipCase>& info) { return info.param.name; });
+
+TEST(ChatCanvases, AreMadeAndReleasedWithTheGameApplicationsCanvases)
+{
+    int failed = test::RunInChild([] {
+        auto live =
+            reinterpret_cast<int (*)()>(GetProcAddress(LoadLibraryA("Pictrel.dll"), "PictrelLiveObjects"));
+        if (!live)
+            return 1;
+        const int before = live();
+        g.m_nClientType = 2; // in either layout
+        if (!g_GameApp.CreateCanvases(nullptr))
+            return 2;
+        CChatMgr& manager = CChatMgr::GetInstance();
+        if (!manager.m_pFront || !manager.m_pBack || manager.m_pFront->GetBitmap()->GetWidth() != 290 ||
+            manager.m_pBack->GetBitmap()->GetHeight() != 559 || live() != before + 8)
+            return 3;
+        g_GameApp.ReleaseCanvases();
+        manager.ReleaseCanvases();
+        return !manager.m_pFront && !manager.m_pBack && live() == before ? 0 : 4;
+    });
+    EXPECT_EQ(failed, 0) << "check " << failed;
+}
+} // namespace

@@ -1,0 +1,305 @@
+// The chat panes' rectangles of both layouts: read from and written to
+// .\config.ini [Option], switched with the style and the full-screen lock.
+#include "shell/CDisplayMode.h"
+#include "tests/shell/ChatTestSupport.h"
+#include "tests/shell/GameAppTestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+using chat::Panes;
+using chat::RectOf;
+using chat::Same;
+using chat::Text;
+
+const int kSkipped = 99;
+
+bool MakeChatWindow()
+{
+    chat::SetUpMainWindow(1);
+    return CChatMgr::GetInstance().Create(GetModuleHandleA(nullptr), g.m_hWnd) != FALSE;
+}
+
+std::string Setting(const char* key)
+{
+    char value[128];
+    GetPrivateProfileStringA("Option", key, "(none)", value, sizeof value, ".\\config.ini");
+    return value;
+}
+
+struct LoadCase
+{
+    const char* name;
+    const char* value; // NorWndPos; null: no such key
+    RECT independent;  // of pane 451; its place in the game picture is (0, 420, 300, 590)
+};
+
+const LoadCase kLoads[] = {
+    {"NoKey", nullptr, {16, 382, 267, 545}},
+    {"EmptyValue", "", {16, 382, 267, 545}},
+    {"FourNumbers", "1,2,3,4", {1, 2, 3, 4}},
+    {"TwoNumbersKeepTheCurrentRightAndBottom", "5,6", {5, 6, 300, 590}},
+    {"NoNumberKeepsTheCurrentRectangle", "left", {0, 420, 300, 590}},
+    {"NegativeNumbers", "-4,-3,60,70", {-4, -3, 60, 70}},
+};
+
+void PrintTo(const LoadCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class PaneLoad : public ::testing::TestWithParam<LoadCase>
+{
+};
+
+TEST_P(PaneLoad, TheIndependentRectangleComesFromTheKeyOrTheDefault)
+{
+    const LoadCase& c = GetParam();
+    test::TempFolder root;
+    int failed = test::RunInChild([&] {
+        test::ScopedCwd cwd(root.Path());
+        test::WriteFile(root / "config.ini", "[Option]\nClientType=1\n");
+        if (c.value)
+            WritePrivateProfileStringA("Option", "NorWndPos", c.value, ".\\config.ini");
+        Panes panes;
+        if (!MakeChatWindow())
+            return 1;
+        const SCHAT_PANE_RECT& loaded = CChatMgr::GetInstance().m_Panes.at(451);
+        if (!Same(loaded.rcNormal, {0, 420, 300, 590}) || !Same(loaded.rcIndependent, c.independent))
+            return 2;
+        // The style is on (no ChatStyle): the pane is at its independent place, without background.
+        if (!Same(RectOf(panes.normal), c.independent) || panes.normal.GetAlpha() != 0)
+            return 3;
+        // The other panes have no key: their defaults.
+        return Same(RectOf(panes.system), {16, 216, 267, 384}) && Same(RectOf(panes.horn), {16, 43, 267, 216})
+                   ? 0
+                   : 4;
+    });
+    EXPECT_EQ(failed, 0) << "check " << failed << " for " << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, PaneLoad, ::testing::ValuesIn(kLoads),
+                         [](const ::testing::TestParamInfo<LoadCase>& info) { return info.param.name; });
+
+TEST(PaneLoad, APaneWhoseWindowIsMissingIsLeftOut)
+{
+    test::TempFolder root;
+    int failed = test::RunInChild([&] {
+        test::ScopedCwd cwd(root.Path());
+        Panes panes;
+        XDesktop::GetInstance()->RemoveWindow(&panes.system);
+        if (!MakeChatWindow())
+            return 1;
+        const auto& map = CChatMgr::GetInstance().m_Panes;
+        return map.size() == 2 && map.count(451) && map.count(501) && !map.count(474) ? 0 : 2;
+    });
+    EXPECT_EQ(failed, 0) << "check " << failed;
+}
+
+TEST(PaneStyle, SwitchingOffSavesThePanesAndHidesSwitchingOnShowsThemWhereTheyWere)
+{
+    test::TempFolder root;
+    int failed = test::RunInChild([&] {
+        test::ScopedCwd cwd(root.Path());
+        test::WriteFile(root / "config.ini",
+                        "; the client's settings\n[Option]\nClientType=1\n\n[Login]\nTestWord=x\n");
+        gameapp::FakeWindowManager ui;
+        g.m_pWindowManager = &ui;
+        Panes panes;
+        if (!MakeChatWindow())
+            return 1;
+        CChatMgr& manager = CChatMgr::GetInstance();
+        manager.Show(SW_SHOW);
+        if (!IsWindowVisible(manager.GetHwnd()))
+            return 2;
+        // The player drags the main pane inside the chat window.
+        const RECT dragged = {7, 8, 200, 300};
+        panes.normal.SetWndRect(&dragged);
+
+        manager.SetIndependentStyle(false);
+        if (Setting("NorWndPos") != "7,8,200,300" || Setting("SysWndPos") != "16,216,267,384" ||
+            Setting("LabaWndPos") != "16,43,267,216")
+            return 3;
+        // The rest of the file is as it was.
+        if (test::ReadFile(root / "config.ini") !=
+            "; the client's "
+            "settings\n[Option]\nClientType=1\nNorWndPos=7,8,200,300\nSysWndPos=16,216,267,384\n"
+            "LabaWndPos=16,43,267,216\n\n[Login]\nTestWord=x\n")
+            return 4;
+        if (IsWindowVisible(manager.GetHwnd()) || XDesktop::GetInstance()->GetIndependentStyle())
+            return 5;
+        if (!Same(RectOf(panes.normal), {0, 420, 300, 590}) || panes.normal.GetAlpha() != 128 ||
+            (panes.styled.GetWndTraits() & 0x400))
+            return 6;
+
+        manager.SetIndependentStyle(true);
+        if (!IsWindowVisible(manager.GetHwnd()) || !Same(RectOf(panes.normal), dragged) ||
+            panes.normal.GetAlpha() != 0 || !(panes.styled.GetWndTraits() & 0x400))
+            return 7;
+        // The user interface is told each time, and the styled window is listed on top again.
+        const std::vector<gameapp::FakeWindowManager::Command> told = {{71, 3, 0, 0}, {71, 3, 1, 0}};
+        return ui.commands == told && XDesktop::GetInstance()->GetWndByID(472) == &panes.styled ? 0 : 8;
+    });
+    EXPECT_EQ(failed, 0) << "check " << failed;
+}
+
+TEST(PaneStyle, HidingThroughShowWithTheStyleOnSavesThePanes)
+{
+    test::TempFolder root;
+    int failed = test::RunInChild([&] {
+        test::ScopedCwd cwd(root.Path());
+        Panes panes;
+        if (!MakeChatWindow())
+            return 1;
+        const RECT dragged = {20, 30, 40, 50};
+        panes.horn.SetWndRect(&dragged);
+        CChatMgr::GetInstance().Show(SW_HIDE);
+        return Setting("LabaWndPos") == "20,30,40,50" && CChatMgr::GetInstance().m_bHidden ? 0 : 2;
+    });
+    EXPECT_EQ(failed, 0) << "check " << failed;
+}
+
+TEST(FullScreenLock, LockingWithTheStyleOnSavesHidesAndUnlockingDoesNotRestoreIt)
+{
+    test::TempFolder root;
+    int failed = test::RunInChild([&] {
+        test::ScopedCwd cwd(root.Path());
+        Panes panes;
+        if (!MakeChatWindow())
+            return 1;
+        CChatMgr& manager = CChatMgr::GetInstance();
+        manager.Show(SW_SHOW);
+        manager.SetFullScreenLock(1);
+        if (manager.GetFullScreenLock() != 1 || manager.GetIndependentStyle() ||
+            IsWindowVisible(manager.GetHwnd()))
+            return 2;
+        if (Setting("NorWndPos") != "16,382,267,545" || Setting("SysWndPos") != "16,216,267,384" ||
+            Setting("LabaWndPos") != "16,43,267,216")
+            return 3;
+        if (!Same(RectOf(panes.normal), {0, 420, 300, 590}))
+            return 4;
+        manager.SetFullScreenLock(0);
+        return manager.GetFullScreenLock() == 0 && !manager.GetIndependentStyle() &&
+                       !IsWindowVisible(manager.GetHwnd())
+                   ? 0
+                   : 5;
+    });
+    EXPECT_EQ(failed, 0) << "check " << failed;
+}
+
+TEST(FullScreenLock, WhileLockedShowingNeverShowsTheWindow)
+{
+    test::TempFolder root;
+    int failed = test::RunInChild([&] {
+        test::ScopedCwd cwd(root.Path());
+        if (!MakeChatWindow())
+            return 1;
+        CChatMgr& manager = CChatMgr::GetInstance();
+        manager.SetFullScreenLock(1);
+        manager.m_bIndependent = true; // as a chat client that switched it on while locked
+        manager.Show(SW_SHOW);
+        return IsWindowVisible(manager.GetHwnd()) ? 2 : 0;
+    });
+    EXPECT_EQ(failed, 0) << "check " << failed;
+}
+
+TEST(FullScreenLock, AStartInFullScreenHasTheStyleOffWhateverChatStyleSays)
+{
+    test::TempFolder root;
+    int failed = test::RunInChild([&] {
+        test::ScopedCwd cwd(root.Path());
+        test::WriteFile(root / "config.ini", "[Option]\nChatStyle=2\n");
+        PlatformSetDisplay({1024, 768, 16, 60}, {{1024, 768, 16, 60}, {800, 600, 16, 60}});
+        chat::SetUpMainWindow(1);
+        GetDisplayMode().ToggleFullScreen(g.m_hWnd, 800, 600, 16, 75);
+        if (!GetDisplayMode().IsFullScreen())
+            return kSkipped;
+        Panes panes;
+        CChatMgr& manager = CChatMgr::GetInstance();
+        if (!manager.Create(GetModuleHandleA(nullptr), g.m_hWnd))
+            return 1;
+        return manager.GetFullScreenLock() == 1 && !manager.GetIndependentStyle() &&
+                       Same(RectOf(panes.normal), {0, 420, 300, 590}) && panes.normal.GetAlpha() == 128
+                   ? 0
+                   : 2;
+    });
+    if (failed == kSkipped)
+        GTEST_SKIP() << "the display offers no full-screen mode";
+    EXPECT_EQ(failed, 0) << "check " << failed;
+}
+
+TEST(FullScreenLock, TheFullScreenCommandLocksTheChatWindow)
+{
+    test::TempFolder root;
+    int failed = test::RunInChild([&] {
+        test::ScopedCwd cwd(root.Path());
+        PlatformSetDisplay({1024, 768, 16, 60}, {{1024, 768, 16, 60}, {800, 600, 16, 60}});
+        if (!MakeChatWindow())
+            return 1;
+        CChatMgr& manager = CChatMgr::GetInstance();
+        manager.Show(SW_SHOW);
+        g_GameApp.OnCommand(1016, 0, 0);
+        if (!GetDisplayMode().IsFullScreen())
+            return kSkipped;
+        if (manager.GetFullScreenLock() != 1 || manager.GetIndependentStyle() ||
+            IsWindowVisible(manager.GetHwnd()))
+            return 2;
+        g_GameApp.OnCommand(1016, 0, 0);
+        return manager.GetFullScreenLock() == 0 && !manager.GetIndependentStyle() ? 0 : 3;
+    });
+    if (failed == kSkipped)
+        GTEST_SKIP() << "the display offers no full-screen mode";
+    EXPECT_EQ(failed, 0) << "check " << failed;
+}
+
+struct WriteCase
+{
+    const char* name;
+    const char* before;
+    const char* section;
+    const char* key;
+    const char* value;
+    const char* after;
+};
+
+const WriteCase kWrites[] = {
+    {"NewFile", nullptr, "Option", "NorWndPos", "1,2,3,4", "[Option]\r\nNorWndPos=1,2,3,4\r\n"},
+    {"ReplacesTheValueIgnoringCase", "[option]\nnorwndpos = 9\nX=1\n", "Option", "NorWndPos", "1,2",
+     "[option]\nNorWndPos=1,2\nX=1\n"},
+    {"AddsAtTheEndOfItsSection", "[Option]\nA=1\n\n[Login]\nB=2\n", "Option", "C", "3",
+     "[Option]\nA=1\nC=3\n\n[Login]\nB=2\n"},
+    {"AddsTheSection", "[Login]\r\nB=2\r\n", "Option", "C", "3", "[Login]\r\nB=2\r\n\r\n[Option]\r\nC=3\r\n"},
+    {"NullValueRemovesTheKey", "[Option]\nA=1\nB=2\n", "Option", "A", nullptr, "[Option]\nB=2\n"},
+    {"NullKeyRemovesTheSection", "[Option]\nA=1\n[Login]\nB=2\n", "Option", nullptr, nullptr,
+     "[Login]\nB=2\n"},
+    {"ASameKeyInAnotherSectionStays", "[Login]\nA=1\n[Option]\nA=2\n", "Option", "A", "3",
+     "[Login]\nA=1\n[Option]\nA=3\n"},
+};
+
+void PrintTo(const WriteCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class SettingsWrite : public ::testing::TestWithParam<WriteCase>
+{
+};
+
+TEST_P(SettingsWrite, ChangesOnlyItsLineOfTheFile)
+{
+    const WriteCase& c = GetParam();
+    test::TempFolder root;
+    std::string file = root / "Config.ini";
+    if (c.before)
+        test::WriteFile(file, c.before);
+    // The client's way of naming the file: another letter case, a backslash.
+    test::ScopedCwd cwd(root.Path());
+    EXPECT_TRUE(
+        WritePrivateProfileStringA(c.section, c.key, c.value, c.before ? ".\\config.ini" : ".\\Config.ini"));
+    EXPECT_EQ(test::ReadFile(file), c.after);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SettingsWrite, ::testing::ValuesIn(kWrites),
+                         [](const ::testing::TestParamInfo<WriteCase>& info) { return info.param.name; });
+} // namespace

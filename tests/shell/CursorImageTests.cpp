@@ -1,0 +1,223 @@
+// The pictures of the cursor and the chat window: read by the window
+// system's image loader into bitmaps of the canvas library, and the
+// window system's pointer made from the hand.
+#include "tests/shell/ChatTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace
+{
+using chat::PixelAt;
+using chat::Rgb565;
+
+const uint16_t kRed = 0xF800, kBlue = 0x001F;
+
+// A TGA of 24 or 32 bits with its rows in either order: the top row red, the others blue.
+std::string Tga(int bits, bool topDown, int width = 3, int height = 2)
+{
+    std::string bytes(18, '\0');
+    bytes[2] = 2;
+    bytes[12] = static_cast<char>(width);
+    bytes[14] = static_cast<char>(height);
+    bytes[16] = static_cast<char>(bits);
+    bytes[17] = static_cast<char>((topDown ? 0x20 : 0) | (bits == 32 ? 8 : 0));
+    for (int row = 0; row < height; ++row)
+    {
+        const int y = topDown ? row : height - 1 - row;
+        for (int x = 0; x < width; ++x)
+        {
+            bytes += y == 0 ? std::string("\x00\x00\xFF", 3) : std::string("\xFF\x00\x00", 3);
+            if (bits == 32)
+                bytes += '\xFF';
+        }
+    }
+    return bytes;
+}
+
+struct ReadCase
+{
+    const char* name;
+    std::string bytes;
+    bool loads;
+};
+
+std::vector<ReadCase> ReadCases()
+{
+    std::string colourMapped = Tga(24, true);
+    colourMapped[1] = 1;
+    colourMapped[2] = 1;
+    std::string runLength = Tga(24, true);
+    runLength[2] = 10;
+    std::string mirrored = Tga(32, true);
+    mirrored[17] |= 0x10;
+    std::string eightBits = Tga(24, true);
+    eightBits[16] = 8;
+    std::string noWidth = Tga(24, true);
+    noWidth[12] = 0;
+    return {
+        {"Tga24BottomUp", Tga(24, false), true},
+        {"Tga24TopDown", Tga(24, true), true},
+        {"Tga32BottomUp", Tga(32, false), true},
+        {"Tga32TopDown", Tga(32, true), true},
+        {"Bmp24", chat::BmpBytes(3, 2, [](int, int y) { return y == 0 ? 0xFF0000u : 0x0000FFu; }), true},
+        {"TgaOneByteShort", Tga(24, true).substr(0, 18 + 18 - 1), false},
+        {"TgaHeaderOnly", Tga(24, true).substr(0, 18), false},
+        {"ShorterThanAHeader", std::string("\x00\x00\x02", 3), false},
+        {"ColourMapped", colourMapped, false},
+        {"RunLengthCoded", runLength, false},
+        {"RightToLeft", mirrored, false},
+        {"EightBits", eightBits, false},
+        {"NoWidth", noWidth, false},
+        {"BmpTruncated", chat::BmpBytes(3, 2, [](int, int) { return 0u; }).substr(0, 60), false},
+    };
+}
+
+void PrintTo(const ReadCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class ImageRead : public ::testing::TestWithParam<ReadCase>
+{
+};
+
+TEST_P(ImageRead, GivesThePictureTopRowFirstOrNullWithOneDebugLine)
+{
+    const ReadCase& c = GetParam();
+    test::TempFolder root;
+    chat::WriteBinary(root / "Data/Pic/Picture.tga", c.bytes);
+    int failed = test::RunInChild([&] {
+        test::ScopedCwd cwd(root.Path());
+        PlatformClearJournals();
+        IBitmap* picture = CImageLoader::GetInstance()->LoadImageA("Data\\Pic\\Picture.tga");
+        // Read once: asking again gives the same answer without reading the file again.
+        if (CImageLoader::GetInstance()->LoadImageA("data\\pic\\picture.TGA") != picture)
+            return 1;
+        std::vector<std::string> debug = PlatformDebugOutputJournal();
+        if (!c.loads)
+            return !picture && debug.size() == 1 &&
+                           debug[0].find("Data\\Pic\\Picture.tga") != std::string::npos
+                       ? 0
+                       : 2;
+        if (!picture || !debug.empty() || picture->GetWidth() != 3 || picture->GetHeight() != 2)
+            return 3;
+        ICanvas* canvas = chat::MakeCanvas(3, 2, [](int, int) { return uint16_t(0x07E0); });
+        canvas->DrawBitmap(0, 0, picture);
+        PlatformWindowPixels pixels = chat::CanvasPixels(canvas);
+        for (int x = 0; x < 3; ++x)
+            if (PixelAt(pixels, x, 0) != kRed || PixelAt(pixels, x, 1) != kBlue)
+                return 4;
+        return 0;
+    });
+    EXPECT_EQ(failed, 0) << "check " << failed << " for " << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, ImageRead, ::testing::ValuesIn(ReadCases()),
+                         [](const ::testing::TestParamInfo<ReadCase>& info) { return info.param.name; });
+
+TEST(ImageLoader, AMissingFileIsLookedForAgainAndGivesNothingToSay)
+{
+    test::TempFolder root;
+    int failed = test::RunInChild([&] {
+        test::ScopedCwd cwd(root.Path());
+        PlatformClearJournals();
+        if (CImageLoader::GetInstance()->LoadImageA("Data\\Pic\\Later.tga") ||
+            !PlatformDebugOutputJournal().empty())
+            return 1;
+        chat::WriteBinary(root / "Data/Pic/Later.tga", Tga(24, true));
+        IBitmap* picture = CImageLoader::GetInstance()->LoadImageA("Data\\Pic\\Later.tga");
+        return picture && picture->GetWidth() == 3 ? 0 : 2;
+    });
+    EXPECT_EQ(failed, 0) << "check " << failed;
+}
+
+TEST(ImageLoader, PixelsBelowHalfAlphaAreTransparentWhenDrawn)
+{
+    test::TempFolder root;
+    chat::WriteBinary(root / "Half.tga", chat::TgaBytes(4, 1, [](int x, int) -> uint32_t {
+                          const uint32_t alpha[] = {0, 127, 128, 255};
+                          return 0xFF000000u | alpha[x];
+                      }));
+    int failed = test::RunInChild([&] {
+        test::ScopedCwd cwd(root.Path());
+        IBitmap* picture = CImageLoader::GetInstance()->LoadImageA("Half.tga");
+        if (!picture)
+            return 1;
+        ICanvas* canvas = chat::MakeCanvas(6, 3, [](int, int) { return kBlue; });
+        // Through the bitmap's own drawing at (1, 1).
+        picture->Draw(canvas, 1, 1);
+        PlatformWindowPixels pixels = chat::CanvasPixels(canvas);
+        const uint16_t row[] = {kBlue, kBlue, kBlue, kRed, kRed, kBlue};
+        for (int x = 0; x < 6; ++x)
+            if (PixelAt(pixels, x, 1) != row[x] || PixelAt(pixels, x, 0) != kBlue ||
+                PixelAt(pixels, x, 2) != kBlue)
+                return 2;
+        return 0;
+    });
+    EXPECT_EQ(failed, 0) << "check " << failed;
+}
+
+TEST(Bitmaps, CopiesAndDrawsAreCutToBothBitmaps)
+{
+    int failed = test::RunInChild([] {
+        // A 4x4 source of x + 4y; copied and drawn across every edge.
+        ICanvas* source = chat::MakeCanvas(4, 4, [](int x, int y) { return uint16_t(1 + x + 4 * y); });
+        ICanvas* target = chat::MakeCanvas(3, 3, [](int, int) { return uint16_t(0); });
+        IBitmap* into = target->GetBitmap();
+        into->CopyRect(-1, -1, 10, 10, source->GetBitmap(), 0, 0, 0); // source (1, 1) lands on (0, 0)
+        PlatformWindowPixels copied = chat::CanvasPixels(target);
+        for (int y = 0; y < 3; ++y)
+            for (int x = 0; x < 3; ++x)
+                if (PixelAt(copied, x, y) != 1 + (x + 1) + 4 * (y + 1))
+                    return 1;
+        into->CopyRect(0, 0, 3, 3, source->GetBitmap(), 3, -2, 0); // only source (3, 0), onto (0, 2)
+        PlatformWindowPixels edge = chat::CanvasPixels(target);
+        if (PixelAt(edge, 0, 2) != 1 + 3 || PixelAt(edge, 0, 1) != 1 + 1 + 4 * 2 ||
+            PixelAt(edge, 1, 2) != 1 + 2 + 4 * 3)
+            return 2;
+        target->DrawBitmap(2, -3, source->GetBitmap()); // only source (0, 3), onto (2, 0)
+        PlatformWindowPixels drawn = chat::CanvasPixels(target);
+        if (PixelAt(drawn, 2, 0) != 1 + 4 * 3 || PixelAt(drawn, 2, 1) != 1 + 3 + 4 * 2)
+            return 3;
+        into->CopyRect(0, 0, 3, 3, nullptr, 0, 0, 0);
+        target->DrawBitmap(0, 0, nullptr);
+        return 0;
+    });
+    EXPECT_EQ(failed, 0) << "check " << failed;
+}
+
+TEST(DesktopCursor, IsTheHandPointingWithItsFingerTip)
+{
+    test::TempFolder root;
+    int failed = test::RunInChild([&] {
+        test::ScopedCwd cwd(root.Path());
+        XDesktop* desktop = XDesktop::GetInstance();
+        if (desktop->GetCurrentCursor())
+            return 1; // no hand yet
+        chat::WriteBinary(root / "data/pic/cursor/hand.TGA",
+                          chat::TgaBytes(12, 10, [](int, int) -> uint32_t { return 0xFF0000FFu; }));
+        XCursor* cursor = desktop->GetCurrentCursor();
+        if (!cursor || desktop->GetCurrentCursor() != cursor || !cursor->GetImage())
+            return 2;
+        // A quarter of the width from the left, on the top row, relative to the centre (6, 5).
+        POINT hot = cursor->GetHotSpot();
+        if (hot.x != 3 - 6 || hot.y != -5)
+            return 3;
+        cursor->SetPos(10, 20);
+        if (!chat::Same(cursor->GetRect(), {10, 20, 22, 30}))
+            return 4;
+        ICanvas* canvas = chat::MakeCanvas(40, 40, [](int, int) { return kBlue; });
+        cursor->Draw(canvas);
+        PlatformWindowPixels pixels = chat::CanvasPixels(canvas);
+        // The image from (7, 20) to (19, 30): its point (3, 0) on the position.
+        return PixelAt(pixels, 7, 20) == kRed && PixelAt(pixels, 18, 29) == kRed &&
+                       PixelAt(pixels, 6, 20) == kBlue && PixelAt(pixels, 19, 20) == kBlue &&
+                       PixelAt(pixels, 7, 19) == kBlue && PixelAt(pixels, 7, 30) == kBlue
+                   ? 0
+                   : 5;
+    });
+    EXPECT_EQ(failed, 0) << "check " << failed;
+}
+} // namespace

@@ -1,0 +1,155 @@
+// What the goods tests stand on: the things hub with the library built in,
+// the real effect stand-in loaded by file name, a configuration manager that
+// answers goods records, and a world whose thing table the test can fill.
+#pragma once
+
+#include "outside/Glimmar/IEffectFactory.h"
+#include "shell/IClientWorld.h"
+#include "shell/IThingTable.h"
+#include "tests/things/GoodsTestConfig.h"
+#include "tests/things/ThingsTestHub.h"
+#include "things/GoodsTypes.h"
+#include "things/ICreature.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+struct IGoods;
+
+namespace things_test
+{
+class TestThingTable final : public IThingTable
+{
+  public:
+    void Clear() override { things.clear(); }
+    IThing* Find(DWORD low, DWORD high) override;
+    IThing* Add(IThing* thing) override;
+    int Remove(IThing* thing) override;
+    int RemoveByUID(DWORD low, DWORD high) override;
+    std::vector<IThing*>* GetAll() override { return &m_all; }
+
+    std::map<ULONGLONG, IThing*> things;
+
+  private:
+    std::vector<IThing*> m_all;
+};
+
+class TestWorld final : public IClientWorld
+{
+  public:
+    void Clear() override {}
+    void Reserved1(DWORD, DWORD, DWORD) override {}
+    IThingTable* GetThingTable() override { return &table; }
+    DWORD GetControllerExtra() override { return 0; }
+
+    TestThingTable table;
+};
+
+// A player or monster target whose properties the test sets, hearing its tips.
+class TestTarget final : public ICreature
+{
+  public:
+    explicit TestTarget(DWORD classId);
+
+    void Release() override {}
+    void SetUID(DWORD, DWORD) override {}
+    THING_UID GetUID() override { return {1, classId << 16}; }
+    WORD GetThingClassID() override { return static_cast<WORD>(classId); }
+    void SetLoc(DWORD) override {}
+    DWORD* GetLoc(DWORD* loc) override { return loc; }
+    IThingClass* GetThingClassInfo() override { return &info; }
+    BOOL OnSetPrivateContext(const void*, int) override { return FALSE; }
+    BOOL OnGetPrivateContext(void*, int*) override { return FALSE; }
+    BOOL OnSetPublicContext(const void*, int) override { return FALSE; }
+    BOOL OnGetPublicContext(void*, int*) override { return FALSE; }
+    BOOL Command(int, intptr_t, intptr_t) override { return FALSE; }
+    BOOL OnMessage(WORD message, const void* data, int length) override;
+    void FireResponse(WORD, const void*, int) override {}
+    BOOL SubscribeResponse(WORD, IResponseSink*, const char*) override { return FALSE; }
+    BOOL SubscribeAction(WORD, IActionSink*, const char*) override { return FALSE; }
+    BOOL SubscribeVote(WORD, IVoteSink*, const char*) override { return FALSE; }
+    BOOL UnsubscribeResponse(WORD, IResponseSink*) override { return FALSE; }
+    BOOL UnsubscribeAction(WORD, IActionSink*) override { return FALSE; }
+    BOOL UnsubscribeVote(WORD, IVoteSink*) override { return FALSE; }
+    int Accept(IThingVisitor*) override { return 0; }
+    IMapItemView* GetMapItemView() override { return nullptr; }
+    void SetMapItemView(IMapItemView*) override {}
+    const char* GetName() override { return "target"; }
+    int SetPropNum(int id, int value) override { return props[id] = value; }
+    int GetPropNum(int id) override { return props.count(id) ? props[id] : 0; }
+    const char* SetPropStr(int, const char*) override { return ""; }
+    const char* GetPropStr(int) override { return ""; }
+    BOOL AddPart(IThingPart*) override { return FALSE; }
+    BOOL RemovePart(DWORD) override { return FALSE; }
+    IThingPart* GetPart(DWORD) override { return nullptr; }
+    BOOL ChangeState(int, int, int) override { return FALSE; }
+    IHeroState* GetState() override { return nullptr; }
+    BOOL SetController(IHeroController*) override { return FALSE; }
+    IBitmap* GetHeadImage() override { return nullptr; }
+    void SetDead(BOOL) override {}
+    BOOL IsDead() override { return FALSE; }
+    BOOL IsAdvanced() override { return advanced; }
+
+    DWORD classId;
+    CThingClassInfo info;
+    std::map<int, int> props;
+    BOOL advanced = FALSE;
+    std::vector<std::string> tips; // the texts of the 0x403E messages
+    std::vector<int> tipLengths;
+};
+
+class GoodsWorld
+{
+  public:
+    explicit GoodsWorld(bool withEffects = true);
+    ~GoodsWorld();
+    GoodsWorld(const GoodsWorld&) = delete;
+    GoodsWorld& operator=(const GoodsWorld&) = delete;
+
+    // Through the factory, as the program creates goods.
+    IGoods* Create(bool privateContext, const std::vector<unsigned char>& context, DWORD uidLow = 0x100,
+                   DWORD uidHigh = 0x40000);
+    // Effect ids the stand-in was asked for since the last call.
+    std::vector<int> TakeAskedEffects();
+    int LiveEffects() const { return m_live ? m_live() : -1; }
+    void FailEffects(std::vector<int> ids);
+    // Subscriptions at the event server naming that source.
+    int SubscriptionsNaming(const void* source) const;
+    std::vector<std::string> Traces() const { return hub.trace.Texts(); }
+
+    TestHub hub;
+    GoodsConfig config;
+    TestWorld world;
+    std::unique_ptr<InProcessLibrary> library;
+
+  private:
+    HMODULE m_glimmar = nullptr;
+    IEffectFactory* m_effects = nullptr;
+    PFN_GlimmarLiveEffects m_live = nullptr;
+    PFN_GlimmarAskedIds m_asked = nullptr;
+    PFN_GlimmarSetFailingIds m_failing = nullptr;
+    int m_askedSeen = 0;
+};
+
+// Little-endian context bytes built field by field.
+class ContextBytes
+{
+  public:
+    ContextBytes& U8(int v);
+    ContextBytes& U16(int v);
+    ContextBytes& U32(DWORD v);
+    ContextBytes& Text(const char* text, int width); // zero-padded
+    ContextBytes& Zeros(int n);
+    // The 17-byte goods head.
+    ContextBytes& Head(DWORD goodsId, DWORD number, DWORD flags, DWORD param, int metasoulFlags);
+    // Bytes 17-84 of an equipment context.
+    ContextBytes& Equipment(DWORD cur, DWORD max, std::vector<int> effects, DWORD level, DWORD param,
+                            const char* inscription = "", int inscriptionFlag = 0, DWORD inscriptionEffect = 0,
+                            int zl = 0, int prop10 = 0);
+    // A 54-byte metasoul context.
+    ContextBytes& Metasoul(DWORD id, std::vector<int> gems = {}, int extra = 0);
+    std::vector<unsigned char> bytes;
+};
+} // namespace things_test

@@ -1,0 +1,166 @@
+#include "things/CChunnel.h"
+#include "outside/Chartel/IMapScene.h"
+#include "outside/Groundel/IItemClassFactory.h"
+#include "outside/Groundel/IMapItemView.h"
+#include "shell/IThingTable.h"
+#include "shell/TraceFormat.h"
+#include "things/CMapItemViewHelper.h"
+#include "things/CThingFacade.h"
+#include "things/IThingVisitor.h"
+#include "things/ThingEvents.h"
+#include "things/ThingGlobals.h"
+#include "things/ThingMessages.h"
+
+#include <cstring>
+
+namespace
+{
+const int kChunnelView = 32;
+const DWORD kFlagShown = 2;
+const DWORD kFlagChunnel = 256;
+
+DWORD Pack(short x, short y)
+{
+    return static_cast<WORD>(x) | static_cast<DWORD>(static_cast<WORD>(y)) << 16;
+}
+} // namespace
+
+CChunnel::CChunnel()
+{
+    m_ClassInfo.SetThingClassID(THINGCLASS_CHUNNEL);
+}
+
+BOOL CChunnel::Create()
+{
+    IItemClassFactory* factory = g_pThingFacade ? g_pThingFacade->GetItemClassFactory() : nullptr;
+    if (!factory)
+        return FALSE;
+    m_pView = factory->CreateView(kChunnelView, &m_Context.dwViewContext, 4);
+    if (!m_pView)
+        return FALSE;
+    m_pView->SetThing(this);
+    CMapItemViewHelper view(m_pView);
+    DWORD loc = Pack(m_Context.nX, m_Context.nY);
+    view.AddToMap(loc);
+    view.SetPos(loc);
+    view.AddFlag(kFlagShown);
+    view.AddFlag(kFlagChunnel);
+    view.SetMarkColorRGB(255, 255, 0);
+    return TRUE;
+}
+
+// The thing leaves the table whenever there is one, even before the first
+// map (a freed portal must not stay listed), and its view is always released.
+void CChunnel::Release()
+{
+    OnMessage(THINGMSG_ACTION_RELEASE, nullptr, 0);
+    if (IThingTable* table = g_pThingFacade ? g_pThingFacade->GetThingTable() : nullptr)
+        if (!table->RemoveByUID(m_dwUIDLow, m_dwUIDHigh))
+            TraceFormat(&g_ThingTrace, "从ThingTable中清除失败！%s", m_Context.szName);
+    if (m_pView)
+    {
+        IMapScene* scene = g_pThingFacade ? g_pThingFacade->GetMapScene() : nullptr;
+        int xy[2] = {m_Context.nX, m_Context.nY};
+        if (scene && !scene->RemoveItem(xy, m_pView, 0))
+            TraceFormat(&g_ThingTrace, "清除MapItem失败！%s[%d, %d]", m_Context.szName, xy[0], xy[1]);
+        m_pView->Release();
+        m_pView = nullptr;
+    }
+    delete this;
+}
+
+void CChunnel::SetUID(DWORD uidLow, DWORD uidHigh)
+{
+    m_dwUIDLow = uidLow;
+    m_dwUIDHigh = uidHigh;
+}
+
+void CChunnel::SetLoc(DWORD loc)
+{
+    m_Context.nX = static_cast<short>(loc & 0xFFFF);
+    m_Context.nY = static_cast<short>(loc >> 16);
+}
+
+DWORD* CChunnel::GetLoc(DWORD* loc)
+{
+    int x = 0, y = 0;
+    if (m_pView)
+        m_pView->GetTile(&x, &y);
+    if (loc)
+        *loc = Pack(static_cast<short>(x), static_cast<short>(y));
+    return loc;
+}
+
+BOOL CChunnel::SetContext(const void* context, int length)
+{
+    if (!context || length != static_cast<int>(sizeof m_Context))
+    {
+        TraceFormat(&g_ThingTrace, "CChunnel::OnSetPrivateContext Failed! [buf == NULL]");
+        return FALSE;
+    }
+    std::memcpy(&m_Context, context, sizeof m_Context);
+    m_Context.szName[sizeof m_Context.szName - 1] = '\0';
+    return TRUE;
+}
+
+BOOL CChunnel::OnSetPrivateContext(const void* context, int length)
+{
+    return SetContext(context, length);
+}
+
+BOOL CChunnel::OnSetPublicContext(const void* context, int length)
+{
+    return SetContext(context, length);
+}
+
+const BYTE* CChunnel::GetChunnelData(int* count)
+{
+    if (count)
+        *count = static_cast<int>(m_Context.dwDataCount);
+    return m_Context.data;
+}
+
+BOOL CChunnel::OnMessage(WORD message, const void* data, int length)
+{
+    return FireThingMessage(this, message, data, length);
+}
+
+void CChunnel::FireResponse(WORD message, const void* data, int length)
+{
+    FireThingResponse(this, message, data, length);
+}
+
+BOOL CChunnel::SubscribeResponse(WORD message, IResponseSink* sink, const char* description)
+{
+    return SubscribeThingResponse(this, message, sink, description);
+}
+
+BOOL CChunnel::SubscribeAction(WORD message, IActionSink* sink, const char* description)
+{
+    return SubscribeThingAction(this, message, sink, description);
+}
+
+BOOL CChunnel::SubscribeVote(WORD message, IVoteSink* sink, const char* description)
+{
+    return SubscribeThingVote(this, message, sink, description);
+}
+
+BOOL CChunnel::UnsubscribeResponse(WORD message, IResponseSink* sink)
+{
+    return UnsubscribeThingResponse(this, message, sink);
+}
+
+BOOL CChunnel::UnsubscribeAction(WORD message, IActionSink* sink)
+{
+    return UnsubscribeThingAction(this, message, sink);
+}
+
+BOOL CChunnel::UnsubscribeVote(WORD message, IVoteSink* sink)
+{
+    return UnsubscribeThingVote(this, message, sink);
+}
+
+int CChunnel::Accept(IThingVisitor* visitor)
+{
+    return visitor ? visitor->VisitChunnel() : 0;
+}

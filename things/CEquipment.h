@@ -1,0 +1,94 @@
+// Plain equipment and the base of the other equipment classes: the 85-byte
+// context, ten effects and an inscription effect made from a public context,
+// an attached metasoul, the equip rule and the inscription.
+//
+// Decisions:
+// - A public context announcing a metasoul but shorter than 85 + 54 bytes
+//   is taken without its metasoul part.
+// - OnGetPublicContext with a metasoul attached needs room for 139 bytes;
+//   a smaller buffer is refused (FALSE, nothing written).
+// - The inscription text is handed out from a terminated copy, so a server
+//   text that fills its field is cut to 16 characters; the context keeps
+//   the bytes as sent.
+// - A saint weapon soul puts its metasoul after its own block
+//   (MetasoulOffset).
+#pragma once
+
+#include "things/CGoodsBase.h"
+#include "things/GoodsTypes.h"
+#include "things/IEquipment.h"
+
+struct SEQUIPMENT_CONFIG;
+
+class CEquipment : public CGoodsBase<IEquipment>
+{
+  public:
+    CEquipment();
+
+    void Release() override;
+    BOOL OnSetPrivateContext(const void* context, int length) override;
+    BOOL OnSetPublicContext(const void* context, int length) override;
+    BOOL OnGetPublicContext(void* buffer, int* length) override;
+
+    DWORD GetGoodsID() override { return m_Context.Head.dwGoodsID; }
+    const char* GetName() override { return m_szName; }
+    int GetPropNum(DWORD id) override;
+    const char* GetStrProp(DWORD id) override;
+    int GetNumber() override { return static_cast<int>(m_Context.Head.dwNumber); }
+    int GetGoodsParam() override { return static_cast<int>(m_Context.Head.dwParam); }
+    BOOL TestFlags(DWORD mask) override { return (m_Context.Head.dwFlags & mask) == mask; }
+    IMetasoul* GetMetasoul() override;
+    BOOL SetMetasoulID(const int* id) override;
+    void* QueryGoodsInterface(DWORD interfaceId) override;
+
+    void GetCurMaxValue(int* cur, int* max) override;
+    IEffect* GetEffect(int index) override;
+    BOOL CanEquip(IThing* target, int place) override;
+    int GetEquipLevel() override { return static_cast<int>(m_Context.dwEquipLevel); }
+    int GetEquipParam() override { return static_cast<int>(m_Context.dwEquipParam); }
+    IWeaponSoul* GetWeaponSoul() override { return nullptr; }
+    IAvatar* GetAvatar() override { return nullptr; }
+    BOOL SetEquipParamHigh(int) override { return FALSE; }
+    int GetEquipParamHigh() override { return 0; }
+    BOOL IsGradedEquipment() override { return FALSE; }
+    const char* GetInscriptionText() override { return m_szInscription; }
+    BOOL SetInscriptionText(const char* text) override;
+    BOOL SetInscription(const void* block) override;
+    BYTE GetInscriptionFlag() override { return m_Context.Inscription.byFlag; }
+    BOOL SetInscriptionFlag(BYTE value) override;
+    int GetInscriptionEffectID() override { return static_cast<int>(m_Context.Inscription.dwEffectID); }
+    BOOL SetInscriptionEffectID(int id) override;
+    BOOL EquipReserved(int) override { return TRUE; }
+    IEffect* GetInscriptionEffect() override { return m_pInscriptionEffect; }
+    const void* GetEudemonSkillData() override { return nullptr; }
+
+    virtual BOOL Reserved1(int, int) { return TRUE; }
+    virtual BOOL Reserved2(int, int) { return TRUE; }
+    virtual void ReleaseEffects();
+    virtual ~CEquipment();
+
+    // The creation step: name and subclass from the goods record.
+    BOOL CreateFromRecord();
+    // The metasoul context appended to a public context (54 bytes).
+    BOOL SetMetasoulContext(const void* context, int length);
+    int GetSubClass() const { return m_nSubClass; }
+
+  protected:
+    // Where the metasoul context lies in a public context.
+    virtual int MetasoulOffset() { return EQUIPMENT_CONTEXT_SIZE; }
+    void KeepInscriptionText();
+    // The equipment record of the goods id at the equipment level; null when
+    // there is none (a record of goods id 0 counts as none).
+    SEQUIPMENT_CONFIG* EquipmentRecord();
+    // Formats the refusal with the record's name, sends it to the target as
+    // its tip, FALSE.
+    static BOOL Refuse(IThing* target, const char* format, const char* name, const char* grade = nullptr);
+
+    SEQUIPMENT_PROPERTY m_Context = {};
+    char m_szName[32] = {};
+    int m_nSubClass = 0;
+    IEffect* m_pEffects[10] = {};
+    IEffect* m_pInscriptionEffect = nullptr;
+    int m_nMetasoulID = 0;
+    char m_szInscription[17] = {};
+};
