@@ -1,7 +1,7 @@
 // The goods store of the five goods files, through the real loader.
 #include "config/CConfigGoods.h"
 #include "shell/Globals.h"
-#include "tests/config/Config1Fixture.h"
+#include "tests/config/ConfigFixture.h"
 
 #include <map>
 #include <memory>
@@ -9,8 +9,8 @@
 
 namespace
 {
-using config1::Row;
-using config1::Rows;
+using configtest::Row;
+using configtest::Rows;
 
 const char kEquipment[] = "Data\\Scp\\Equipment.cse";
 const char kMedicament[] = "Data\\Scp\\Medicament.cse";
@@ -36,7 +36,7 @@ std::string GoodsRow(int id, int goodsClass, int count, const std::map<int, std:
     return Row(row);
 }
 
-class Goods : public config1::ConfigTest
+class Goods : public configtest::ConfigTest
 {
 protected:
     // Every file gets a header row; rows are added per file.

@@ -3,7 +3,7 @@
 #include "config/SMONSTER_CONFIG.h"
 #include "platform/include/PlatformControl.h"
 #include "shell/Globals.h"
-#include "tests/config/Config1Fixture.h"
+#include "tests/config/ConfigFixture.h"
 
 #include <cstdio>
 #include <memory>
@@ -122,12 +122,12 @@ std::vector<std::string> TraceOf(const SLoadFile& file)
     }
 }
 
-class Manager : public config1::ConfigTest
+class Manager : public configtest::ConfigTest
 {
 protected:
     void SetUp() override
     {
-        config1::ConfigTest::SetUp();
+        configtest::ConfigTest::SetUp();
         test::CopyTree(test::SourceDir() + "/sample", m_Folder.Path());
         m_Loader.journal.clear();
     }

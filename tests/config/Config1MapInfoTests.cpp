@@ -1,7 +1,7 @@
 // The map records of mapinfor.res, through the real loader.
 #include "config/CConfigMapInfo.h"
 #include "shell/Globals.h"
-#include "tests/config/Config1Fixture.h"
+#include "tests/config/ConfigFixture.h"
 
 #include <string>
 
@@ -9,7 +9,7 @@ namespace
 {
 const char kMapInfo[] = "Data\\Scp\\mapinfor.res";
 
-class MapInfo : public config1::ConfigTest
+class MapInfo : public configtest::ConfigTest
 {
 protected:
     void WriteMaps(const std::string& maps)

@@ -1,11 +1,11 @@
 // The common load step of every table, through the real loader.
 #include "config/CScriptSink.h"
 #include "shell/Globals.h"
-#include "tests/config/Config1Fixture.h"
+#include "tests/config/ConfigFixture.h"
 
 namespace
 {
-using config1::ConfigTest;
+using configtest::ConfigTest;
 
 // The smallest table: counts the rows it was handed.
 class CRowCounter final : public CScriptSink
@@ -30,7 +30,7 @@ class TableLoad : public ConfigTest
 
 TEST_F(TableLoad, LoadsThroughTheHubLoader)
 {
-    Write("Data/Scp/one.cse", config1::Rows({"编号\t名称"}));
+    Write("Data/Scp/one.cse", configtest::Rows({"编号\t名称"}));
     CRowCounter table;
     EXPECT_TRUE(table.Load("Data\\Scp\\One.cse"));
     EXPECT_EQ(table.rows, 1) << "a header-only file loads";

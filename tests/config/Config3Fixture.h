@@ -1,62 +1,18 @@
-// What the riding, lookup and pet suites share: the real script loader loaded
-// by file name behind a loader that keeps every path it is asked for, the
-// program-wide trace caught, a fresh working folder, and small stand-ins for
-// the world and the hero that a test sets on the hub.
+// The riding, lookup and pet suites: the shared fixture, plus small stand-ins
+// for the world and the hero that a test sets on the hub.
 #pragma once
 
-#include "outside/Logvane/ITrace.h"
-#include "outside/Novaleaf/IScriptLoader.h"
 #include "shell/IClientWorld.h"
-#include "tests/common/TestSupport.h"
+#include "tests/config/ConfigFixture.h"
 #include "things/IActor.h"
 
-#include <gtest/gtest.h>
-
-#include <initializer_list>
 #include <string>
 #include <vector>
 
 namespace config3
 {
-class CTraceLines final : public ITrace
-{
-public:
-    void Output(const char* text, int, int, int, int, int) override { lines.push_back(text ? text : ""); }
-    void Release() override {}
-    std::vector<std::string> lines;
-};
-
-class CRecordingLoader final : public IScriptLoader
-{
-public:
-    BOOL LoadScript(const char* path, IScriptSink* sink) override
-    {
-        journal.push_back(path ? path : "");
-        return m_pTarget ? m_pTarget->LoadScript(path, sink) : FALSE;
-    }
-    void Release() override {}
-
-    IScriptLoader* m_pTarget = nullptr;
-    std::vector<std::string> journal;
-};
-
-// Hands every load to the sink's second operation, as a reload by the loader would.
-class CReloadSink final : public IScriptSink
-{
-public:
-    explicit CReloadSink(IScriptSink* target) : m_pTarget(target) {}
-    BOOL OnScriptLoaded(IScriptTable* table, IScriptDocument* document, const char* fileName) override
-    {
-        return m_pTarget->OnScriptReloaded(table, document, fileName);
-    }
-    BOOL OnScriptReloaded(IScriptTable* table, IScriptDocument* document, const char* fileName) override
-    {
-        return m_pTarget->OnScriptReloaded(table, document, fileName);
-    }
-
-private:
-    IScriptSink* m_pTarget;
-};
+using configtest::Row;
+using configtest::Rows;
 
 // The world as the tables see it: only the id of the map it holds.
 class CFakeWorld final : public IClientWorld
@@ -145,42 +101,19 @@ inline DWORD Loc(int x, int y)
     return (static_cast<DWORD>(static_cast<WORD>(y)) << 16) | static_cast<WORD>(x);
 }
 
-// Cells joined by tabs.
-std::string Row(std::initializer_list<std::string> cells);
-// Rows ended by "\r\n".
-std::string Rows(const std::vector<std::string>& rows);
 // A document of the given body behind the declaration.
 std::string Xml(const std::string& body);
 
-class ConfigTableTest : public ::testing::Test
+// Puts the hub's world, hero and client type back after each test.
+class ConfigTableTest : public configtest::ConfigTest
 {
 protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Writes a data file below the working folder (texts are already GBK bytes).
-    void Write(const std::string& relative, const std::string& content);
-    // The program-wide trace lines since the last call.
-    std::vector<std::string> TakeTrace();
-    // Runs sink's reload operation on the file through the real loader.
-    BOOL Reload(const char* path, IScriptSink* sink);
-    // A plain load of sink through the real loader, past the recorder.
-    BOOL LoadThrough(const char* path, IScriptSink* sink);
-    // Hides the loader from the tables for the rest of the test.
-    void DropLoader();
-
-    test::TempFolder m_Folder;
-    test::ScopedCwd m_Cwd{m_Folder.Path()};
-    CTraceLines m_Trace;
-    CTraceLines m_LoaderTrace;
-    CRecordingLoader m_Loader;
     CFakeWorld m_World;
-    HMODULE m_hModule = nullptr;
-    IScriptLoader* m_pRealLoader = nullptr;
 
 private:
-    ITrace* m_pSavedTrace = nullptr;
-    IScriptLoader* m_pSavedLoader = nullptr;
     IClientWorld* m_pSavedWorld = nullptr;
     IActor* m_pSavedHero = nullptr;
     int m_nSavedClientType = 1;

@@ -1,7 +1,5 @@
 #include "tests/config/Config4Fixture.h"
 
-#include "shell/Globals.h"
-
 namespace config4
 {
 SScriptedRandom g_Random;
@@ -31,22 +29,6 @@ DWORD TickScripted()
 const SRANDOM_SOURCE s_Scripted = {NextScripted, SeedScripted, TickScripted};
 } // namespace
 
-std::string Row(const std::vector<std::string>& cells)
-{
-    std::string row;
-    for (size_t i = 0; i < cells.size(); ++i)
-        row += (i ? "\t" : "") + cells[i];
-    return row;
-}
-
-std::string Rows(const std::vector<std::string>& rows)
-{
-    std::string text;
-    for (const std::string& row : rows)
-        text += row + "\r\n";
-    return text;
-}
-
 std::vector<std::string> Cells(const std::vector<int>& numbers)
 {
     std::vector<std::string> cells;
@@ -60,53 +42,11 @@ std::string NumberRow(const std::vector<int>& numbers)
     return Row(Cells(numbers));
 }
 
-void ConfigTest::SetUp()
-{
-    m_hModule = LoadLibraryA("Novaleaf.dll");
-    ASSERT_NE(m_hModule, nullptr);
-    auto create = reinterpret_cast<PFN_CreateNovaleafManager>(GetProcAddress(m_hModule, "CreateNovaleafManager"));
-    ASSERT_NE(create, nullptr);
-    ASSERT_TRUE(create(&m_pRealLoader, nullptr, &m_LoaderTrace));
-    m_Loader.m_pTarget = m_pRealLoader;
-    m_pSavedLoader = g.m_pScriptManager;
-    g.m_pScriptManager = &m_Loader;
-    m_pSavedTrace = g_Trace.m_pTrace;
-    g_Trace.m_pTrace = &m_Trace;
-}
-
 void ConfigTest::TearDown()
 {
     SetRandomSource(nullptr);
     g_Random = SScriptedRandom();
-    g_Trace.m_pTrace = m_pSavedTrace;
-    g.m_pScriptManager = m_pSavedLoader;
-    if (m_pRealLoader)
-        m_pRealLoader->Release();
-    if (m_hModule)
-        FreeLibrary(m_hModule);
-}
-
-void ConfigTest::Write(const std::string& relative, const std::string& content)
-{
-    test::WriteFile(m_Folder / relative, content);
-}
-
-std::vector<std::string> ConfigTest::TakeTrace()
-{
-    std::vector<std::string> lines;
-    lines.swap(m_Trace.lines);
-    return lines;
-}
-
-BOOL ConfigTest::LoadThrough(const char* path, IScriptSink* sink)
-{
-    return m_pRealLoader->LoadScript(path, sink);
-}
-
-BOOL ConfigTest::Reload(const char* path, IScriptSink* sink)
-{
-    CReloadSink reload(sink);
-    return m_pRealLoader->LoadScript(path, &reload);
+    configtest::ConfigTest::TearDown();
 }
 
 void ConfigTest::ScriptRandom()

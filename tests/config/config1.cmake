@@ -2,7 +2,7 @@
 # through the real script loader.
 add_executable(ConfigTests1
   $<TARGET_OBJECTS:GameObjects>
-  config/Config1Fixture.cpp
+  config/ConfigFixture.cpp
   config/Config1GoodsTests.cpp
   config/Config1ManagerTests.cpp
   config/Config1MapInfoTests.cpp

@@ -5,6 +5,7 @@ add_executable(ConfigTests2
   config/Config2CreatureTests.cpp
   config/Config2EquipmentTests.cpp
   config/Config2Fixture.cpp
+  config/ConfigFixture.cpp
   config/Config2GemTests.cpp
   config/Config2ManagerTests.cpp
   config/Config2MonsterTests.cpp)

@@ -3,6 +3,7 @@
 add_executable(ConfigTests3
   $<TARGET_OBJECTS:GameObjects>
   config/Config3Fixture.cpp
+  config/ConfigFixture.cpp
   config/Config3LookupTests.cpp
   config/Config3ManagerTests.cpp
   config/Config3PetPropTests.cpp

@@ -3,6 +3,7 @@
 add_executable(ConfigTests4
   $<TARGET_OBJECTS:GameObjects>
   config/Config4Fixture.cpp
+  config/ConfigFixture.cpp
   config/Config4GuardianTests.cpp
   config/Config4ManagerTests.cpp
   config/Config4SaleTests.cpp

@@ -18,8 +18,10 @@ const THING_UID kUid = {0x66, THINGCLASS_BOX << 16};
 
 void Append(std::vector<unsigned char>& bytes, const void* data, size_t length)
 {
-    const auto* p = static_cast<const unsigned char*>(data);
-    bytes.insert(bytes.end(), p, p + length);
+    size_t at = bytes.size();
+    bytes.resize(at + length);
+    if (length)
+        std::memcpy(bytes.data() + at, data, length);
 }
 
 template <class T> void Append(std::vector<unsigned char>& bytes, T value)

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cstring>
 
 using namespace map_test;
@@ -21,7 +23,8 @@ std::vector<unsigned char> Context(const char* name, short x, short y, int lengt
 {
     std::vector<unsigned char> bytes(static_cast<size_t>(length), 0);
     SCHUNNEL_PROPERTY p{};
-    std::strncpy(p.szName, name, sizeof p.szName);
+    // The server may fill the whole field without a terminator.
+    std::memcpy(p.szName, name, std::min(std::strlen(name), sizeof p.szName));
     p.nX = x;
     p.nY = y;
     p.dwViewContext = 0xA1B2C3D4u;

@@ -64,7 +64,9 @@ TEST(ThingsFactory, DispatchesEveryClassIdThroughItsTable)
             EXPECT_EQ(lines.back(), ExpectedLine(isPrivate ? c.privateTable : c.publicTable, c.classId))
                 << (isPrivate ? "private" : "public");
             if ((isPrivate ? c.privateTable : c.publicTable) == INVALID)
+            {
                 EXPECT_EQ(lines.size(), 1u);
+            }
         }
     }
     factory->Release();

@@ -6,37 +6,6 @@
 
 namespace things_test
 {
-namespace
-{
-ULONGLONG Key(DWORD low, DWORD high)
-{
-    return static_cast<ULONGLONG>(high) << 32 | low;
-}
-} // namespace
-
-IThing* TestThingTable::Find(DWORD low, DWORD high)
-{
-    auto it = things.find(Key(low, high));
-    return it == things.end() ? nullptr : it->second;
-}
-
-IThing* TestThingTable::Add(IThing* thing)
-{
-    THING_UID uid = thing->GetUID();
-    return things.emplace(Key(uid.dwLow, uid.dwHigh), thing).first->second;
-}
-
-int TestThingTable::Remove(IThing* thing)
-{
-    THING_UID uid = thing->GetUID();
-    return RemoveByUID(uid.dwLow, uid.dwHigh);
-}
-
-int TestThingTable::RemoveByUID(DWORD low, DWORD high)
-{
-    return things.erase(Key(low, high)) ? 1 : 0;
-}
-
 TestTarget::TestTarget(DWORD id) : classId(id)
 {
     info.SetThingClassID(id);
@@ -114,15 +83,6 @@ void GoodsWorld::FailEffects(std::vector<int> ids)
 {
     if (m_failing)
         m_failing(ids.data(), static_cast<int>(ids.size()));
-}
-
-int GoodsWorld::SubscriptionsNaming(const void* source) const
-{
-    int n = 0;
-    for (const BellvarSubscription& s : hub.Subscriptions())
-        if (s.source == source || s.sink == source)
-            ++n;
-    return n;
 }
 
 ContextBytes& ContextBytes::U8(int v)

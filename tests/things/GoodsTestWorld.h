@@ -4,8 +4,6 @@
 #pragma once
 
 #include "outside/Glimmar/IEffectFactory.h"
-#include "shell/IClientWorld.h"
-#include "shell/IThingTable.h"
 #include "tests/things/GoodsTestConfig.h"
 #include "tests/things/ThingsTestHub.h"
 #include "things/GoodsTypes.h"
@@ -20,80 +18,24 @@ struct IGoods;
 
 namespace things_test
 {
-class TestThingTable final : public IThingTable
-{
-  public:
-    void Clear() override { things.clear(); }
-    IThing* Find(DWORD low, DWORD high) override;
-    IThing* Add(IThing* thing) override;
-    int Remove(IThing* thing) override;
-    int RemoveByUID(DWORD low, DWORD high) override;
-    std::vector<IThing*>* GetAll() override { return &m_all; }
-
-    std::map<ULONGLONG, IThing*> things;
-
-  private:
-    std::vector<IThing*> m_all;
-};
-
-class TestWorld final : public IClientWorld
-{
-  public:
-    void Clear() override {}
-    void Reserved1(DWORD, DWORD, DWORD) override {}
-    IThingTable* GetThingTable() override { return &table; }
-    DWORD GetControllerExtra() override { return 0; }
-
-    TestThingTable table;
-};
-
 // A player or monster target whose properties the test sets, hearing its tips.
-class TestTarget final : public ICreature
+class TestTarget final : public StubCreature<ICreature>
 {
   public:
     explicit TestTarget(DWORD classId);
 
-    void Release() override {}
     void SetUID(DWORD, DWORD) override {}
     THING_UID GetUID() override { return {1, classId << 16}; }
     WORD GetThingClassID() override { return static_cast<WORD>(classId); }
-    void SetLoc(DWORD) override {}
-    DWORD* GetLoc(DWORD* loc) override { return loc; }
-    IThingClass* GetThingClassInfo() override { return &info; }
     BOOL OnSetPrivateContext(const void*, int) override { return FALSE; }
-    BOOL OnGetPrivateContext(void*, int*) override { return FALSE; }
     BOOL OnSetPublicContext(const void*, int) override { return FALSE; }
-    BOOL OnGetPublicContext(void*, int*) override { return FALSE; }
-    BOOL Command(int, intptr_t, intptr_t) override { return FALSE; }
     BOOL OnMessage(WORD message, const void* data, int length) override;
-    void FireResponse(WORD, const void*, int) override {}
-    BOOL SubscribeResponse(WORD, IResponseSink*, const char*) override { return FALSE; }
-    BOOL SubscribeAction(WORD, IActionSink*, const char*) override { return FALSE; }
-    BOOL SubscribeVote(WORD, IVoteSink*, const char*) override { return FALSE; }
-    BOOL UnsubscribeResponse(WORD, IResponseSink*) override { return FALSE; }
-    BOOL UnsubscribeAction(WORD, IActionSink*) override { return FALSE; }
-    BOOL UnsubscribeVote(WORD, IVoteSink*) override { return FALSE; }
-    int Accept(IThingVisitor*) override { return 0; }
-    IMapItemView* GetMapItemView() override { return nullptr; }
-    void SetMapItemView(IMapItemView*) override {}
     const char* GetName() override { return "target"; }
     int SetPropNum(int id, int value) override { return props[id] = value; }
     int GetPropNum(int id) override { return props.count(id) ? props[id] : 0; }
-    const char* SetPropStr(int, const char*) override { return ""; }
-    const char* GetPropStr(int) override { return ""; }
-    BOOL AddPart(IThingPart*) override { return FALSE; }
-    BOOL RemovePart(DWORD) override { return FALSE; }
-    IThingPart* GetPart(DWORD) override { return nullptr; }
-    BOOL ChangeState(int, int, int) override { return FALSE; }
-    IHeroState* GetState() override { return nullptr; }
-    BOOL SetController(IHeroController*) override { return FALSE; }
-    IBitmap* GetHeadImage() override { return nullptr; }
-    void SetDead(BOOL) override {}
-    BOOL IsDead() override { return FALSE; }
     BOOL IsAdvanced() override { return advanced; }
 
     DWORD classId;
-    CThingClassInfo info;
     std::map<int, int> props;
     BOOL advanced = FALSE;
     std::vector<std::string> tips; // the texts of the 0x403E messages
@@ -116,12 +58,12 @@ class GoodsWorld
     int LiveEffects() const { return m_live ? m_live() : -1; }
     void FailEffects(std::vector<int> ids);
     // Subscriptions at the event server naming that source.
-    int SubscriptionsNaming(const void* source) const;
+    int SubscriptionsNaming(const void* source) const { return hub.SubscriptionsNaming(source); }
     std::vector<std::string> Traces() const { return hub.trace.Texts(); }
 
     TestHub hub;
     GoodsConfig config;
-    TestWorld world;
+    HubWorld world;
     std::unique_ptr<InProcessLibrary> library;
 
   private:

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cstring>
 
 using namespace map_test;
@@ -57,7 +59,8 @@ WORD ImageColumn(int x)
 std::vector<unsigned char> Context(const char* slogan, DWORD type, short x = 30, short y = 31)
 {
     SSTALL_PROPERTY p{};
-    std::strncpy(p.szSlogan, slogan, sizeof p.szSlogan);
+    // The server may fill the whole field without a terminator.
+    std::memcpy(p.szSlogan, slogan, std::min(std::strlen(slogan), sizeof p.szSlogan));
     p.nX = x;
     p.nY = y;
     p.dwType = type;

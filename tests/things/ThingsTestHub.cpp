@@ -1,7 +1,7 @@
 #include "tests/things/ThingsTestHub.h"
+#include "outside/Holdcask/IContainerManager.h"
 #include "outside/Tickrow/ITimerAxis.h"
 #include "outside/Tickrow/TickrowTestClock.h"
-#include "things/ThingEvents.h"
 #include "things/ThingGlobals.h"
 #include "things/ThingLibraryEntry.h"
 
@@ -24,55 +24,174 @@ BOOL RecordingNetLink::Send(const void* data, int length)
     return TRUE;
 }
 
-TestHub::TestHub(HubOptions options)
+IThing* HubThingTable::Find(DWORD low, DWORD high)
 {
-    m_TraceHelper.Attach(&trace);
-    m_pNetLink = &netLink;
-    if (options.eventServer)
-    {
-        m_hBellvar = LoadLibraryA("Bellvar.dll");
-        auto create =
-            reinterpret_cast<PFN_CreateEventServer>(GetProcAddress(m_hBellvar, "CreateEventServer"));
-        m_list = reinterpret_cast<PFN_BellvarListSubscriptions>(
-            GetProcAddress(m_hBellvar, "BellvarListSubscriptions"));
-        if (create)
-            create(&m_pEventServer, nullptr, nullptr, "Data\\Scp\\Event.res", 1);
-    }
-    if (options.timerAxis)
-    {
-        m_hTickrow = LoadLibraryA("Tickrow.dll");
-        auto create = reinterpret_cast<PFN_CreateAxis>(GetProcAddress(m_hTickrow, "CreateAxis"));
-        if (create)
-            m_TimerAxisHelper.m_pTimerAxis = create(1);
-    }
+    auto it = things.find(THING_UID{low, high}.Value());
+    return it == things.end() ? nullptr : it->second;
 }
 
-TestHub::~TestHub()
+IThing* HubThingTable::Add(IThing* thing)
 {
+    return things.emplace(thing->GetUID().Value(), thing).first->second;
+}
+
+int HubThingTable::Remove(IThing* thing)
+{
+    for (auto it = things.begin(); it != things.end(); ++it)
+        if (it->second == thing)
+        {
+            things.erase(it);
+            return 1;
+        }
+    return 0;
+}
+
+int HubThingTable::RemoveByUID(DWORD low, DWORD high)
+{
+    return things.erase(THING_UID{low, high}.Value()) ? 1 : 0;
+}
+
+HubBase::HubBase()
+{
+    m_TraceHelper.Attach(&trace);
+}
+
+HubBase::~HubBase()
+{
+    if (m_pContainers)
+        m_pContainers->Release();
+    m_pContainers = nullptr;
     if (m_pEventServer)
         m_pEventServer->Release();
     m_pEventServer = nullptr;
     m_TimerAxisHelper.Release();
-    if (m_hBellvar)
-        FreeLibrary(m_hBellvar);
-    if (m_hTickrow)
-        FreeLibrary(m_hTickrow);
+    for (auto& [name, module] : m_Modules)
+        FreeLibrary(module);
 }
 
-std::vector<BellvarSubscription> TestHub::Subscriptions() const
+HMODULE HubBase::Load(const char* name)
 {
-    if (!m_pEventServer || !m_list)
+    auto it = m_Modules.find(name);
+    if (it != m_Modules.end())
+        return it->second;
+    HMODULE module = LoadLibraryA((std::string(name) + ".dll").c_str());
+    if (module)
+        m_Modules[name] = module;
+    return module;
+}
+
+FARPROC HubBase::Proc(const char* library, const char* name) const
+{
+    auto it = m_Modules.find(library);
+    return it == m_Modules.end() ? nullptr : GetProcAddress(it->second, name);
+}
+
+void HubBase::MakeEventServer()
+{
+    Load("Bellvar");
+    if (auto create = ProcAs<PFN_CreateEventServer>("Bellvar", "CreateEventServer"))
+        create(&m_pEventServer, nullptr, nullptr, "Data\\Scp\\Event.res", 1);
+}
+
+void HubBase::MakeTimerAxis()
+{
+    Load("Tickrow");
+    if (auto create = ProcAs<PFN_CreateAxis>("Tickrow", "CreateAxis"))
+        m_TimerAxisHelper.m_pTimerAxis = create(1);
+}
+
+void HubBase::MakeContainers()
+{
+    Load("Holdcask");
+    if (auto create = ProcAs<PFN_CreateContainerMgr>("Holdcask", "CreateContainerMgr"))
+        create(&m_pContainers, this);
+}
+
+std::vector<BellvarSubscription> HubBase::Subscriptions() const
+{
+    auto list = ProcAs<PFN_BellvarListSubscriptions>("Bellvar", "BellvarListSubscriptions");
+    if (!m_pEventServer || !list)
         return {};
-    std::vector<BellvarSubscription> live(static_cast<size_t>(m_list(m_pEventServer, nullptr, 0)));
-    m_list(m_pEventServer, live.data(), static_cast<int>(live.size()));
+    std::vector<BellvarSubscription> live(static_cast<size_t>(list(m_pEventServer, nullptr, 0)));
+    list(m_pEventServer, live.data(), static_cast<int>(live.size()));
     return live;
 }
 
-void TestHub::SetClock(DWORD now)
+int HubBase::SubscriptionsNaming(const void* thing) const
 {
-    auto set = reinterpret_cast<PFN_TickrowSetTestClock>(GetProcAddress(m_hTickrow, "TickrowSetTestClock"));
-    if (set)
+    int count = 0;
+    for (const BellvarSubscription& s : Subscriptions())
+        if (s.source == thing || s.sink == thing)
+            ++count;
+    return count;
+}
+
+void HubBase::SetClock(DWORD now)
+{
+    if (auto set = ProcAs<PFN_TickrowSetTestClock>("Tickrow", "TickrowSetTestClock"))
         set(m_TimerAxisHelper.m_pTimerAxis, now);
+}
+
+std::vector<std::string> HubBase::TakeTrace()
+{
+    std::vector<std::string> texts = trace.Texts();
+    trace.lines.clear();
+    return texts;
+}
+
+std::vector<IContainer*> HubBase::Containers() const
+{
+    auto list = ProcAs<PFN_HoldcaskListContainers>("Holdcask", "HoldcaskListContainers");
+    if (!m_pContainers || !list)
+        return {};
+    std::vector<IContainer*> live(static_cast<size_t>(list(m_pContainers, nullptr, 0)));
+    list(m_pContainers, live.data(), static_cast<int>(live.size()));
+    return live;
+}
+
+int HubBase::LiveContainers() const
+{
+    auto count = ProcAs<PFN_HoldcaskLiveContainers>("Holdcask", "HoldcaskLiveContainers");
+    return count ? count() : -1;
+}
+
+BOOL HubBase::Put(IContainer* container, const HoldcaskGoods& goods) const
+{
+    auto put = ProcAs<PFN_HoldcaskPutGoods>("Holdcask", "HoldcaskPutGoods");
+    return put ? put(container, &goods) : FALSE;
+}
+
+BOOL HubBase::Offer(IContainer* container, WORD message, const HoldcaskGoods& goods) const
+{
+    auto offer = ProcAs<PFN_HoldcaskOfferGoods>("Holdcask", "HoldcaskOfferGoods");
+    return offer ? offer(container, message, &goods) : FALSE;
+}
+
+void HubBase::SetRefusedBits(IContainer* container, int bits) const
+{
+    if (auto set = ProcAs<PFN_HoldcaskSetRefusedBits>("Holdcask", "HoldcaskSetRefusedBits"))
+        set(container, bits);
+}
+
+void HubBase::SetFlag(IContainer* container, int flag) const
+{
+    if (auto set = ProcAs<PFN_HoldcaskSetFlag>("Holdcask", "HoldcaskSetFlag"))
+        set(container, flag);
+}
+
+BOOL HubBase::IsActive(IContainer* container) const
+{
+    auto active = ProcAs<PFN_HoldcaskIsActive>("Holdcask", "HoldcaskIsActive");
+    return active ? active(container) : FALSE;
+}
+
+TestHub::TestHub(HubOptions options)
+{
+    m_pNetLink = &netLink;
+    if (options.eventServer)
+        MakeEventServer();
+    if (options.timerAxis)
+        MakeTimerAxis();
 }
 
 BOOL EventListener::OnVote(IEvent* event)
@@ -116,42 +235,7 @@ TestThing::TestThing(DWORD classId, int type) : monsterType(type)
 BOOL TestThing::OnMessage(WORD message, const void* data, int length)
 {
     messages.push_back(message);
-    return FireThingMessage(this, message, data, length);
-}
-
-void TestThing::FireResponse(WORD message, const void* data, int length)
-{
-    FireThingResponse(this, message, data, length);
-}
-
-BOOL TestThing::SubscribeResponse(WORD message, IResponseSink* sink, const char* description)
-{
-    return SubscribeThingResponse(this, message, sink, description);
-}
-
-BOOL TestThing::SubscribeAction(WORD message, IActionSink* sink, const char* description)
-{
-    return SubscribeThingAction(this, message, sink, description);
-}
-
-BOOL TestThing::SubscribeVote(WORD message, IVoteSink* sink, const char* description)
-{
-    return SubscribeThingVote(this, message, sink, description);
-}
-
-BOOL TestThing::UnsubscribeResponse(WORD message, IResponseSink* sink)
-{
-    return UnsubscribeThingResponse(this, message, sink);
-}
-
-BOOL TestThing::UnsubscribeAction(WORD message, IActionSink* sink)
-{
-    return UnsubscribeThingAction(this, message, sink);
-}
-
-BOOL TestThing::UnsubscribeVote(WORD message, IVoteSink* sink)
-{
-    return UnsubscribeThingVote(this, message, sink);
+    return EventedThing::OnMessage(message, data, length);
 }
 
 EntravaLibrary::EntravaLibrary()
@@ -178,7 +262,7 @@ bool EntravaLibrary::Free()
     return !IsMapped("libEntrava.so");
 }
 
-InProcessLibrary::InProcessLibrary(TestHub& hub)
+InProcessLibrary::InProcessLibrary(IGlobal& hub)
 {
     built = BuildClientThingFactory(VERSION_THING_FACTORY, &hub, &factory);
 }

@@ -1,20 +1,29 @@
-// What the things tests stand on: a hub with the real event server and timer
+// What the things tests stand on: a base hub that loads stand-ins by file
+// name and answers only what a test gives it; a hub with the real event server and timer
 // axis loaded by file name, a trace and a network link that record, a thing
 // that fires its messages as every thing class does, and the library loaded
 // as the program loads it.
 #pragma once
 
 #include "outside/Bellvar/BellvarInspect.h"
+#include "outside/Holdcask/HoldcaskInspect.h"
 #include "outside/Bellvar/IEventServer.h"
 #include "outside/Logvane/ITrace.h"
+#include "shell/IClientWorld.h"
 #include "shell/IGlobal.h"
+#include "shell/IThingTable.h"
 #include "things/CThingClassInfo.h"
+#include "things/IActor.h"
 #include "things/IMonster.h"
 #include "things/INetLink.h"
 #include "things/IThingFactory.h"
+#include "things/ThingEvents.h"
 
+#include <map>
 #include <string>
 #include <vector>
+
+struct IContainer;
 
 namespace things_test
 {
@@ -45,34 +54,62 @@ class RecordingNetLink final : public INetLink
     std::vector<std::vector<unsigned char>> sent;
 };
 
-struct HubOptions
-{
-    bool eventServer = true;
-    bool timerAxis = true;
-};
-
-class TestHub final : public IGlobal
+// A thing table by uid; Remove and RemoveByUID take the thing out.
+class HubThingTable final : public IThingTable
 {
   public:
-    explicit TestHub(HubOptions options = {});
-    ~TestHub();
+    void Clear() override { things.clear(); }
+    IThing* Find(DWORD low, DWORD high) override;
+    IThing* Add(IThing* thing) override;
+    int Remove(IThing* thing) override;
+    int RemoveByUID(DWORD low, DWORD high) override;
+    std::vector<IThing*>* GetAll() override { return &m_all; }
 
-    ICooldownSystem* GetCooldownSystem() override { return nullptr; }
+    std::map<ULONGLONG, IThing*> things;
+
+  private:
+    std::vector<IThing*> m_all;
+};
+
+class HubWorld final : public IClientWorld
+{
+  public:
+    void Clear() override {}
+    void Reserved1(DWORD, DWORD, DWORD) override {}
+    IThingTable* GetThingTable() override { return &table; }
+    DWORD GetControllerExtra() override { return 0; }
+
+    HubThingTable table;
+};
+
+// The IGlobal every things hub builds on: a recording trace, the stand-ins
+// it loads by file name (freed last), and no system unless a hub makes one.
+// Made systems are released by the hub that made them; the containers, the
+// event server and the timer axis go here, before the libraries.
+class HubBase : public IGlobal
+{
+  public:
+    HubBase();
+    ~HubBase();
+    HubBase(const HubBase&) = delete;
+    HubBase& operator=(const HubBase&) = delete;
+
+    ICooldownSystem* GetCooldownSystem() override { return m_pCooldown; }
     ISoundSystem* GetSoundSystem() override { return nullptr; }
     IChatService* GetChatService() override { return nullptr; }
     IController* GetController() override { return nullptr; }
     IFriendSystem* GetFriendSystem() override { return nullptr; }
     IInteractSystem* GetInteractSystem() override { return nullptr; }
-    IContainerManager* GetContainerManager() override { return nullptr; }
-    IPKSystem* GetPKSystem() override { return nullptr; }
+    IContainerManager* GetContainerManager() override { return m_pContainers; }
+    IPKSystem* GetPKSystem() override { return m_pPK; }
     ITeamModule* GetTeamModule() override { return nullptr; }
-    IStatusSystem* GetStatusSystem() override { return nullptr; }
+    IStatusSystem* GetStatusSystem() override { return m_pStatus; }
     IEffectFactory* GetEffectFactory() override { return effectFactory; }
     IMedicineSystem* GetMedicineSystem() override { return nullptr; }
-    IWorkSkillSystem* GetWorkSkillSystem() override { return nullptr; }
+    IWorkSkillSystem* GetWorkSkillSystem() override { return m_pWorkSkill; }
     INpcTradeSystem* GetNpcTradeSystem() override { return nullptr; }
     IWordFilter* GetWordFilter() override { return nullptr; }
-    IClanSystem* GetClanSystem() override { return nullptr; }
+    IClanSystem* GetClanSystem() override { return m_pClan; }
     void SetScreenUpdate(BOOL) override {}
     ILoginInfo* GetLoginInfo() override { return nullptr; }
     IFriendSystem2* GetFriendSystem2() override { return nullptr; }
@@ -86,17 +123,61 @@ class TestHub final : public IGlobal
 
     // Live subscriptions at the event server (empty without one).
     std::vector<BellvarSubscription> Subscriptions() const;
+    // Subscriptions whose source or sink is that thing.
+    int SubscriptionsNaming(const void* thing) const;
     // Freezes the timer axis' clock.
     void SetClock(DWORD now);
+    // The trace lines written since the last call.
+    std::vector<std::string> TakeTrace();
+
+    // The container library's test hooks (HoldcaskInspect.h).
+    std::vector<IContainer*> Containers() const;
+    // Containers of this process's managers not yet ended.
+    int LiveContainers() const;
+    BOOL Put(IContainer* container, const HoldcaskGoods& goods) const;
+    BOOL Offer(IContainer* container, WORD message, const HoldcaskGoods& goods) const;
+    void SetRefusedBits(IContainer* container, int bits) const;
+    void SetFlag(IContainer* container, int flag) const;
+    BOOL IsActive(IContainer* container) const;
 
     RecordingTrace trace;
-    RecordingNetLink netLink;
     IEffectFactory* effectFactory = nullptr; // none unless a test gives one
 
+  protected:
+    // Loads "<name>.dll" once; null when it is not there.
+    HMODULE Load(const char* name);
+    FARPROC Proc(const char* library, const char* name) const;
+    template <typename T> T ProcAs(const char* library, const char* name) const
+    {
+        return reinterpret_cast<T>(Proc(library, name));
+    }
+    void MakeEventServer();
+    void MakeTimerAxis();
+    void MakeContainers();
+
+    ICooldownSystem* m_pCooldown = nullptr;
+    IContainerManager* m_pContainers = nullptr;
+    IPKSystem* m_pPK = nullptr;
+    IStatusSystem* m_pStatus = nullptr;
+    IWorkSkillSystem* m_pWorkSkill = nullptr;
+    IClanSystem* m_pClan = nullptr;
+
   private:
-    HMODULE m_hBellvar = nullptr;
-    HMODULE m_hTickrow = nullptr;
-    PFN_BellvarListSubscriptions m_list = nullptr;
+    std::map<std::string, HMODULE> m_Modules;
+};
+
+struct HubOptions
+{
+    bool eventServer = true;
+    bool timerAxis = true;
+};
+
+class TestHub final : public HubBase
+{
+  public:
+    explicit TestHub(HubOptions options = {});
+
+    RecordingNetLink netLink;
 };
 
 // Hears votes, actions and responses; votes pass unless told to refuse.
@@ -125,14 +206,12 @@ class EventListener final : public IVoteSink, public IActionSink, public IRespon
     void Hear(int kind, IEvent* event);
 };
 
-// A thing of any class: its messages and subscriptions go the way of every
-// thing class; Release only counts (the test owns it).
-class TestThing final : public IMonster
+// A creature of the given interface answering nothing: each test thing
+// gives its name and what it does beyond that.
+template <class Interface> class StubCreature : public Interface
 {
   public:
-    explicit TestThing(DWORD classId, int monsterType = 0);
-
-    void Release() override { ++releases; }
+    void Release() override {}
     void SetUID(DWORD low, DWORD high) override { uid = {low, high}; }
     THING_UID GetUID() override { return uid; }
     WORD GetThingClassID() override { return uid.GetThingClassID(); }
@@ -144,18 +223,17 @@ class TestThing final : public IMonster
     BOOL OnSetPublicContext(const void*, int) override { return TRUE; }
     BOOL OnGetPublicContext(void*, int*) override { return FALSE; }
     BOOL Command(int, intptr_t, intptr_t) override { return FALSE; }
-    BOOL OnMessage(WORD message, const void* data, int length) override;
-    void FireResponse(WORD message, const void* data, int length) override;
-    BOOL SubscribeResponse(WORD message, IResponseSink* sink, const char* description) override;
-    BOOL SubscribeAction(WORD message, IActionSink* sink, const char* description) override;
-    BOOL SubscribeVote(WORD message, IVoteSink* sink, const char* description) override;
-    BOOL UnsubscribeResponse(WORD message, IResponseSink* sink) override;
-    BOOL UnsubscribeAction(WORD message, IActionSink* sink) override;
-    BOOL UnsubscribeVote(WORD message, IVoteSink* sink) override;
+    BOOL OnMessage(WORD, const void*, int) override { return FALSE; }
+    void FireResponse(WORD, const void*, int) override {}
+    BOOL SubscribeResponse(WORD, IResponseSink*, const char*) override { return FALSE; }
+    BOOL SubscribeAction(WORD, IActionSink*, const char*) override { return FALSE; }
+    BOOL SubscribeVote(WORD, IVoteSink*, const char*) override { return FALSE; }
+    BOOL UnsubscribeResponse(WORD, IResponseSink*) override { return FALSE; }
+    BOOL UnsubscribeAction(WORD, IActionSink*) override { return FALSE; }
+    BOOL UnsubscribeVote(WORD, IVoteSink*) override { return FALSE; }
     int Accept(IThingVisitor*) override { return 0; }
     IMapItemView* GetMapItemView() override { return nullptr; }
     void SetMapItemView(IMapItemView*) override {}
-    const char* GetName() override { return "test"; }
     int SetPropNum(int, int) override { return 0; }
     int GetPropNum(int) override { return 0; }
     const char* SetPropStr(int, const char*) override { return ""; }
@@ -170,13 +248,82 @@ class TestThing final : public IMonster
     void SetDead(BOOL) override {}
     BOOL IsDead() override { return FALSE; }
     BOOL IsAdvanced() override { return FALSE; }
+
+    THING_UID uid = INVALID_THING_UID;
+    CThingClassInfo info;
+};
+
+// An actor answering nothing of the actor's own.
+class StubActor : public StubCreature<IActor>
+{
+  public:
+    int GetProp1001() override { return 0; }
+    int GetProp1002() override { return 0; }
+    int GetProp1065() override { return 0; }
+    const void* GetPrivateData8() override { return nullptr; }
+    const void* GetPrivateData32() override { return nullptr; }
+    const void* GetPrivateRecords(int* count) override
+    {
+        if (count)
+            *count = 0;
+        return nullptr;
+    }
+    const void* GetPrivateData104() override { return nullptr; }
+};
+
+// Messages and subscriptions go the way of every thing class.
+template <class Base> class EventedThing : public Base
+{
+  public:
+    BOOL OnMessage(WORD message, const void* data, int length) override
+    {
+        return FireThingMessage(this, message, data, length);
+    }
+    void FireResponse(WORD message, const void* data, int length) override
+    {
+        FireThingResponse(this, message, data, length);
+    }
+    BOOL SubscribeResponse(WORD message, IResponseSink* sink, const char* description) override
+    {
+        return SubscribeThingResponse(this, message, sink, description);
+    }
+    BOOL SubscribeAction(WORD message, IActionSink* sink, const char* description) override
+    {
+        return SubscribeThingAction(this, message, sink, description);
+    }
+    BOOL SubscribeVote(WORD message, IVoteSink* sink, const char* description) override
+    {
+        return SubscribeThingVote(this, message, sink, description);
+    }
+    BOOL UnsubscribeResponse(WORD message, IResponseSink* sink) override
+    {
+        return UnsubscribeThingResponse(this, message, sink);
+    }
+    BOOL UnsubscribeAction(WORD message, IActionSink* sink) override
+    {
+        return UnsubscribeThingAction(this, message, sink);
+    }
+    BOOL UnsubscribeVote(WORD message, IVoteSink* sink) override
+    {
+        return UnsubscribeThingVote(this, message, sink);
+    }
+};
+
+// A thing of any class: its messages and subscriptions go the way of every
+// thing class; Release only counts (the test owns it).
+class TestThing final : public EventedThing<StubCreature<IMonster>>
+{
+  public:
+    explicit TestThing(DWORD classId, int monsterType = 0);
+
+    void Release() override { ++releases; }
+    BOOL OnMessage(WORD message, const void* data, int length) override;
+    const char* GetName() override { return "test"; }
     int GetMonsterID() override { return 0; }
     const void* GetPrivateRecord() override { return nullptr; }
     int GetMonsterType() override { return monsterType; }
     const void* GetPetRecord() override { return nullptr; }
 
-    THING_UID uid = INVALID_THING_UID;
-    CThingClassInfo info;
     int monsterType;
     int releases = 0;
     std::vector<WORD> messages; // every OnMessage, in order
@@ -210,7 +357,7 @@ class EntravaLibrary
 class InProcessLibrary
 {
   public:
-    explicit InProcessLibrary(TestHub& hub);
+    explicit InProcessLibrary(IGlobal& hub);
     ~InProcessLibrary(); // releases the factory and forgets the hub
     InProcessLibrary(const InProcessLibrary&) = delete;
     InProcessLibrary& operator=(const InProcessLibrary&) = delete;

@@ -1,8 +1,8 @@
-#include "tests/config/Config1Fixture.h"
+#include "tests/config/ConfigFixture.h"
 
 #include "shell/Globals.h"
 
-namespace config1
+namespace configtest
 {
 std::string Row(const std::vector<std::string>& cells)
 {
@@ -60,4 +60,15 @@ BOOL ConfigTest::LoadThrough(const char* path, IScriptSink* sink)
 {
     return m_pRealLoader->LoadScript(path, sink);
 }
-} // namespace config1
+
+BOOL ConfigTest::Reload(const char* path, IScriptSink* sink)
+{
+    CReloadSink reload(sink);
+    return m_pRealLoader->LoadScript(path, &reload);
+}
+
+void ConfigTest::DropLoader()
+{
+    g.m_pScriptManager = nullptr;
+}
+} // namespace configtest

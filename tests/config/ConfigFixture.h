@@ -1,6 +1,6 @@
-// What the goods, map and manager suites share: the real script loader, loaded
-// by file name, behind a recording loader that is published as the hub's
-// loader; the program-wide trace caught; a fresh working folder for data.
+// What every configuration suite shares: the real script loader, loaded by
+// file name, behind a recording loader published as the hub's loader; the
+// program-wide trace caught; a fresh working folder for the data files.
 #pragma once
 
 #include "outside/Logvane/ITrace.h"
@@ -9,11 +9,10 @@
 
 #include <gtest/gtest.h>
 
-#include <initializer_list>
 #include <string>
 #include <vector>
 
-namespace config1
+namespace configtest
 {
 class CTraceLines final : public ITrace
 {
@@ -38,7 +37,25 @@ public:
     std::vector<std::string> journal;
 };
 
-// Cells joined by tabs, rows ended by "\r\n".
+// Hands every load to the sink's second operation, as a reload by the loader would.
+class CReloadSink final : public IScriptSink
+{
+public:
+    explicit CReloadSink(IScriptSink* target) : m_pTarget(target) {}
+    BOOL OnScriptLoaded(IScriptTable* table, IScriptDocument* document, const char* fileName) override
+    {
+        return m_pTarget->OnScriptReloaded(table, document, fileName);
+    }
+    BOOL OnScriptReloaded(IScriptTable* table, IScriptDocument* document, const char* fileName) override
+    {
+        return m_pTarget->OnScriptReloaded(table, document, fileName);
+    }
+
+private:
+    IScriptSink* m_pTarget;
+};
+
+// Cells joined by tabs; rows ended by "\r\n". Texts are GBK already.
 std::string Row(const std::vector<std::string>& cells);
 std::string Rows(const std::vector<std::string>& rows);
 
@@ -48,16 +65,21 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
+    // Writes a data file below the working folder.
     void Write(const std::string& relative, const std::string& content);
     // Lines the program-wide trace got since the last call.
     std::vector<std::string> TakeTrace();
     // The real loader handing one file to sink, past the recorder.
     BOOL LoadThrough(const char* path, IScriptSink* sink);
+    // The same through the sink's reload operation.
+    BOOL Reload(const char* path, IScriptSink* sink);
+    // Hides the loader from the tables for the rest of the test.
+    void DropLoader();
 
     test::TempFolder m_Folder;
     test::ScopedCwd m_Cwd{m_Folder.Path()};
-    CTraceLines m_Trace;
-    CTraceLines m_LoaderTrace;
+    CTraceLines m_Trace;       // the program-wide trace
+    CTraceLines m_LoaderTrace; // the loader's own complaints
     CRecordingLoader m_Loader;
     HMODULE m_hModule = nullptr;
     IScriptLoader* m_pRealLoader = nullptr;
@@ -66,4 +88,4 @@ private:
     ITrace* m_pSavedTrace = nullptr;
     IScriptLoader* m_pSavedLoader = nullptr;
 };
-} // namespace config1
+} // namespace configtest
