@@ -1,6 +1,6 @@
 // Common library stand-in: the system log keeps its lines in memory.
 #include "outside/Basemix/Basemix.h"
-#include "outside/Basemix/BasemixInspect.h"
+#include "outside/Basemix/BasemixTestHooks.h"
 
 #include <mutex>
 #include <string>

@@ -1,6 +1,6 @@
 // Event server stand-in: the factory the holder looks up, and a look at the
 // subscriptions for tests.
-#include "outside/Bellvar/BellvarInspect.h"
+#include "outside/Bellvar/BellvarTestHooks.h"
 #include "outside/Bellvar/CEventServer.h"
 
 #include <algorithm>

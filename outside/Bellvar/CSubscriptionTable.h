@@ -8,7 +8,7 @@
 // took at its start, so they are not called for it.
 #pragma once
 
-#include "outside/Bellvar/BellvarInspect.h"
+#include "outside/Bellvar/BellvarTestHooks.h"
 #include "outside/Bellvar/IEventServer.h"
 
 #include <cstdint>

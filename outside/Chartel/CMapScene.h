@@ -4,7 +4,7 @@
 // scrolling shows. The other arguments are kept for a look by tests.
 #pragma once
 
-#include "outside/Chartel/ChartelInspect.h"
+#include "outside/Chartel/ChartelTestHooks.h"
 #include "outside/Chartel/IMapScene.h"
 
 #include <atomic>

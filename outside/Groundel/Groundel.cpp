@@ -1,7 +1,7 @@
 // Item class factory stand-in: it makes map-item views that remember what
-// they were told, for the client's tests to look at (GroundelInspect.h).
+// they were told, for the client's tests to look at (GroundelTestHooks.h).
 // They draw nothing.
-#include "outside/Groundel/GroundelInspect.h"
+#include "outside/Groundel/GroundelTestHooks.h"
 #include "outside/Groundel/IItemClassFactory.h"
 #include "outside/Groundel/IMapItemView.h"
 

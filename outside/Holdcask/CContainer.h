@@ -1,7 +1,7 @@
 // A container and its entries (see IContainer.h for the rules).
 #pragma once
 
-#include "outside/Holdcask/HoldcaskInspect.h"
+#include "outside/Holdcask/HoldcaskTestHooks.h"
 #include "outside/Holdcask/IContainer.h"
 #include "outside/Holdcask/IContainerGoods.h"
 #include "things/SCONTAINER_CREATE_CONTEXT.h"
@@ -45,7 +45,7 @@ class CContainer final : public IContainer
     BOOL CheckGoods(IContainerGoods* entry, int value) override;
     int GetFlag() override { return m_nFlag; }
 
-    // The test hooks of HoldcaskInspect.h.
+    // The test hooks of HoldcaskTestHooks.h.
     BOOL Put(const HoldcaskGoods& goods);
     BOOL Take(int place);
     BOOL Offer(WORD message, const HoldcaskGoods& goods);

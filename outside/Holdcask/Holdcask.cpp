@@ -1,5 +1,5 @@
 // Container library stand-in: real containers of goods (IContainer.h), and
-// the test hooks of HoldcaskInspect.h.
+// the test hooks of HoldcaskTestHooks.h.
 #include "outside/Holdcask/CContainer.h"
 #include "outside/Holdcask/CContainerManager.h"
 

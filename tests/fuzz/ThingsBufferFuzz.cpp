@@ -1,7 +1,7 @@
 // Fuzz target over the bounded archive, the record list and the block
 // buffers: whatever the bytes, nothing is read or written outside the
 // buffers and the offsets stay inside them.
-#include "outside/Basemix/BasemixInspect.h"
+#include "outside/Basemix/BasemixTestHooks.h"
 #include "outside/Logvane/ITrace.h"
 #include "things/CBufferArchive.h"
 #include "things/CBufferReader.h"

@@ -1,5 +1,5 @@
 // The event server stand-in, loaded by file name as the holder loads it.
-#include "outside/Bellvar/BellvarInspect.h"
+#include "outside/Bellvar/BellvarTestHooks.h"
 #include "outside/Bellvar/IEventServer.h"
 #include "platform/include/windows.h"
 #include "tests/common/TestSupport.h"

@@ -1,10 +1,10 @@
 // The container library stand-in, loaded by file name: containers by id,
 // places and entries, the filter and the flag, and the votes it fires at the
 // hub's event server.
-#include "outside/Bellvar/BellvarInspect.h"
+#include "outside/Bellvar/BellvarTestHooks.h"
 #include "outside/Bellvar/IEvent.h"
 #include "outside/Bellvar/IEventServer.h"
-#include "outside/Holdcask/HoldcaskInspect.h"
+#include "outside/Holdcask/HoldcaskTestHooks.h"
 #include "outside/Holdcask/IContainer.h"
 #include "outside/Holdcask/IContainerGoods.h"
 #include "outside/Holdcask/IContainerManager.h"

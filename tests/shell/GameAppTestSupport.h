@@ -4,7 +4,7 @@
 // the whole run.
 #pragma once
 
-#include "outside/Chartel/ChartelInspect.h"
+#include "outside/Chartel/ChartelTestHooks.h"
 #include "outside/Chartel/IMapScene.h"
 #include "outside/Pictrel/IBitmap.h"
 #include "outside/Pictrel/ICanvas.h"

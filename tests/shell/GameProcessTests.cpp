@@ -18,6 +18,23 @@ std::string U8(const char8_t* text)
     return reinterpret_cast<const char*>(text);
 }
 
+// The program under an image name of this test run's own, beside links to
+// its libraries: copies of the program that other runs start on this machine
+// are not counted as ours.
+std::string IsolatedGame()
+{
+    static std::string program = [] {
+        static test::TempFolder folder;
+        for (const auto& entry : std::filesystem::directory_iterator(test::BinDir()))
+            if (entry.path().extension() == ".so")
+                std::filesystem::create_symlink(entry.path(), folder / entry.path().filename().string());
+        std::string copy = folder / ("Game-" + std::to_string(getpid()));
+        std::filesystem::copy_file(test::BinDir() + "/Game", copy);
+        return copy;
+    }();
+    return program;
+}
+
 class GameProcess : public ::testing::Test
 {
   protected:
@@ -29,7 +46,7 @@ class GameProcess : public ::testing::Test
         test::WriteFile(path + "/session.txt", std::to_string(closeMs) + " close\n");
         return path;
     }
-    std::string Game() const { return test::BinDir() + "/Game"; }
+    std::string Game() const { return IsolatedGame(); }
     test::TempFolder root;
 };
 

@@ -5,7 +5,7 @@
 // was still there when it was released.
 #pragma once
 
-#include "outside/Chartel/ChartelInspect.h"
+#include "outside/Chartel/ChartelTestHooks.h"
 #include "outside/Logvane/ITrace.h"
 #include "outside/Playcore/IWindowManager.h"
 #include "platform/include/PlatformControl.h"

@@ -1,6 +1,6 @@
 // The bounded archive every client message and read context goes through,
 // and the small records beside it.
-#include "outside/Basemix/BasemixInspect.h"
+#include "outside/Basemix/BasemixTestHooks.h"
 #include "tests/things/ThingsTestHub.h"
 #include "things/CBufferArchive.h"
 #include "things/SGUID.h"

@@ -20,7 +20,7 @@ struct Forward
     int slot;
     int command;
     long long arg;   // compared unless kAny
-    long long value; // the logged value (see GroundelInspect.h)
+    long long value; // the logged value (see GroundelTestHooks.h)
 };
 
 const long long kAny = 0x7FFFFFFFFFFFLL;

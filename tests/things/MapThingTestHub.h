@@ -6,7 +6,7 @@
 #pragma once
 
 #include "outside/Chartel/IMapScene.h"
-#include "outside/Groundel/GroundelInspect.h"
+#include "outside/Groundel/GroundelTestHooks.h"
 #include "outside/Panelry/Panelry.h"
 #include "outside/Playcore/IWindowManager.h"
 #include "tests/things/ThingsTestHub.h"

@@ -1,5 +1,5 @@
 // Thing messages at the event server, and client messages to the server.
-#include "outside/Basemix/BasemixInspect.h"
+#include "outside/Basemix/BasemixTestHooks.h"
 #include "tests/things/ThingsTestHub.h"
 #include "things/CBufferArchive.h"
 #include "things/ClientMessage.h"

@@ -5,8 +5,8 @@
 // as the program loads it.
 #pragma once
 
-#include "outside/Bellvar/BellvarInspect.h"
-#include "outside/Holdcask/HoldcaskInspect.h"
+#include "outside/Bellvar/BellvarTestHooks.h"
+#include "outside/Holdcask/HoldcaskTestHooks.h"
 #include "outside/Bellvar/IEventServer.h"
 #include "outside/Logvane/ITrace.h"
 #include "shell/IClientWorld.h"
@@ -130,7 +130,7 @@ class HubBase : public IGlobal
     // The trace lines written since the last call.
     std::vector<std::string> TakeTrace();
 
-    // The container library's test hooks (HoldcaskInspect.h).
+    // The container library's test hooks (HoldcaskTestHooks.h).
     std::vector<IContainer*> Containers() const;
     // Containers of this process's managers not yet ended.
     int LiveContainers() const;
