@@ -4,7 +4,7 @@
 #include "things/CBufferReader.h"
 #include "things/CBufferWriter.h"
 #include "things/CRandomPool.h"
-#include "things/MessageHeads.h"
+#include "include/things/MessageHeads.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,8 +1,8 @@
 #include "config/CConfigAIPetSkill.h"
 
 #include "outside/Novaleaf/IScriptDocument.h"
-#include "shell/Globals.h"
-#include "shell/TraceFormat.h"
+#include "config/ConfigHub.h"
+#include "common/TraceFormat.h"
 
 #include <cstring>
 
@@ -15,7 +15,7 @@ BOOL CConfigAIPetSkill::OnScriptLoaded(IScriptTable*, IScriptDocument* document,
     IScriptNode* root = document ? document->GetRoot() : nullptr;
     if (!root)
     {
-        TraceFormat(&g_Trace, "AI脚本装载失败...原因:没资源对象？...");
+        TraceFormat(ConfigTrace(), "AI脚本装载失败...原因:没资源对象？...");
         return FALSE;
     }
     const int count = root->GetChildCount();
@@ -36,7 +36,7 @@ BOOL CConfigAIPetSkill::OnScriptLoaded(IScriptTable*, IScriptDocument* document,
         node->GetIntArray("Probabilitys_EX", record.lProbabilitysEx, 8);
         node->GetInt("ImgResID", &record.nImgResID, 0);
         if (m_Skills.count(record.nPetSkillID))
-            TraceFormat(&g_Trace, "AI宠物技能脚本...ID重复:%d...", record.nPetSkillID);
+            TraceFormat(ConfigTrace(), "AI宠物技能脚本...ID重复:%d...", record.nPetSkillID);
         m_Skills[record.nPetSkillID] = record;
     }
     return TRUE;

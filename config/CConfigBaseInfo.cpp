@@ -1,6 +1,6 @@
 #include "config/CConfigBaseInfo.h"
 
-#include "shell/Globals.h"
+#include "config/ConfigHub.h"
 
 #include <cstring>
 
@@ -11,7 +11,7 @@ BOOL CConfigBaseInfo::OnScriptLoaded(IScriptTable* table, IScriptDocument*, cons
     if (!table)
         return FALSE;
     m_Records.clear();
-    const int layoutColumn = g.GetClientType() == 1 ? 5 : 11;
+    const int layoutColumn = ConfigClientType() == 1 ? 5 : 11;
     CScriptValue file(table);
     const int rows = file.GetChildCount();
     for (int row = 0; row < rows; ++row)

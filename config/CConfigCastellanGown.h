@@ -2,7 +2,7 @@
 #pragma once
 
 #include "config/CScriptSink.h"
-#include "config/SCASTELLAN_GOWN.h"
+#include "include/config/SCASTELLAN_GOWN.h"
 
 class CConfigCastellanGown : public CScriptSink
 {

@@ -1,7 +1,7 @@
 #include "config/CConfigClanPos.h"
 
-#include "shell/Globals.h"
-#include "shell/TraceFormat.h"
+#include "config/ConfigHub.h"
+#include "common/TraceFormat.h"
 
 const char* const CConfigClanPos::FILE_NAME = "Data\\Scp\\ClanPosCfg.cse";
 
@@ -23,7 +23,7 @@ BOOL CConfigClanPos::OnScriptLoaded(IScriptTable* table, IScriptDocument*, const
         // The rows read before stay: a rejected file still leaves them.
         if (!positions.emplace(record.lValue[1], record).second)
         {
-            TraceFormat(&g_Trace, "配置文件 %s 等级 =%d 职位= %d重复", fileName ? fileName : "", record.lValue[0],
+            TraceFormat(ConfigTrace(), "配置文件 %s 等级 =%d 职位= %d重复", fileName ? fileName : "", record.lValue[0],
                         record.lValue[1]);
             return FALSE;
         }

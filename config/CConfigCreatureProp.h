@@ -3,7 +3,7 @@
 #pragma once
 
 #include "config/CScriptSink.h"
-#include "config/ICreaturePropConfig.h"
+#include "include/config/ICreaturePropConfig.h"
 
 #include <map>
 

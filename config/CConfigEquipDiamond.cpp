@@ -1,7 +1,7 @@
 #include "config/CConfigEquipDiamond.h"
 
-#include "shell/Globals.h"
-#include "shell/TraceFormat.h"
+#include "config/ConfigHub.h"
+#include "common/TraceFormat.h"
 
 #include <cstring>
 
@@ -25,7 +25,7 @@ BOOL CConfigEquipDiamond::OnScriptLoaded(IScriptTable* table, IScriptDocument*, 
         const int gemID = CellInt(file, row, 0);
         if (m_Gems.count(gemID))
         {
-            TraceFormat(&g_Trace, "配置文件 %s 宝石ID= %d, 重复", GetFileName(), gemID);
+            TraceFormat(ConfigTrace(), "配置文件 %s 宝石ID= %d, 重复", GetFileName(), gemID);
             return FALSE;
         }
         SEQUIP_DIAMOND record;

@@ -1,8 +1,8 @@
 #include "config/CConfigEquipmentZL.h"
 
-#include "config/IConfigManager.h"
-#include "config/SEQUIPMENT_CONFIG.h"
-#include "shell/Globals.h"
+#include "include/config/IConfigManager.h"
+#include "include/config/SEQUIPMENT_CONFIG.h"
+#include "config/ConfigHub.h"
 
 const char* const CConfigEquipmentZL::FILE_NAME = "data\\scp\\EquipmentZL.cse";
 
@@ -48,7 +48,7 @@ SEQUIPMENT_ZL* CConfigEquipmentZL::GetEquipmentZL(int key0, int key1, int key2)
 
 int CConfigEquipmentZL::GetEquipmentZLLevel(int grade, int goodsID)
 {
-    IConfigManager* manager = g.m_pConfigManager;
+    IConfigManager* manager = ConfigManagerOfHub();
     if (!manager)
         return 0;
     const SEQUIPMENT_CONFIG* equipment = manager->GetEquipmentConfig(goodsID, 0);

@@ -1,7 +1,7 @@
 #include "config/CConfigFragmentExchange.h"
 
-#include "shell/Globals.h"
-#include "shell/TraceFormat.h"
+#include "config/ConfigHub.h"
+#include "common/TraceFormat.h"
 
 #include <cstring>
 
@@ -26,12 +26,12 @@ BOOL CConfigFragmentExchange::OnScriptLoaded(IScriptTable* table, IScriptDocumen
             record.nValues[i] = CellInt(file, row, 2 + i);
         if (type != 1 && type != 2)
         {
-            TraceFormat(&g_Trace, "配置文件 %s 第%d行数据出错！", FILE_NAME, row);
+            TraceFormat(ConfigTrace(), "配置文件 %s 第%d行数据出错！", FILE_NAME, row);
             continue;
         }
         const int saleID = record.nValues[0];
         if (m_Exchanges.count(saleID))
-            TraceFormat(&g_Trace, "配置文件 %s 销售ID= %d重复", FILE_NAME, saleID);
+            TraceFormat(ConfigTrace(), "配置文件 %s 销售ID= %d重复", FILE_NAME, saleID);
         m_Exchanges[saleID] = record;
     }
     return TRUE;

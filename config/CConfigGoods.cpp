@@ -1,7 +1,7 @@
 #include "config/CConfigGoods.h"
 
-#include "shell/Globals.h"
-#include "shell/TraceFormat.h"
+#include "config/ConfigHub.h"
+#include "common/TraceFormat.h"
 
 #include <climits>
 #include <cstring>
@@ -164,7 +164,7 @@ BOOL CConfigGoods::ReadFile(int kind, IScriptTable* table)
         int goodsId = CellInt(file, row, 0);
         if (m_Goods.count(goodsId))
         {
-            TraceFormat(&g_Trace, "警告：物品ID出现重复！[%d]", goodsId);
+            TraceFormat(ConfigTrace(), "警告：物品ID出现重复！[%d]", goodsId);
             continue;
         }
         ReadRow(kind, file, row, m_Goods[goodsId]);

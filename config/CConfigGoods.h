@@ -4,9 +4,9 @@
 #pragma once
 
 #include "config/CScriptSink.h"
-#include "config/SEQUIPMENT_CONFIG.h"
-#include "config/SGOODS_CONFIG.h"
-#include "config/SMEDICAMENT_CONFIG.h"
+#include "include/config/SEQUIPMENT_CONFIG.h"
+#include "include/config/SGOODS_CONFIG.h"
+#include "include/config/SMEDICAMENT_CONFIG.h"
 
 #include <memory>
 #include <unordered_map>

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "config/CScriptSink.h"
-#include "config/SHORSE_CONFIG.h"
+#include "include/config/SHORSE_CONFIG.h"
 
 #include <map>
 

@@ -1,7 +1,7 @@
 #include "config/CConfigMSRevertGoodsNum.h"
 
-#include "config/IConfigManager.h"
-#include "shell/Globals.h"
+#include "include/config/IConfigManager.h"
+#include "config/ConfigHub.h"
 
 const char* const CConfigMSRevertGoodsNum::FILE_NAME = "Data\\scp\\MSRevertGoodsNum.cse";
 
@@ -36,7 +36,7 @@ BOOL CConfigMSRevertGoodsNum::Load()
 
 int CConfigMSRevertGoodsNum::CalcRevertGoodsNum(const WORD* values, int count) const
 {
-    IConfigManager* manager = g.m_pConfigManager;
+    IConfigManager* manager = ConfigManagerOfHub();
     if (!values || !manager)
         return -1;
     if (count == 0)

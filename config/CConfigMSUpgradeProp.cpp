@@ -1,7 +1,7 @@
 #include "config/CConfigMSUpgradeProp.h"
 
-#include "shell/Globals.h"
-#include "shell/TraceFormat.h"
+#include "config/ConfigHub.h"
+#include "common/TraceFormat.h"
 
 #include <cstring>
 
@@ -22,7 +22,7 @@ BOOL CConfigMSUpgradeProp::OnScriptLoaded(IScriptTable* table, IScriptDocument*,
         const int stage = CellInt(file, row, 0);
         if (stage < 0 || stage >= STAGES)
         {
-            TraceFormat(&g_Trace, "CConfigMSUpgradeProp脚本配置超出阶数最大限制。");
+            TraceFormat(ConfigTrace(), "CConfigMSUpgradeProp脚本配置超出阶数最大限制。");
             continue;
         }
         const int id = CellInt(file, row, 2);
@@ -35,7 +35,7 @@ BOOL CConfigMSUpgradeProp::OnScriptLoaded(IScriptTable* table, IScriptDocument*,
         const int level = CellInt(file, row, 1);
         if (level < 1 || level > LEVELS)
         {
-            TraceFormat(&g_Trace, "CConfigMSUpgradeProp脚本配置超出等级最大限制。");
+            TraceFormat(ConfigTrace(), "CConfigMSUpgradeProp脚本配置超出等级最大限制。");
             continue;
         }
         SMS_UPGRADE_PROP& entry = levels[level - 1];

@@ -1,8 +1,8 @@
 #include "config/CConfigMall.h"
 
 #include "config/CConfigGoods.h"
-#include "shell/Globals.h"
-#include "shell/TraceFormat.h"
+#include "config/ConfigHub.h"
+#include "common/TraceFormat.h"
 
 #include <strings.h>
 
@@ -56,18 +56,18 @@ BOOL CConfigMall::ParseMallFile(int mallType, IScriptTable* table, const char* f
             const SSALE_ITEM& item = record.Items[j];
             if (item.nItemID == 0)
             {
-                TraceFormat(&g_Trace, "配置文件 %s 销售ID= %d 用于兑换材料ID配置为0", fileName, saleID);
+                TraceFormat(ConfigTrace(), "配置文件 %s 销售ID= %d 用于兑换材料ID配置为0", fileName, saleID);
                 return FALSE;
             }
             // An unknown id answers with the zeroed record: its limit is 0.
             if (item.nQuantity > m_Goods.GetGoods(item.nItemID)->nStackLimit)
-                TraceFormat(&g_Trace, "配置文件 %s 销售ID= %d 物品ID= %d超过叠加数量,或物品配置有误", fileName, saleID,
+                TraceFormat(ConfigTrace(), "配置文件 %s 销售ID= %d 物品ID= %d超过叠加数量,或物品配置有误", fileName, saleID,
                             item.nItemID);
         }
         SALE_MAP& sales = groups[record.nGroup];
         if (sales.count(saleID))
         {
-            TraceFormat(&g_Trace, "配置文件 %s 销售ID= %d重复", fileName, saleID);
+            TraceFormat(ConfigTrace(), "配置文件 %s 销售ID= %d重复", fileName, saleID);
             return FALSE;
         }
         sales[saleID] = record;

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "config/CScriptSink.h"
-#include "config/IConfigManager.h"
+#include "include/config/IConfigManager.h"
 #include "config/SSALE_RECORD.h"
 
 #include <map>

@@ -1,7 +1,7 @@
 #include "config/CConfigManager.h"
 
-#include "shell/Globals.h"
-#include "shell/TraceFormat.h"
+#include "config/ConfigHub.h"
+#include "common/TraceFormat.h"
 
 namespace
 {
@@ -44,13 +44,13 @@ BOOL CConfigManager::LoadAll()
     if (!m_ConfigClanPos.Load()) return FALSE;                         // 31 CConfigClanPos
     if (!m_ConfigEquipDiamond.Load())                                  // 32 CConfigEquipDiamond
     {
-        TraceFormat(&g_Trace, "新宝石系统 创建配置失败");
+        TraceFormat(ConfigTrace(), "新宝石系统 创建配置失败");
         return FALSE;
     }
     if (!m_ConfigNewDemon.Load()) return FALSE;                        // 33 CConfigNewDemon
     if (!m_ConfigMSQuadrant.Load())                                    // 34 CConfigMSQuadrant
     {
-        TraceFormat(&g_Trace, "m_ConfigMSQuadrant");
+        TraceFormat(ConfigTrace(), "m_ConfigMSQuadrant");
         return FALSE;
     }
     if (!m_ConfigServers.Load()) return FALSE;                         // 35 CConfigServers

@@ -5,7 +5,7 @@
 // slots answer as for an unknown key.
 #pragma once
 
-#include "config/IConfigManager.h"
+#include "include/config/IConfigManager.h"
 
 #include "config/CConfigGoods.h"
 #include "config/CConfigMapInfo.h"

@@ -3,8 +3,8 @@
 #include "config/CConfigManager.h"
 
 #include "config/PetEquipProp.h"
-#include "shell/Globals.h"
-#include "things/IActor.h"
+#include "config/ConfigHub.h"
+#include "include/things/IActor.h"
 
 #include <climits>
 #include <cstdint>
@@ -179,7 +179,7 @@ BOOL CConfigManager::CalcPetEquipProp(const SPET_DATA* pet, int* attributes, int
 {
     if (!pet || !attributes)
         return FALSE;
-    IActor* hero = g.m_pHero;
+    IActor* hero = ConfigHero();
     if (!hero || !hero->GetPart(PET_PART_ID))
         return FALSE;
     // The pet part hands out the pets' equipment containers; until the pet

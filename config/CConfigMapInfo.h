@@ -3,7 +3,7 @@
 #pragma once
 
 #include "config/CScriptSink.h"
-#include "config/SMAP_INFO.h"
+#include "include/config/SMAP_INFO.h"
 
 #include <vector>
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "config/CScriptSink.h"
-#include "config/SMONSTER_CONFIG.h"
+#include "include/config/SMONSTER_CONFIG.h"
 
 #include <map>
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "config/CScriptSink.h"
-#include "config/SNEIDAN_BASE.h"
+#include "include/config/SNEIDAN_BASE.h"
 
 #include <map>
 

@@ -10,7 +10,7 @@
 #include "config/CConfigNewDemonQualitySkill.h"
 #include "config/CConfigNewDemonSkill.h"
 #include "config/CConfigNewDemonStartEquip.h"
-#include "config/INewDemonConfig.h"
+#include "include/config/INewDemonConfig.h"
 
 class CConfigNewDemon : public INewDemonConfig
 {

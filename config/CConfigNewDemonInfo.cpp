@@ -1,8 +1,8 @@
 #include "config/CConfigNewDemonInfo.h"
 
 #include "config/CScriptSink.h"
-#include "shell/Globals.h"
-#include "shell/TraceFormat.h"
+#include "config/ConfigHub.h"
+#include "common/TraceFormat.h"
 
 BOOL CConfigNewDemonInfo::ParseScript(IScriptTable* table, IScriptDocument*, const char* fileName)
 {
@@ -18,13 +18,13 @@ BOOL CConfigNewDemonInfo::ParseScript(IScriptTable* table, IScriptDocument*, con
         const int level = CScriptSink::CellInt(file, row, 0);
         if (level < 0 || level > MAX_LEVEL)
         {
-            TraceFormat(&g_Trace, "守护神等级设置有误[0,%d]之间(%s)", int(MAX_LEVEL), fileName);
+            TraceFormat(ConfigTrace(), "守护神等级设置有误[0,%d]之间(%s)", int(MAX_LEVEL), fileName);
             continue;
         }
         auto found = m_Levels.find(level);
         if (found != m_Levels.end() && found->second.nLevel >= 1 && found->second.nLevel <= MAX_LEVEL)
         {
-            TraceFormat(&g_Trace, "守护神等级[%d]配置重复(%s)", level, fileName);
+            TraceFormat(ConfigTrace(), "守护神等级[%d]配置重复(%s)", level, fileName);
             continue;
         }
         SNEWDEMON_INFO record;

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "config/ConfigureBase.h"
-#include "config/INewDemonConfig.h"
+#include "include/config/INewDemonConfig.h"
 
 #include <map>
 

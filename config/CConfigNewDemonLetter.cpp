@@ -1,8 +1,8 @@
 #include "config/CConfigNewDemonLetter.h"
 
 #include "config/CScriptSink.h"
-#include "shell/Globals.h"
-#include "shell/TraceFormat.h"
+#include "config/ConfigHub.h"
+#include "common/TraceFormat.h"
 
 #include <cstring>
 
@@ -24,7 +24,7 @@ BOOL CConfigNewDemonLetter::ParseScript(IScriptTable* table, IScriptDocument*, c
         const int id = CScriptSink::CellInt(file, row, 0);
         if (id < 1 || id > LETTERS)
         {
-            TraceFormat(&g_Trace, "书简ID(%d)配置错误", id);
+            TraceFormat(ConfigTrace(), "书简ID(%d)配置错误", id);
             continue;
         }
         SNEWDEMON_LETTER& letter = m_Letters[id - 1];

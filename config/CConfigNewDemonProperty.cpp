@@ -1,8 +1,8 @@
 #include "config/CConfigNewDemonProperty.h"
 
 #include "config/CScriptSink.h"
-#include "shell/Globals.h"
-#include "shell/TraceFormat.h"
+#include "config/ConfigHub.h"
+#include "common/TraceFormat.h"
 
 #include <cstring>
 
@@ -26,7 +26,7 @@ BOOL CConfigNewDemonProperty::ParseScript(IScriptTable* table, IScriptDocument*,
         std::memset(&record, 0, sizeof record);
         record.nID = CScriptSink::CellInt(file, row, 0);
         if (record.nID <= 0)
-            TraceFormat(&g_Trace, "守护神属性(property=%d)ID最好配为正整数!", int(record.nID));
+            TraceFormat(ConfigTrace(), "守护神属性(property=%d)ID最好配为正整数!", int(record.nID));
         record.nColumn3 = CScriptSink::CellInt(file, row, 3);
         record.nColumn4 = CScriptSink::CellInt(file, row, 4);
         CScriptSink::CellText(file, row, 1, record.szName, NAME_TAKES);
@@ -44,7 +44,7 @@ BOOL CConfigNewDemonProperty::ParseScript(IScriptTable* table, IScriptDocument*,
         // Bounds 0 and 1 are not compared.
         for (int j = 2; j <= 5; ++j)
             if (record.nBounds[j] <= record.nBounds[j - 1])
-                TraceFormat(&g_Trace, "守护神属性(%d)数值区间[%d][%d,%d]错误,麻烦检查!", int(record.nID), j,
+                TraceFormat(ConfigTrace(), "守护神属性(%d)数值区间[%d][%d,%d]错误,麻烦检查!", int(record.nID), j,
                             int(record.nBounds[j - 1]), int(record.nBounds[j]));
         m_Properties[record.nID] = record;
     }

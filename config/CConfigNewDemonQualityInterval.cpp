@@ -1,8 +1,8 @@
 #include "config/CConfigNewDemonQualityInterval.h"
 
 #include "config/CScriptSink.h"
-#include "shell/Globals.h"
-#include "shell/TraceFormat.h"
+#include "config/ConfigHub.h"
+#include "common/TraceFormat.h"
 
 #include <climits>
 #include <cstring>
@@ -24,7 +24,7 @@ BOOL CConfigNewDemonQualityInterval::ParseScript(IScriptTable* table, IScriptDoc
         const int quality = CScriptSink::CellInt(file, row, 0);
         if (quality < 1 || quality > SIZE)
         {
-            TraceFormat(&g_Trace, "品质区间(%d)配置错误", quality);
+            TraceFormat(ConfigTrace(), "品质区间(%d)配置错误", quality);
             continue;
         }
         for (int c = 0; c < SIZE; ++c)

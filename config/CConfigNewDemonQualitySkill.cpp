@@ -1,8 +1,8 @@
 #include "config/CConfigNewDemonQualitySkill.h"
 
 #include "config/CScriptSink.h"
-#include "shell/Globals.h"
-#include "shell/TraceFormat.h"
+#include "config/ConfigHub.h"
+#include "common/TraceFormat.h"
 
 CConfigNewDemonQualitySkill::CConfigNewDemonQualitySkill()
 {
@@ -30,7 +30,7 @@ BOOL CConfigNewDemonQualitySkill::ParseScript(IScriptTable* table, IScriptDocume
         const int quality = CScriptSink::CellInt(file, row, 0);
         if (quality < 1 || quality > QUALITIES)
         {
-            TraceFormat(&g_Trace, "品质区间(%d)配置错误", quality);
+            TraceFormat(ConfigTrace(), "品质区间(%d)配置错误", quality);
             continue;
         }
         // The count is the file's word; pairs that start past the row's end

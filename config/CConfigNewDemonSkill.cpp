@@ -1,8 +1,8 @@
 #include "config/CConfigNewDemonSkill.h"
 
 #include "config/CScriptSink.h"
-#include "shell/Globals.h"
-#include "shell/TraceFormat.h"
+#include "config/ConfigHub.h"
+#include "common/TraceFormat.h"
 
 #include <cstring>
 
@@ -49,7 +49,7 @@ BOOL CConfigNewDemonSkill::ParseScript(IScriptTable* table, IScriptDocument*, co
     {
         const int id = Cell(file, row, 0);
         if (id <= 0)
-            TraceFormat(&g_Trace, "守护神技能(%d)最好配为正整数!", id);
+            TraceFormat(ConfigTrace(), "守护神技能(%d)最好配为正整数!", id);
         SNEWDEMON_SKILL& record = m_Skills[id];
         std::memset(&record, 0, sizeof record);
         record.nID = id;
@@ -59,7 +59,7 @@ BOOL CConfigNewDemonSkill::ParseScript(IScriptTable* table, IScriptDocument*, co
         const int quality = record.nQuality;
         if (quality < 1 || quality > QUALITIES)
         {
-            TraceFormat(&g_Trace, "守护神技能(%d)品质(%d)错误,麻烦检查!", id, quality);
+            TraceFormat(ConfigTrace(), "守护神技能(%d)品质(%d)错误,麻烦检查!", id, quality);
             return FALSE;
         }
         // The packed record's arrays are filled through aligned locals.

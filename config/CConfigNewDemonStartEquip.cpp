@@ -1,8 +1,8 @@
 #include "config/CConfigNewDemonStartEquip.h"
 
 #include "config/CScriptSink.h"
-#include "shell/Globals.h"
-#include "shell/TraceFormat.h"
+#include "config/ConfigHub.h"
+#include "common/TraceFormat.h"
 
 #include <cstring>
 
@@ -20,13 +20,13 @@ BOOL CConfigNewDemonStartEquip::ParseScript(IScriptTable* table, IScriptDocument
         record.nID = CScriptSink::CellInt(file, row, 0);
         if (record.nID <= 0)
         {
-            TraceFormat(&g_Trace, "星环物品(%d)配置错误", record.nID);
+            TraceFormat(ConfigTrace(), "星环物品(%d)配置错误", record.nID);
             continue;
         }
         record.nQuality = CScriptSink::CellInt(file, row, 1);
         if (record.nQuality < 1 || record.nQuality > 5)
         {
-            TraceFormat(&g_Trace, "星环物品(%d)品质[%d]配置错误,麻烦检查", record.nID, record.nQuality);
+            TraceFormat(ConfigTrace(), "星环物品(%d)品质[%d]配置错误,麻烦检查", record.nID, record.nQuality);
             record.nQuality = 1;
         }
         for (int i = 0; i < 2; ++i)

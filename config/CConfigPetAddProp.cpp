@@ -1,7 +1,7 @@
 #include "config/CConfigPetAddProp.h"
 
-#include "shell/Globals.h"
-#include "shell/TraceFormat.h"
+#include "config/ConfigHub.h"
+#include "common/TraceFormat.h"
 
 #include <cstring>
 
@@ -22,7 +22,7 @@ BOOL CConfigPetAddProp::OnScriptLoaded(IScriptTable* table, IScriptDocument*, co
         const int id = CellInt(file, row, 1);
         if (level < 1 || level > LEVELS)
         {
-            TraceFormat(&g_Trace, "CConfigPetAddProp脚本配置超出等级限制。");
+            TraceFormat(ConfigTrace(), "CConfigPetAddProp脚本配置超出等级限制。");
             continue;
         }
         std::unique_ptr<SLEVELS>& levels = m_Ids[id];

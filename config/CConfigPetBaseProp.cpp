@@ -1,7 +1,7 @@
 #include "config/CConfigPetBaseProp.h"
 
-#include "shell/Globals.h"
-#include "shell/TraceFormat.h"
+#include "config/ConfigHub.h"
+#include "common/TraceFormat.h"
 
 #include <cstring>
 
@@ -22,7 +22,7 @@ BOOL CConfigPetBaseProp::OnScriptLoaded(IScriptTable* table, IScriptDocument*, c
         const int variation = CellInt(file, row, 1);
         if (variation < 0 || variation >= VARIATIONS)
         {
-            TraceFormat(&g_Trace, "CConfigPetBaseProp脚本配置超出变异等级最大限制。");
+            TraceFormat(ConfigTrace(), "CConfigPetBaseProp脚本配置超出变异等级最大限制。");
             continue;
         }
         std::array<SPET_BASE_PROP, VARIATIONS> records;

@@ -1,7 +1,7 @@
 #include "config/CConfigPetDirection.h"
 
-#include "shell/Globals.h"
-#include "shell/TraceFormat.h"
+#include "config/ConfigHub.h"
+#include "common/TraceFormat.h"
 
 #include <cstring>
 
@@ -29,7 +29,7 @@ BOOL CConfigPetDirection::OnScriptLoaded(IScriptTable* table, IScriptDocument*, 
         CellText(file, row, 18, record.szText, sizeof record.szText);
         record.nColumn19 = CellInt(file, row, 19);
         if (m_Directions.count(record.nID))
-            TraceFormat(&g_Trace, "加载%s脚本,发现数据异常%u", FILE_NAME, static_cast<unsigned>(record.nID));
+            TraceFormat(ConfigTrace(), "加载%s脚本,发现数据异常%u", FILE_NAME, static_cast<unsigned>(record.nID));
         m_Directions[record.nID] = record;
     }
     return TRUE;

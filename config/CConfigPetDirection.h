@@ -3,7 +3,7 @@
 #pragma once
 
 #include "config/CScriptSink.h"
-#include "config/SPET_DIRECTION.h"
+#include "include/config/SPET_DIRECTION.h"
 
 #include <map>
 

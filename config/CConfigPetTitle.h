@@ -2,7 +2,7 @@
 #pragma once
 
 #include "config/CScriptSink.h"
-#include "config/SPET_TITLE.h"
+#include "include/config/SPET_TITLE.h"
 
 #include <map>
 

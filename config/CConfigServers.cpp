@@ -1,7 +1,7 @@
 #include "config/CConfigServers.h"
 
 #include "outside/Novaleaf/IScriptDocument.h"
-#include "shell/Globals.h"
+#include "config/ConfigHub.h"
 
 #include <cstring>
 
@@ -71,7 +71,7 @@ BOOL CConfigServers::OnScriptReloaded(IScriptTable* table, IScriptDocument* docu
 
 BOOL CConfigServers::Load()
 {
-    if (!g.m_pScriptManager)
+    if (!ConfigScriptLoader())
         return FALSE;
     LoadFileQuiet(FILE_NAME);
     return TRUE;

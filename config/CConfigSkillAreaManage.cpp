@@ -1,9 +1,9 @@
 #include "config/CConfigSkillAreaManage.h"
 
 #include "outside/Novaleaf/IScriptDocument.h"
-#include "shell/Globals.h"
-#include "shell/IClientWorld.h"
-#include "things/IThing.h"
+#include "config/ConfigHub.h"
+#include "include/shell/IClientWorld.h"
+#include "include/things/IThing.h"
 
 #include <cstring>
 #include <strings.h>
@@ -73,10 +73,10 @@ const SSKILL_AREA* CConfigSkillAreaManage::GetArea(int mapID) const
 
 BOOL CConfigSkillAreaManage::IsInSkillArea(IThing* object, int list) const
 {
-    if (list < 0 || list > 1 || !object || !g.m_pWorld)
+    if (list < 0 || list > 1 || !object || !ConfigWorld())
         return FALSE;
     // Every thing the client knows stands on the map the world holds.
-    const SSKILL_AREA* area = GetArea(static_cast<int>(g.m_pWorld->GetControllerExtra()));
+    const SSKILL_AREA* area = GetArea(static_cast<int>(ConfigWorld()->GetControllerExtra()));
     if (!area)
         return FALSE;
     DWORD loc = 0;

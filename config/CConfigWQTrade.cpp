@@ -1,8 +1,8 @@
 #include "config/CConfigWQTrade.h"
 
 #include "config/CConfigGoods.h"
-#include "shell/Globals.h"
-#include "shell/TraceFormat.h"
+#include "config/ConfigHub.h"
+#include "common/TraceFormat.h"
 
 const char* const CConfigWQTrade::FILE_NAME = "Data\\Scp\\WQTrade.cse";
 
@@ -35,7 +35,7 @@ BOOL CConfigWQTrade::OnScriptLoaded(IScriptTable* table, IScriptDocument*, const
         const int type = record.nGroup;
         if (type == TYPE_GIFT_PACK && record.SinglePurchaseCount() > 1)
         {
-            TraceFormat(&g_Trace, "配置文件 %s 销售ID= %d 礼包单次购买数量出错，数量不能超过1", FILE_NAME, saleID);
+            TraceFormat(ConfigTrace(), "配置文件 %s 销售ID= %d 礼包单次购买数量出错，数量不能超过1", FILE_NAME, saleID);
             return FALSE;
         }
         if (type == TYPE_LISTED)
@@ -46,19 +46,19 @@ BOOL CConfigWQTrade::OnScriptLoaded(IScriptTable* table, IScriptDocument*, const
             const SSALE_ITEM& item = record.Items[j];
             if (item.nItemID == 0)
             {
-                TraceFormat(&g_Trace, "配置文件 %s 销售ID= %d 礼包内物品数量出错", FILE_NAME, saleID);
+                TraceFormat(ConfigTrace(), "配置文件 %s 销售ID= %d 礼包内物品数量出错", FILE_NAME, saleID);
                 return FALSE;
             }
             if (item.nQuantity > m_Goods.GetGoods(item.nItemID)->nStackLimit)
             {
-                TraceFormat(&g_Trace, "配置文件 %s 销售ID= %d 物品ID= %d超过叠加数量", FILE_NAME, saleID, item.nItemID);
+                TraceFormat(ConfigTrace(), "配置文件 %s 销售ID= %d 物品ID= %d超过叠加数量", FILE_NAME, saleID, item.nItemID);
                 return FALSE;
             }
         }
         SALE_MAP& sales = m_Types[type];
         if (sales.count(saleID))
         {
-            TraceFormat(&g_Trace, "配置文件 %s 销售ID= %d重复", FILE_NAME, saleID);
+            TraceFormat(ConfigTrace(), "配置文件 %s 销售ID= %d重复", FILE_NAME, saleID);
             return FALSE;
         }
         sales[saleID] = record;

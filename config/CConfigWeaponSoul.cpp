@@ -1,7 +1,7 @@
 #include "config/CConfigWeaponSoul.h"
 
-#include "shell/Globals.h"
-#include "shell/TraceFormat.h"
+#include "config/ConfigHub.h"
+#include "common/TraceFormat.h"
 
 #include <array>
 #include <cstdio>
@@ -59,7 +59,7 @@ BOOL CConfigWeaponSoul::ParseDevFile(IScriptTable* table)
         const int column3 = CellInt(file, row, 3);
         if (devs.count(equipID))
         {
-            TraceFormat(&g_Trace, "配置文件 %s 装备ID= %d重复", DEV_FILE, equipID);
+            TraceFormat(ConfigTrace(), "配置文件 %s 装备ID= %d重复", DEV_FILE, equipID);
             return FALSE;
         }
         SWEAPON_SOUL_DEV dev;
@@ -75,7 +75,7 @@ BOOL CConfigWeaponSoul::ParseDevFile(IScriptTable* table)
             int* v = entry.nValues;
             if (std::sscanf(cell, "%d|%d|%d|%d", &v[0], &v[1], &v[2], &v[3]) < 4)
             {
-                TraceFormat(&g_Trace, "配置文件 %s 装备ID= %d 数据有误", DEV_FILE, equipID);
+                TraceFormat(ConfigTrace(), "配置文件 %s 装备ID= %d 数据有误", DEV_FILE, equipID);
                 return FALSE;
             }
         }
@@ -101,7 +101,7 @@ BOOL CConfigWeaponSoul::ParseExpFile(IScriptTable* table)
         auto found = m_Devs.find(equipID);
         if (found == m_Devs.end())
         {
-            TraceFormat(&g_Trace, "配置文件 %s 装备ID= %d  无法找到，与%s文件不匹配", EXP_FILE, equipID, DEV_FILE);
+            TraceFormat(ConfigTrace(), "配置文件 %s 装备ID= %d  无法找到，与%s文件不匹配", EXP_FILE, equipID, DEV_FILE);
             continue;
         }
         LEVEL_EXP exp;
@@ -110,7 +110,7 @@ BOOL CConfigWeaponSoul::ParseExpFile(IScriptTable* table)
             exp[level] = CellInt(file, row, level + 2);
             if (exp[level] > EXP_LIMIT)
             {
-                TraceFormat(&g_Trace, "配置文件 %s 装备ID= %d  经验大于30000", EXP_FILE, equipID);
+                TraceFormat(ConfigTrace(), "配置文件 %s 装备ID= %d  经验大于30000", EXP_FILE, equipID);
                 return FALSE;
             }
         }
@@ -137,7 +137,7 @@ BOOL CConfigWeaponSoul::ParseEffectFile(IScriptTable* table)
         const int type = CellInt(file, row, 0);
         if (m_EffectTypes.count(type))
         {
-            TraceFormat(&g_Trace, "配置文件 %s 效果类型重复,效果类型ID:%d", EFFECT_FILE, type);
+            TraceFormat(ConfigTrace(), "配置文件 %s 效果类型重复,效果类型ID:%d", EFFECT_FILE, type);
             continue;
         }
         SWEAPON_SOUL_EFFECT_TYPE record;

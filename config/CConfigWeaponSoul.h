@@ -5,7 +5,7 @@
 #pragma once
 
 #include "config/CScriptSink.h"
-#include "config/SWEAPON_SOUL.h"
+#include "include/config/SWEAPON_SOUL.h"
 
 #include <map>
 

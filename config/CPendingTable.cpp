@@ -1,20 +1,20 @@
 #include "config/CPendingTable.h"
 
 #include "outside/Novaleaf/IScriptLoader.h"
-#include "shell/Globals.h"
-#include "shell/TraceFormat.h"
+#include "config/ConfigHub.h"
+#include "common/TraceFormat.h"
 
 BOOL CPendingTable::Load()
 {
-    if (!g.m_pScriptManager)
+    if (!ConfigScriptLoader())
         return FALSE;
     for (int i = 0; i < m_Table.nFileCount; ++i)
     {
         const char* path = m_Table.pFiles[i];
-        if (g.m_pScriptManager->LoadScript(path, this) || m_Table.bNeverFails)
+        if (ConfigScriptLoader()->LoadScript(path, this) || m_Table.bNeverFails)
             continue;
         if (m_Table.pszFailTrace)
-            TraceFormat(&g_Trace, m_Table.pszFailTrace, path);
+            TraceFormat(ConfigTrace(), m_Table.pszFailTrace, path);
         return FALSE;
     }
     return TRUE;

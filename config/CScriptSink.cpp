@@ -1,26 +1,26 @@
 #include "config/CScriptSink.h"
 
 #include "outside/Novaleaf/IScriptLoader.h"
-#include "shell/Globals.h"
-#include "shell/TraceFormat.h"
+#include "config/ConfigHub.h"
+#include "common/TraceFormat.h"
 
 #include <cstring>
 
 BOOL CScriptSink::LoadFile(const char* path)
 {
-    if (!g.m_pScriptManager)
+    if (!ConfigScriptLoader())
         return FALSE;
-    if (g.m_pScriptManager->LoadScript(path, this))
+    if (ConfigScriptLoader()->LoadScript(path, this))
         return TRUE;
-    TraceFormat(&g_Trace, "加载%s脚本不成功！", path);
+    TraceFormat(ConfigTrace(), "加载%s脚本不成功！", path);
     return FALSE;
 }
 
 BOOL CScriptSink::LoadFileQuiet(const char* path)
 {
-    if (!g.m_pScriptManager)
+    if (!ConfigScriptLoader())
         return FALSE;
-    return g.m_pScriptManager->LoadScript(path, this) ? TRUE : FALSE;
+    return ConfigScriptLoader()->LoadScript(path, this) ? TRUE : FALSE;
 }
 
 int CScriptSink::CellInt(const CScriptValue& file, int row, int column)

@@ -2,8 +2,8 @@
 
 #include "config/RandomSource.h"
 #include "outside/Novaleaf/IScriptLoader.h"
-#include "shell/Globals.h"
-#include "shell/TraceFormat.h"
+#include "config/ConfigHub.h"
+#include "common/TraceFormat.h"
 
 namespace
 {
@@ -31,18 +31,18 @@ BOOL ConfigureBase::Create(const char* szScriptFileName)
 {
     if (!szScriptFileName)
     {
-        TraceFormat(&g_Trace, "ConfigureBase::Create(NULL==szScriptFileName)");
+        TraceFormat(ConfigTrace(), "ConfigureBase::Create(NULL==szScriptFileName)");
         return FALSE;
     }
-    IScriptLoader* pScript = g.m_pScriptManager;
+    IScriptLoader* pScript = ConfigScriptLoader();
     if (!pScript)
     {
-        TraceFormat(&g_Trace, "ConfigureBase::Create(NULL==pScript)");
+        TraceFormat(ConfigTrace(), "ConfigureBase::Create(NULL==pScript)");
         return FALSE;
     }
     if (!pScript->LoadScript(szScriptFileName, this))
     {
-        TraceFormat(&g_Trace, "ConfigureBase::Create(%s)", szScriptFileName);
+        TraceFormat(ConfigTrace(), "ConfigureBase::Create(%s)", szScriptFileName);
         return FALSE;
     }
     return TRUE;

@@ -1,6 +1,6 @@
 #include "config/PetEquipProp.h"
 
-#include "config/SEQUIPMENT_CONFIG.h"
+#include "include/config/SEQUIPMENT_CONFIG.h"
 
 namespace
 {

@@ -3,6 +3,8 @@
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 "$top/scripts/setup.sh"
+# The modules keep to their include directions.
+"$top/scripts/check-includes.sh"
 
 # The benchmarks are built with the plain build (run them from build/bin).
 "$top/scripts/build.sh" build -DCLIENT_TESTS=ON -DCLIENT_BENCH=ON

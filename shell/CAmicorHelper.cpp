@@ -2,7 +2,7 @@
 #include "outside/Amicor/IFriendSystem.h"
 #include "outside/Amicor/IFriendSystem2.h"
 #include "outside/Amicor/IFriendSystem3.h"
-#include "shell/LibraryBinding.h"
+#include "common/LibraryBinding.h"
 
 CAmicorHelper::~CAmicorHelper()
 {

@@ -1,6 +1,6 @@
 #include "shell/CBartrelHelper.h"
 #include "outside/Bartrel/INpcTradeSystem.h"
-#include "shell/LibraryBinding.h"
+#include "common/LibraryBinding.h"
 
 CBartrelHelper::~CBartrelHelper()
 {

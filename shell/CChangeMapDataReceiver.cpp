@@ -1,7 +1,7 @@
 #include "shell/CChangeMapDataReceiver.h"
 #include "shell/Globals.h"
-#include "shell/ServerMessages.h"
-#include "shell/TraceFormat.h"
+#include "include/shell/ServerMessages.h"
+#include "common/TraceFormat.h"
 
 #include <cstdio>
 

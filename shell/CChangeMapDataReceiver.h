@@ -1,7 +1,7 @@
 // Map changes ordered by the server.
 #pragma once
 
-#include "shell/IDataReceiver.h"
+#include "include/shell/IDataReceiver.h"
 
 class CChangeMapDataReceiver : public IDataReceiver
 {

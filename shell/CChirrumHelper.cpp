@@ -1,6 +1,6 @@
 #include "shell/CChirrumHelper.h"
 #include "outside/Chirrum/IChatService.h"
-#include "shell/LibraryBinding.h"
+#include "common/LibraryBinding.h"
 
 CChirrumHelper::~CChirrumHelper()
 {

@@ -3,7 +3,7 @@
 #include "outside/Steerly/IController.h"
 #include "outside/Tickrow/ITimerAxis.h"
 #include "shell/Globals.h"
-#include "shell/ServerMessages.h"
+#include "include/shell/ServerMessages.h"
 
 void CClientWorld::Clear()
 {

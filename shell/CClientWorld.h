@@ -9,7 +9,7 @@
 #include "shell/CPublicContextDataReceiver.h"
 #include "shell/CThingTable.h"
 #include "shell/CWorldActionSink.h"
-#include "shell/IClientWorld.h"
+#include "include/shell/IClientWorld.h"
 
 class CClientWorld : public IClientWorld
 {

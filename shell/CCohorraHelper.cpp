@@ -1,6 +1,6 @@
 #include "shell/CCohorraHelper.h"
 #include "outside/Cohorra/ITeamModule.h"
-#include "shell/LibraryBinding.h"
+#include "common/LibraryBinding.h"
 
 CCohorraHelper::~CCohorraHelper()
 {

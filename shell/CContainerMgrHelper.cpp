@@ -1,6 +1,6 @@
 #include "shell/CContainerMgrHelper.h"
 #include "outside/Holdcask/IContainerManager.h"
-#include "shell/LibraryBinding.h"
+#include "common/LibraryBinding.h"
 
 CContainerMgrHelper::~CContainerMgrHelper()
 {

@@ -2,7 +2,7 @@
 // the context, an unknown uid goes to the thing factory.
 #pragma once
 
-#include "shell/IDataReceiver.h"
+#include "include/shell/IDataReceiver.h"
 
 struct IThing;
 struct IThingFactory;

@@ -1,6 +1,6 @@
 #include "shell/CControllerHelper.h"
 #include "outside/Steerly/IController.h"
-#include "shell/LibraryBinding.h"
+#include "common/LibraryBinding.h"
 
 CControllerHelper::~CControllerHelper()
 {

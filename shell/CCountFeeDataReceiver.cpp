@@ -1,8 +1,8 @@
 #include "shell/CCountFeeDataReceiver.h"
-#include "shell/CColor565.h"
+#include "common/CColor565.h"
 #include "shell/Globals.h"
-#include "shell/ServerMessages.h"
-#include "shell/TraceFormat.h"
+#include "include/shell/ServerMessages.h"
+#include "common/TraceFormat.h"
 
 #include <cstring>
 

@@ -1,7 +1,7 @@
 // The remaining play time, shown in the status line.
 #pragma once
 
-#include "shell/IDataReceiver.h"
+#include "include/shell/IDataReceiver.h"
 
 class CCountFeeDataReceiver : public IDataReceiver
 {

@@ -1,6 +1,6 @@
 #include "shell/CCrashReportSink.h"
 #include "shell/Globals.h"
-#include "things/IActor.h"
+#include "include/things/IActor.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,6 +1,6 @@
 #include "shell/CDisplayMode.h"
 #include "shell/Globals.h"
-#include "shell/TraceFormat.h"
+#include "common/TraceFormat.h"
 
 #include <cstdlib>
 #include <cstring>

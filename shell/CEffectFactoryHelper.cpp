@@ -1,6 +1,6 @@
 #include "shell/CEffectFactoryHelper.h"
 #include "outside/Glimmar/IEffectFactory.h"
-#include "shell/LibraryBinding.h"
+#include "common/LibraryBinding.h"
 
 CEffectFactoryHelper::~CEffectFactoryHelper()
 {

@@ -1,6 +1,6 @@
 #include "shell/CEventServerHelper.h"
 #include "outside/Bellvar/IEventServer.h"
-#include "shell/LibraryBinding.h"
+#include "common/LibraryBinding.h"
 
 CEventServerHelper::~CEventServerHelper()
 {

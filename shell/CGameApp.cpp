@@ -9,7 +9,7 @@
 #include "shell/CTimerAxisTunner.h"
 #include "shell/Globals.h"
 #include "shell/SystemInfo.h"
-#include "shell/TraceFormat.h"
+#include "common/TraceFormat.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -13,9 +13,9 @@
 //   holders and the chat manager, made after it, are gone already.
 #pragma once
 
-#include "shell/CColor565.h"
+#include "common/CColor565.h"
 #include "shell/CCursorLayer.h"
-#include "shell/IGameApp.h"
+#include "include/shell/IGameApp.h"
 
 #include <atomic>
 

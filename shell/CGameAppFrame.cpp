@@ -9,7 +9,7 @@
 #include "shell/CChatMgr.h"
 #include "shell/CGameApp.h"
 #include "shell/Globals.h"
-#include "things/IActor.h"
+#include "include/things/IActor.h"
 
 #include <cstdio>
 

@@ -1,8 +1,9 @@
 #include "shell/CGlobal.h"
-#include "config/CConfigManager.h"
+#include "include/config/ConfigLibrary.h"
+#include "include/config/IConfigManager.h"
 #include "shell/CurrentMapId.h"
 #include "shell/Globals.h"
-#include "shell/TraceFormat.h"
+#include "common/TraceFormat.h"
 
 #include <cstdio>
 
@@ -183,9 +184,9 @@ BOOL CGlobal::Create(HINSTANCE, const char* workDir, HWND window, ICanvas* canva
     TraceFormat(&g_Trace, "Finish g_SkillHelper.Create");
 
     TraceFormat(&g_Trace, "Start load all script");
-    if (!g_ConfigManager.LoadAll())
+    if (!LoadAllConfiguration())
         return Fail("load all script failed!");
-    m_pConfigManager = &g_ConfigManager;
+    m_pConfigManager = GetConfigManager();
     TraceFormat(&g_Trace, "Finish load all script");
 
     TraceFormat(&g_Trace, "Start item factory Create");
@@ -279,7 +280,7 @@ int CurrentMapId::s_nMapId = 0;
 
 BOOL CurrentMapId::Set(int mapId)
 {
-    if (!g.m_pConfigManager || !g.GetSoundSystem() || !g_ConfigManager.GetMapInfo(mapId))
+    if (!g.m_pConfigManager || !g.GetSoundSystem() || !GetConfigManager()->GetMapInfo(mapId))
         return FALSE;
     s_nMapId = mapId;
     return TRUE;

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "shell/CClientWorld.h"
-#include "shell/IGlobal.h"
+#include "include/shell/IGlobal.h"
 
 class CGlobal : public IGlobal
 {

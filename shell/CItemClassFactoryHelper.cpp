@@ -1,6 +1,6 @@
 #include "shell/CItemClassFactoryHelper.h"
 #include "outside/Groundel/IItemClassFactory.h"
-#include "shell/LibraryBinding.h"
+#include "common/LibraryBinding.h"
 
 CItemClassFactoryHelper::~CItemClassFactoryHelper()
 {

@@ -1,6 +1,6 @@
 #include "shell/CKinfoldHelper.h"
 #include "outside/Kinfold/IClanSystem.h"
-#include "shell/LibraryBinding.h"
+#include "common/LibraryBinding.h"
 
 CKinfoldHelper::~CKinfoldHelper()
 {

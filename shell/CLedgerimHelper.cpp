@@ -1,6 +1,6 @@
 #include "shell/CLedgerimHelper.h"
 #include "outside/Ledgerim/IAccountSystem.h"
-#include "shell/LibraryBinding.h"
+#include "common/LibraryBinding.h"
 
 CLedgerimHelper::~CLedgerimHelper()
 {

@@ -2,7 +2,7 @@
 #include "outside/Hollin/ILoginProxy.h"
 #include "outside/cafegate_client_api/CafeLink.h"
 #include "shell/Globals.h"
-#include "shell/TraceFormat.h"
+#include "common/TraceFormat.h"
 
 #include <cstring>
 #include <string>

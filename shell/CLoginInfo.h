@@ -2,7 +2,7 @@
 #pragma once
 
 #include "platform/include/windows.h"
-#include "shell/ILoginInfo.h"
+#include "include/shell/ILoginInfo.h"
 
 struct ILoginProxy;
 

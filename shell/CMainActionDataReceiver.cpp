@@ -1,9 +1,9 @@
 #include "shell/CMainActionDataReceiver.h"
 #include "shell/Globals.h"
-#include "shell/IThingTable.h"
-#include "shell/ServerMessages.h"
-#include "shell/TraceFormat.h"
-#include "things/IThing.h"
+#include "include/shell/IThingTable.h"
+#include "include/shell/ServerMessages.h"
+#include "common/TraceFormat.h"
+#include "include/things/IThing.h"
 
 BOOL CMainActionDataReceiver::OnReceived(const void* data, DWORD length)
 {

@@ -1,7 +1,7 @@
 // Server main actions: the rest of the message goes to the thing it names.
 #pragma once
 
-#include "shell/IDataReceiver.h"
+#include "include/shell/IDataReceiver.h"
 
 class CMainActionDataReceiver : public IDataReceiver
 {

@@ -1,13 +1,13 @@
 #include "shell/CMapHolder.h"
-#include "config/IConfigManager.h"
-#include "config/SMAP_INFO.h"
+#include "include/config/IConfigManager.h"
+#include "include/config/SMAP_INFO.h"
 #include "outside/Chartel/IMapScene.h"
 #include "outside/Packwold/IPackwold.h"
 #include "outside/Pictrel/IBitmap.h"
 #include "platform/include/PlatformControl.h"
 #include "shell/CurrentMapId.h"
 #include "shell/Globals.h"
-#include "shell/TraceFormat.h"
+#include "common/TraceFormat.h"
 
 #include <sys/stat.h>
 

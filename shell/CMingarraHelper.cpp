@@ -1,6 +1,6 @@
 #include "shell/CMingarraHelper.h"
 #include "outside/Mingarra/IInteractSystem.h"
-#include "shell/LibraryBinding.h"
+#include "common/LibraryBinding.h"
 
 CMingarraHelper::~CMingarraHelper()
 {

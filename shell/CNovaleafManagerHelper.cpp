@@ -1,6 +1,6 @@
 #include "shell/CNovaleafManagerHelper.h"
 #include "outside/Novaleaf/IScriptLoader.h"
-#include "shell/LibraryBinding.h"
+#include "common/LibraryBinding.h"
 
 CNovaleafManagerHelper::~CNovaleafManagerHelper()
 {

@@ -1,6 +1,6 @@
 #include "shell/CPKSystemHelper.h"
 #include "outside/Fraymark/IPKSystem.h"
-#include "shell/LibraryBinding.h"
+#include "common/LibraryBinding.h"
 
 CPKSystemHelper::~CPKSystemHelper()
 {

@@ -1,6 +1,6 @@
-#include "shell/CPackwoldHelper.h"
+#include "include/shell/CPackwoldHelper.h"
 #include "outside/Packwold/IPackwold.h"
-#include "shell/LibraryBinding.h"
+#include "common/LibraryBinding.h"
 
 namespace {
 const HolderSpec kPackwoldHolder = {

@@ -1,6 +1,6 @@
 #include "shell/CPlaycoreHelper.h"
 #include "outside/Playcore/Playcore.h"
-#include "shell/LibraryBinding.h"
+#include "common/LibraryBinding.h"
 
 CPlaycoreHelper::~CPlaycoreHelper()
 {

@@ -1,6 +1,6 @@
 #include "shell/CPrivateContextDataReceiver.h"
-#include "things/IThing.h"
-#include "things/IThingFactory.h"
+#include "include/things/IThing.h"
+#include "include/things/IThingFactory.h"
 
 void CPrivateContextDataReceiver::SetContext(IThing* thing, const void* context, int length)
 {

@@ -1,6 +1,6 @@
 #include "shell/CRecharraHelper.h"
 #include "outside/Recharra/ICooldownSystem.h"
-#include "shell/LibraryBinding.h"
+#include "common/LibraryBinding.h"
 
 CRecharraHelper::~CRecharraHelper()
 {

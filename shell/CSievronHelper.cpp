@@ -1,6 +1,6 @@
 #include "shell/CSievronHelper.h"
 #include "outside/Sievron/IWordFilter.h"
-#include "shell/LibraryBinding.h"
+#include "common/LibraryBinding.h"
 
 BOOL CSievronHelper::Create()
 {

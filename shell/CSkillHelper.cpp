@@ -1,6 +1,6 @@
 #include "shell/CSkillHelper.h"
 #include "outside/Dextrell/ISkillManager.h"
-#include "shell/LibraryBinding.h"
+#include "common/LibraryBinding.h"
 
 CSkillHelper::~CSkillHelper()
 {

@@ -1,6 +1,6 @@
 #include "shell/CSoundHelper.h"
 #include "outside/Sonnary/ISoundSystem.h"
-#include "shell/LibraryBinding.h"
+#include "common/LibraryBinding.h"
 
 CSoundHelper::~CSoundHelper()
 {

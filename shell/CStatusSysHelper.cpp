@@ -1,6 +1,6 @@
 #include "shell/CStatusSysHelper.h"
 #include "outside/Condara/IStatusSystem.h"
-#include "shell/LibraryBinding.h"
+#include "common/LibraryBinding.h"
 
 CStatusSysHelper::~CStatusSysHelper()
 {

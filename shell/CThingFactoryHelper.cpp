@@ -1,6 +1,6 @@
 #include "shell/CThingFactoryHelper.h"
-#include "shell/LibraryBinding.h"
-#include "things/IThingFactory.h"
+#include "common/LibraryBinding.h"
+#include "include/things/IThingFactory.h"
 
 CThingFactoryHelper::~CThingFactoryHelper()
 {

@@ -1,5 +1,5 @@
 #include "shell/CThingTable.h"
-#include "things/IThing.h"
+#include "include/things/IThing.h"
 
 namespace {
 const unsigned long long kPrimes[] = {

@@ -2,7 +2,7 @@
 // chained buckets whose count grows through a fixed list of primes.
 #pragma once
 
-#include "shell/IThingTable.h"
+#include "include/shell/IThingTable.h"
 
 #include <vector>
 

@@ -2,7 +2,7 @@
 #include "outside/Tickrow/ITimerAxis.h"
 #include "outside/Tickrow/ITimerAxisAux.h"
 #include "shell/Globals.h"
-#include "shell/TraceFormat.h"
+#include "common/TraceFormat.h"
 
 CTimerAxisTunner g_TimerAxisTunner;
 

@@ -1,6 +1,6 @@
 #include "shell/CTonicarHelper.h"
 #include "outside/Tonicar/IMedicineSystem.h"
-#include "shell/LibraryBinding.h"
+#include "common/LibraryBinding.h"
 
 CTonicarHelper::~CTonicarHelper()
 {

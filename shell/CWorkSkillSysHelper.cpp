@@ -1,6 +1,6 @@
 #include "shell/CWorkSkillSysHelper.h"
 #include "outside/Craftlin/IWorkSkillSystem.h"
-#include "shell/LibraryBinding.h"
+#include "common/LibraryBinding.h"
 
 CWorkSkillSysHelper::~CWorkSkillSysHelper()
 {

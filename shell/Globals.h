@@ -10,7 +10,7 @@
 #include "shell/CLoginInfo.h"
 #include "shell/CMapHolder.h"
 #include "shell/Holders.h"
-#include "shell/ITraceHelper.h"
+#include "include/shell/ITraceHelper.h"
 
 #include <atomic>
 

@@ -10,8 +10,8 @@
 #include "shell/FrameRegion.h"
 #include "shell/Globals.h"
 #include "shell/Screenshot.h"
-#include "shell/TraceFormat.h"
-#include "things/INetLink.h"
+#include "common/TraceFormat.h"
+#include "include/things/INetLink.h"
 
 #include <cinttypes>
 #include <cstdio>

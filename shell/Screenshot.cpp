@@ -1,7 +1,7 @@
 #include "shell/Screenshot.h"
 #include "outside/Pictrel/ICanvas.h"
 #include "outside/ijl15/ijl15.h"
-#include "shell/CColor565.h"
+#include "common/CColor565.h"
 #include "shell/Globals.h"
 
 #include <cstring>

@@ -2,7 +2,7 @@
 // destructors run in the reverse order at exit.
 #include "shell/Globals.h"
 
-#include "config/CConfigManager.h"
+#include "include/config/ConfigLibrary.h"
 #include "shell/CFrameButtonHandler.h"
 #include "shell/CFrameButtons.h"
 #include "shell/CProfileManager.h"
@@ -16,9 +16,9 @@ CMapHolder g_MapHolder;
 ITraceHelper g_TraceHelper;
 CCriticalSection g_CriticalSection;
 CGameApp g_GameApp;
-// The library holders, with the configuration manager in second place.
+// The library holders (the configuration manager, second among them, lives in
+// the configuration library).
 CThingFactoryHelper g_ThingFactoryHelper;
-CConfigManager g_ConfigManager;
 CNovaleafManagerHelper NovaleafManagerHelper;
 CItemClassFactoryHelper g_ItemClassFactoryHelper;
 CEventServerHelper m_EventServerHelper;
@@ -54,6 +54,11 @@ struct CProfileLogLifetime
 CProfileNode g_ProfileRoot("_ROOT_", nullptr);
 CLoginInfo g_LoginInfo;
 ITraceHelper g_Trace;
+// The configuration tables reach the hub and the trace through these.
+namespace
+{
+const bool s_ConfigHubSet = (SetConfigHub(&g, &g_Trace), true);
+} // namespace
 CCrashReportSink g_CrashReportSink;
 // The main window's caption buttons and what their clicks do.
 CFrameButtons g_FrameButtons;

@@ -1,9 +1,9 @@
 #include "shell/SystemInfo.h"
 #include "outside/Tickrow/ITimerAxisAux.h"
 #include "platform/include/PlatformControl.h"
-#include "shell/CTimerAxisHelper.h"
+#include "include/shell/CTimerAxisHelper.h"
 #include "shell/Globals.h"
-#include "shell/TraceFormat.h"
+#include "common/TraceFormat.h"
 
 #include <cstdio>
 #include <cstdlib>

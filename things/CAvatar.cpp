@@ -1,8 +1,8 @@
 #include "things/CAvatar.h"
-#include "config/IConfigManager.h"
-#include "config/SEQUIPMENT_CONFIG.h"
+#include "include/config/IConfigManager.h"
+#include "include/config/SEQUIPMENT_CONFIG.h"
 #include "outside/Glimmar/IEffectFactory.h"
-#include "shell/TraceFormat.h"
+#include "common/TraceFormat.h"
 #include "things/CThingFacade.h"
 #include "things/ThingGlobals.h"
 

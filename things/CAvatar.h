@@ -8,8 +8,8 @@
 #pragma once
 
 #include "things/CEquipment.h"
-#include "things/IAvatar.h"
-#include "things/SGUID.h"
+#include "include/things/IAvatar.h"
+#include "include/things/SGUID.h"
 
 class CAvatar final : public CEquipment, public IAvatar
 {

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "things/CThingClassInfo.h"
-#include "things/IBox.h"
+#include "include/things/IBox.h"
 
 #include <vector>
 

@@ -1,14 +1,14 @@
 #include "things/CBoxPopedomManager.h"
 #include "outside/Bellvar/IEvent.h"
 #include "outside/Bellvar/IEventServer.h"
-#include "shell/IGlobal.h"
+#include "include/shell/IGlobal.h"
 #include "things/CLibrarySubscriptions.h"
 #include "things/CThingFacade.h"
-#include "things/IActor.h"
-#include "things/IBox.h"
-#include "things/IThingClass.h"
+#include "include/things/IActor.h"
+#include "include/things/IBox.h"
+#include "include/things/IThingClass.h"
 #include "things/ThingGlobals.h"
-#include "things/ThingMessages.h"
+#include "include/things/ThingMessages.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "things/CBufferArchive.h"
 #include "outside/Basemix/Basemix.h"
-#include "shell/TraceFormat.h"
+#include "common/TraceFormat.h"
 #include "things/ThingGlobals.h"
 
 #include <cstring>

@@ -1,7 +1,7 @@
 // IArchive over a buffer the caller owns.
 #pragma once
 
-#include "things/IArchive.h"
+#include "include/things/IArchive.h"
 
 class CBufferArchive : public IArchive
 {

@@ -2,14 +2,14 @@
 #include "outside/Chartel/IMapScene.h"
 #include "outside/Groundel/IItemClassFactory.h"
 #include "outside/Groundel/IMapItemView.h"
-#include "shell/IThingTable.h"
-#include "shell/TraceFormat.h"
+#include "include/shell/IThingTable.h"
+#include "common/TraceFormat.h"
 #include "things/CMapItemViewHelper.h"
 #include "things/CThingFacade.h"
-#include "things/IThingVisitor.h"
+#include "include/things/IThingVisitor.h"
 #include "things/ThingEvents.h"
 #include "things/ThingGlobals.h"
-#include "things/ThingMessages.h"
+#include "include/things/ThingMessages.h"
 
 #include <cstring>
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "things/CThingClassInfo.h"
-#include "things/IChunnel.h"
+#include "include/things/IChunnel.h"
 
 #pragma pack(push, 1)
 struct SCHUNNEL_PROPERTY

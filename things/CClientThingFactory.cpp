@@ -1,13 +1,13 @@
 #include "things/CClientThingFactory.h"
 #include "things/CMetasoulManager.h"
-#include "shell/TraceFormat.h"
+#include "common/TraceFormat.h"
 #include "things/CBoxPopedomManager.h"
 #include "things/CLibrarySubscriptions.h"
-#include "things/IMonster.h"
-#include "things/IThingClass.h"
+#include "include/things/IMonster.h"
+#include "include/things/IThingClass.h"
 #include "things/ThingCreators.h"
 #include "things/ThingGlobals.h"
-#include "things/ThingMessages.h"
+#include "include/things/ThingMessages.h"
 
 namespace
 {

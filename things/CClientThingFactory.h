@@ -1,7 +1,7 @@
 // IThingFactory: dispatches by class id to the creator tables.
 #pragma once
 
-#include "things/IThingFactory.h"
+#include "include/things/IThingFactory.h"
 
 class CClientThingFactory final : public IThingFactory
 {

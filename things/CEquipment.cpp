@@ -1,14 +1,14 @@
 #include "things/CEquipment.h"
-#include "config/IConfigManager.h"
-#include "config/SEQUIPMENT_CONFIG.h"
+#include "include/config/IConfigManager.h"
+#include "include/config/SEQUIPMENT_CONFIG.h"
 #include "outside/Glimmar/IEffectFactory.h"
-#include "shell/TraceFormat.h"
+#include "common/TraceFormat.h"
 #include "things/CMetasoulManager.h"
 #include "things/CThingFacade.h"
-#include "things/ICreature.h"
-#include "things/IMetasoul.h"
+#include "include/things/ICreature.h"
+#include "include/things/IMetasoul.h"
 #include "things/ThingGlobals.h"
-#include "things/ThingMessages.h"
+#include "include/things/ThingMessages.h"
 
 #include <cstdio>
 

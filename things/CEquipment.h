@@ -16,7 +16,7 @@
 
 #include "things/CGoodsBase.h"
 #include "things/GoodsTypes.h"
-#include "things/IEquipment.h"
+#include "include/things/IEquipment.h"
 
 struct SEQUIPMENT_CONFIG;
 

@@ -1,5 +1,5 @@
 #include "things/CEudemonSkill.h"
-#include "shell/TraceFormat.h"
+#include "common/TraceFormat.h"
 #include "things/ThingGlobals.h"
 
 int CEudemonSkill::GetPropNum(DWORD id)

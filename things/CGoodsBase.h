@@ -4,9 +4,9 @@
 #pragma once
 
 #include "things/CThingClassInfo.h"
-#include "things/IMapThing.h"
-#include "things/ThingTypes.h"
-#include "things/IThingVisitor.h"
+#include "include/things/IMapThing.h"
+#include "include/things/ThingTypes.h"
+#include "include/things/IThingVisitor.h"
 #include "things/ThingEvents.h"
 
 #include <cstring>

@@ -1,8 +1,8 @@
 #include "things/CGradedEquipment.h"
-#include "config/IConfigManager.h"
-#include "config/SEQUIPMENT_CONFIG.h"
+#include "include/config/IConfigManager.h"
+#include "include/config/SEQUIPMENT_CONFIG.h"
 #include "things/CThingFacade.h"
-#include "things/ICreature.h"
+#include "include/things/ICreature.h"
 #include "things/ThingGlobals.h"
 
 #include <cstdio>

@@ -1,7 +1,7 @@
 #include "things/CMapItemViewHelper.h"
 #include "outside/Chartel/IMapScene.h"
 #include "outside/Groundel/IMapItemView.h"
-#include "shell/CColor565.h"
+#include "common/CColor565.h"
 #include "things/CThingFacade.h"
 #include "things/ThingGlobals.h"
 

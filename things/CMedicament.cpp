@@ -1,7 +1,7 @@
 #include "things/CMedicament.h"
-#include "shell/TraceFormat.h"
+#include "common/TraceFormat.h"
 #include "things/ThingGlobals.h"
-#include "things/ThingMessages.h"
+#include "include/things/ThingMessages.h"
 
 namespace
 {

@@ -4,7 +4,7 @@
 
 #include "things/CGoodsBase.h"
 #include "things/GoodsTypes.h"
-#include "things/IMedicament.h"
+#include "include/things/IMedicament.h"
 
 class CMedicament : public CGoodsBase<IMedicament>
 {

@@ -1,8 +1,8 @@
 #include "things/CMetasoul.h"
 #include "outside/Glimmar/IEffectFactory.h"
 #include "things/CThingFacade.h"
-#include "things/ICreature.h"
-#include "things/IThingClass.h"
+#include "include/things/ICreature.h"
+#include "include/things/IThingClass.h"
 #include "things/ThingGlobals.h"
 
 #include <cstdio>

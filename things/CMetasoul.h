@@ -3,7 +3,7 @@
 #pragma once
 
 #include "things/GoodsTypes.h"
-#include "things/IMetasoul.h"
+#include "include/things/IMetasoul.h"
 
 class CMetasoul final : public IMetasoul
 {

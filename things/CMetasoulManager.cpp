@@ -1,7 +1,7 @@
 #include "things/CMetasoulManager.h"
 #include "things/CMetasoul.h"
 #include "things/CThingFacade.h"
-#include "things/IGoods.h"
+#include "include/things/IGoods.h"
 #include "things/ThingGlobals.h"
 
 CMetasoulManager g_MetasoulManager;

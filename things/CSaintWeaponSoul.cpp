@@ -1,6 +1,6 @@
 #include "things/CSaintWeaponSoul.h"
-#include "config/IConfigManager.h"
-#include "config/SWEAPON_SOUL.h"
+#include "include/config/IConfigManager.h"
+#include "include/config/SWEAPON_SOUL.h"
 #include "outside/Glimmar/IEffectFactory.h"
 #include "things/CThingFacade.h"
 #include "things/ThingGlobals.h"

@@ -4,15 +4,15 @@
 #include "outside/Groundel/IMapItemView.h"
 #include "outside/Panelry/Panelry.h"
 #include "outside/Pictrel/IBitmap.h"
-#include "shell/CColor565.h"
-#include "shell/IGlobal.h"
-#include "shell/IThingTable.h"
-#include "shell/TraceFormat.h"
+#include "common/CColor565.h"
+#include "include/shell/IGlobal.h"
+#include "include/shell/IThingTable.h"
+#include "common/TraceFormat.h"
 #include "things/CThingFacade.h"
-#include "things/IThingVisitor.h"
+#include "include/things/IThingVisitor.h"
 #include "things/ThingEvents.h"
 #include "things/ThingGlobals.h"
-#include "things/ThingMessages.h"
+#include "include/things/ThingMessages.h"
 
 #include <cstring>
 

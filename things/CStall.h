@@ -4,7 +4,7 @@
 #pragma once
 
 #include "things/CThingClassInfo.h"
-#include "things/IStall.h"
+#include "include/things/IStall.h"
 
 struct IBitmap;
 

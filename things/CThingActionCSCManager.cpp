@@ -2,8 +2,8 @@
 #include "outside/Bellvar/IEvent.h"
 #include "outside/Bellvar/IEventServer.h"
 #include "things/CLibrarySubscriptions.h"
-#include "things/IThing.h"
-#include "things/ThingMessages.h"
+#include "include/things/IThing.h"
+#include "include/things/ThingMessages.h"
 
 CThingActionCSCManager g_ThingActionCSCManager;
 

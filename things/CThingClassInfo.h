@@ -3,7 +3,7 @@
 // treats a thing found by uid as a class asks this, not the uid.
 #pragma once
 
-#include "things/IThingClass.h"
+#include "include/things/IThingClass.h"
 
 class CThingClassInfo final : public IThingClass
 {

@@ -1,10 +1,10 @@
 #include "things/CThingFacade.h"
 #include "outside/Tickrow/ITimerAxis.h"
-#include "shell/IClientWorld.h"
-#include "shell/IGlobal.h"
-#include "shell/IThingTable.h"
-#include "things/IThing.h"
-#include "things/IThingClass.h"
+#include "include/shell/IClientWorld.h"
+#include "include/shell/IGlobal.h"
+#include "include/shell/IThingTable.h"
+#include "include/things/IThing.h"
+#include "include/things/IThingClass.h"
 #include "things/ThingGlobals.h"
 
 namespace

@@ -3,7 +3,7 @@
 
 #include "things/CGoodsBase.h"
 #include "things/GoodsTypes.h"
-#include "things/IValuables.h"
+#include "include/things/IValuables.h"
 
 class CValuables final : public CGoodsBase<IValuables>
 {

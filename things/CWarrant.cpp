@@ -1,11 +1,11 @@
 #include "things/CWarrant.h"
 #include "outside/Glimmar/IEffectFactory.h"
-#include "shell/TraceFormat.h"
+#include "common/TraceFormat.h"
 #include "things/CMetasoulManager.h"
 #include "things/CThingFacade.h"
-#include "things/IMetasoul.h"
+#include "include/things/IMetasoul.h"
 #include "things/ThingGlobals.h"
-#include "things/ThingMessages.h"
+#include "include/things/ThingMessages.h"
 
 namespace
 {

@@ -8,7 +8,7 @@
 
 #include "things/CGoodsBase.h"
 #include "things/GoodsTypes.h"
-#include "things/IWarrant.h"
+#include "include/things/IWarrant.h"
 
 class CWarrant final : public CGoodsBase<IWarrant>
 {

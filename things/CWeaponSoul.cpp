@@ -1,7 +1,7 @@
 #include "things/CWeaponSoul.h"
-#include "config/IConfigManager.h"
-#include "config/SWEAPON_SOUL.h"
-#include "shell/TraceFormat.h"
+#include "include/config/IConfigManager.h"
+#include "include/config/SWEAPON_SOUL.h"
+#include "common/TraceFormat.h"
 #include "things/CThingFacade.h"
 #include "things/ThingGlobals.h"
 

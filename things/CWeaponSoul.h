@@ -4,7 +4,7 @@
 #pragma once
 
 #include "things/CEquipment.h"
-#include "things/IWeaponSoul.h"
+#include "include/things/IWeaponSoul.h"
 
 struct SWEAPON_SOUL_LEVEL;
 

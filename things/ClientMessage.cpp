@@ -1,9 +1,9 @@
 #include "things/ClientMessage.h"
-#include "shell/IGlobal.h"
+#include "include/shell/IGlobal.h"
 #include "things/CThingFacade.h"
-#include "things/IArchive.h"
-#include "things/INetLink.h"
-#include "things/MessageHeads.h"
+#include "include/things/IArchive.h"
+#include "include/things/INetLink.h"
+#include "include/things/MessageHeads.h"
 #include "things/ThingGlobals.h"
 
 BOOL WriteMainActionHead(IArchive& archive, WORD actionId)

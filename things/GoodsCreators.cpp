@@ -1,6 +1,6 @@
 #include "things/GoodsCreators.h"
-#include "config/IConfigManager.h"
-#include "config/SGOODS_CONFIG.h"
+#include "include/config/IConfigManager.h"
+#include "include/config/SGOODS_CONFIG.h"
 #include "things/CAvatar.h"
 #include "things/CEquipment.h"
 #include "things/CEudemonSkill.h"

@@ -3,10 +3,10 @@
 #include "outside/Holdcask/IContainer.h"
 #include "outside/Holdcask/IContainerGoods.h"
 #include "outside/Holdcask/IContainerManager.h"
-#include "shell/TraceFormat.h"
+#include "common/TraceFormat.h"
 #include "things/CBufferArchive.h"
 #include "things/CThingFacade.h"
-#include "things/IThing.h"
+#include "include/things/IThing.h"
 #include "things/ThingGlobals.h"
 
 namespace

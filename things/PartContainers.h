@@ -3,7 +3,7 @@
 #pragma once
 
 #include "platform/include/windows.h"
-#include "things/SCONTAINER_VOTE.h"
+#include "include/things/SCONTAINER_VOTE.h"
 
 struct IContainer;
 struct IEvent;

@@ -1,11 +1,11 @@
 #include "things/PartLife.h"
 #include "outside/Bellvar/IEvent.h"
-#include "shell/TraceFormat.h"
-#include "things/ICreature.h"
-#include "things/IThingClass.h"
-#include "things/IThingPart.h"
+#include "common/TraceFormat.h"
+#include "include/things/ICreature.h"
+#include "include/things/IThingClass.h"
+#include "include/things/IThingPart.h"
 #include "things/ThingGlobals.h"
-#include "things/ThingTypes.h"
+#include "include/things/ThingTypes.h"
 
 namespace
 {

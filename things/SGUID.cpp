@@ -1,4 +1,4 @@
-#include "things/SGUID.h"
+#include "include/things/SGUID.h"
 
 #include <tuple>
 

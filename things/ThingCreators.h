@@ -4,7 +4,7 @@
 #pragma once
 
 #include "platform/include/windows.h"
-#include "things/ThingTypes.h"
+#include "include/things/ThingTypes.h"
 
 struct IThing;
 

@@ -1,8 +1,8 @@
 #include "things/ThingEvents.h"
 #include "outside/Bellvar/IEventServer.h"
 #include "things/CThingFacade.h"
-#include "things/IThing.h"
-#include "things/IThingClass.h"
+#include "include/things/IThing.h"
+#include "include/things/IThingClass.h"
 #include "things/ThingGlobals.h"
 
 namespace

@@ -3,7 +3,7 @@
 // directly); every trace line goes through g_ThingTrace.
 #pragma once
 
-#include "shell/ITraceHelper.h"
+#include "include/shell/ITraceHelper.h"
 
 class IGlobal;
 class CThingFacade;

@@ -1,6 +1,6 @@
 #include "things/ThingLibraryEntry.h"
-#include "shell/IGlobal.h"
-#include "shell/TraceFormat.h"
+#include "include/shell/IGlobal.h"
+#include "common/TraceFormat.h"
 #include "things/CClientThingFactory.h"
 #include "things/CCreatureActionManager.h"
 #include "things/CThingActionCSCManager.h"

@@ -2,7 +2,7 @@
 // makes the part that creatures receive from it (one per call, owned by the caller).
 #include "outside/Condara/IStatusSystem.h"
 #include "outside/common/CStandInPart.h"
-#include "things/ThingPartIds.h"
+#include "include/things/ThingPartIds.h"
 
 #include <atomic>
 

@@ -1,7 +1,7 @@
 #include "outside/Holdcask/CContainer.h"
 #include "outside/Bellvar/IEventServer.h"
 #include "outside/Holdcask/CContainerManager.h"
-#include "things/SCONTAINER_VOTE.h"
+#include "include/things/SCONTAINER_VOTE.h"
 
 #include <atomic>
 

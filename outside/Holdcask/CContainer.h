@@ -4,7 +4,7 @@
 #include "outside/Holdcask/HoldcaskTestHooks.h"
 #include "outside/Holdcask/IContainer.h"
 #include "outside/Holdcask/IContainerGoods.h"
-#include "things/SCONTAINER_CREATE_CONTEXT.h"
+#include "include/things/SCONTAINER_CREATE_CONTEXT.h"
 
 #include <memory>
 #include <vector>

@@ -1,6 +1,6 @@
 #include "outside/Holdcask/CContainerManager.h"
 #include "outside/Holdcask/CContainer.h"
-#include "shell/IGlobal.h"
+#include "include/shell/IGlobal.h"
 
 #include <algorithm>
 #include <atomic>

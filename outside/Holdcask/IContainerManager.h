@@ -2,7 +2,7 @@
 #pragma once
 
 #include "platform/include/windows.h"
-#include "things/SCONTAINER_CREATE_CONTEXT.h"
+#include "include/things/SCONTAINER_CREATE_CONTEXT.h"
 
 class IGlobal;
 struct IContainer;

@@ -2,7 +2,7 @@
 // makes the part that creatures receive from it (one per call, owned by the caller).
 #include "outside/Kinfold/IClanSystem.h"
 #include "outside/common/CStandInPart.h"
-#include "things/ThingPartIds.h"
+#include "include/things/ThingPartIds.h"
 
 #include <atomic>
 

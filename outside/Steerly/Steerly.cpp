@@ -3,8 +3,8 @@
 #include "outside/Logvane/ITrace.h"
 #include "outside/Steerly/IController.h"
 #include "platform/include/PlatformControl.h"
-#include "shell/IDataReceiver.h"
-#include "shell/IGlobal.h"
+#include "include/shell/IDataReceiver.h"
+#include "include/shell/IGlobal.h"
 
 #include <cstdarg>
 #include <cstdio>

@@ -2,7 +2,7 @@
 // and listens to nothing. Each library counts its live parts for tests.
 #pragma once
 
-#include "things/IThingPart.h"
+#include "include/things/IThingPart.h"
 
 #include <atomic>
 

@@ -1,6 +1,6 @@
 // The goods store of the five goods files, through the real loader.
 #include "config/CConfigGoods.h"
-#include "shell/Globals.h"
+#include "tests/config/ConfigTestHub.h"
 #include "tests/config/ConfigFixture.h"
 
 #include <map>
@@ -289,7 +289,7 @@ TEST_F(Goods, LoadStopsAtTheFirstRefusedFile)
 TEST_F(Goods, NoLoaderGivesZeroSilently)
 {
     WriteFiles({});
-    g.m_pScriptManager = nullptr;
+    g_ConfigHub.m_pScriptManager = nullptr;
     EXPECT_FALSE(Load());
     EXPECT_TRUE(TakeTrace().empty());
 }

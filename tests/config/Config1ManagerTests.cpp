@@ -1,8 +1,8 @@
 // The start-up load of every table on the sample data, in its fixed order.
 #include "config/CConfigManager.h"
-#include "config/SMONSTER_CONFIG.h"
+#include "include/config/SMONSTER_CONFIG.h"
 #include "platform/include/PlatformControl.h"
-#include "shell/Globals.h"
+#include "tests/config/ConfigTestHub.h"
 #include "tests/config/ConfigFixture.h"
 
 #include <cstdio>
@@ -170,10 +170,10 @@ TEST_F(Manager, LoadsTheSampleInItsOrder)
     EXPECT_NE(config.GetSuitEquipConfig(1), nullptr);
     EXPECT_NE(config.GetEquipmentZL(1, 1, 1), nullptr);
     // The graded level reads the equipment's base through the published manager.
-    IConfigManager* saved = g.m_pConfigManager;
-    g.m_pConfigManager = m_Manager.get();
+    IConfigManager* saved = g_ConfigHub.m_pConfigManager;
+    g_ConfigHub.m_pConfigManager = m_Manager.get();
     EXPECT_EQ(config.GetEquipmentZLLevel(2, 1001), 50);
-    g.m_pConfigManager = saved;
+    g_ConfigHub.m_pConfigManager = saved;
 }
 
 TEST_F(Manager, EachMissingFileStopsTheLoadThere)
@@ -211,7 +211,7 @@ TEST_F(Manager, TablesBeforeTheFailureKeepTheirData)
 
 TEST_F(Manager, NoLoaderLoadsNothing)
 {
-    g.m_pScriptManager = nullptr;
+    g_ConfigHub.m_pScriptManager = nullptr;
     EXPECT_FALSE(LoadAll());
     EXPECT_TRUE(TakeTrace().empty());
     EXPECT_EQ(m_Manager->GetMapInfoCount(), 0);

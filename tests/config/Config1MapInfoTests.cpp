@@ -1,6 +1,6 @@
 // The map records of mapinfor.res, through the real loader.
 #include "config/CConfigMapInfo.h"
-#include "shell/Globals.h"
+#include "tests/config/ConfigTestHub.h"
 #include "tests/config/ConfigFixture.h"
 
 #include <string>
@@ -160,7 +160,7 @@ TEST_F(MapInfo, MissingFileIsTraced)
     CConfigMapInfo maps;
     EXPECT_FALSE(maps.Load());
     EXPECT_EQ(TakeTrace(), (std::vector<std::string>{"加载Data\\Scp\\mapinfor.res脚本不成功！"}));
-    g.m_pScriptManager = nullptr;
+    g_ConfigHub.m_pScriptManager = nullptr;
     EXPECT_FALSE(maps.Load());
     EXPECT_TRUE(TakeTrace().empty());
 }

@@ -1,6 +1,6 @@
 // The common load step of every table, through the real loader.
 #include "config/CScriptSink.h"
-#include "shell/Globals.h"
+#include "tests/config/ConfigTestHub.h"
 #include "tests/config/ConfigFixture.h"
 
 namespace
@@ -58,7 +58,7 @@ TEST_F(TableLoad, RejectedFileIsTraced)
 TEST_F(TableLoad, NoLoaderGivesZeroSilently)
 {
     Write("Data/Scp/one.cse", "1\r\n");
-    g.m_pScriptManager = nullptr;
+    g_ConfigHub.m_pScriptManager = nullptr;
     CRowCounter table;
     EXPECT_FALSE(table.Load("Data\\Scp\\one.cse"));
     EXPECT_FALSE(table.LoadQuiet("Data\\Scp\\one.cse"));

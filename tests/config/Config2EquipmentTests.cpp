@@ -6,7 +6,7 @@
 #include "config/CConfigGoodsSound.h"
 #include "config/CConfigManager.h"
 #include "config/CConfigSuitEquip.h"
-#include "shell/Globals.h"
+#include "tests/config/ConfigTestHub.h"
 #include "tests/config/Config2Fixture.h"
 
 #include <memory>
@@ -264,12 +264,12 @@ protected:
             Write(file, Rows({Row({"编号"})}));
         m_pManager = std::make_unique<CConfigManager>();
         ASSERT_TRUE(m_pManager->m_ConfigGoods.Load());
-        m_pSavedManager = g.m_pConfigManager;
-        g.m_pConfigManager = m_pManager.get();
+        m_pSavedManager = g_ConfigHub.m_pConfigManager;
+        g_ConfigHub.m_pConfigManager = m_pManager.get();
     }
     void TearDown() override
     {
-        g.m_pConfigManager = m_pSavedManager;
+        g_ConfigHub.m_pConfigManager = m_pSavedManager;
         ConfigTableTest::TearDown();
     }
 
@@ -291,7 +291,7 @@ TEST_F(GradedLevelTest, TheBaseRisesWithTheGrade)
         EXPECT_EQ(CConfigEquipmentZL::GetEquipmentZLLevel(c.grade, c.goodsID), c.level) << c.grade << " " << c.goodsID;
     IConfigManager* manager = m_pManager.get();
     EXPECT_EQ(manager->GetEquipmentZLLevel(2, 3001), 50);
-    g.m_pConfigManager = nullptr;
+    g_ConfigHub.m_pConfigManager = nullptr;
     EXPECT_EQ(CConfigEquipmentZL::GetEquipmentZLLevel(2, 3001), 0);
 }
 

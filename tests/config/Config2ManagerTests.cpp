@@ -1,11 +1,11 @@
 // The tables of this suite inside the manager: the start-up load of the sample
 // working folder and the slots that forward to them.
 #include "config/CConfigManager.h"
-#include "config/ICreaturePropConfig.h"
-#include "config/SCASTELLAN_GOWN.h"
-#include "config/SEQUIPMENT_CONFIG.h"
-#include "config/SMONSTER_CONFIG.h"
-#include "shell/Globals.h"
+#include "include/config/ICreaturePropConfig.h"
+#include "include/config/SCASTELLAN_GOWN.h"
+#include "include/config/SEQUIPMENT_CONFIG.h"
+#include "include/config/SMONSTER_CONFIG.h"
+#include "tests/config/ConfigTestHub.h"
 #include "tests/config/Config2Fixture.h"
 
 #include <algorithm>
@@ -93,14 +93,14 @@ TEST_F(ManagerTest, TheSampleFolderLoadsAndTheSlotsAnswerFromIt)
     EXPECT_EQ(manager->GetEquipDiamondMaxLevel(1), -1);
 
     // The graded level asks the published manager for the equipment record.
-    IConfigManager* saved = g.m_pConfigManager;
-    g.m_pConfigManager = manager;
+    IConfigManager* saved = g_ConfigHub.m_pConfigManager;
+    g_ConfigHub.m_pConfigManager = manager;
     const int base = manager->GetEquipmentConfig(1002, 0)->nZLBase;
     EXPECT_NE(base, 0);
     EXPECT_EQ(manager->GetEquipmentZLLevel(2, 1002), base + 10);
     EXPECT_EQ(manager->GetEquipmentZLLevel(3, 1002), base + 15);
     EXPECT_EQ(manager->GetEquipmentZLLevel(2, 2001), 0); // a medicament
-    g.m_pConfigManager = saved;
+    g_ConfigHub.m_pConfigManager = saved;
 }
 
 TEST_F(ManagerTest, AMissingMonsterFileStopsTheLoadAfterTheCreatureBody)

@@ -1,6 +1,6 @@
 #include "tests/config/Config3Fixture.h"
 
-#include "shell/Globals.h"
+#include "tests/config/ConfigTestHub.h"
 
 namespace config3
 {
@@ -11,17 +11,17 @@ std::string Xml(const std::string& body)
 
 void ConfigTableTest::SetUp()
 {
-    m_pSavedWorld = g.m_pWorld;
-    m_pSavedHero = g.m_pHero;
-    m_nSavedClientType = g.m_nClientType;
+    m_pSavedWorld = g_ConfigHub.m_pWorld;
+    m_pSavedHero = g_ConfigHub.m_pHero;
+    m_nSavedClientType = g_ConfigHub.m_nClientType;
     configtest::ConfigTest::SetUp();
 }
 
 void ConfigTableTest::TearDown()
 {
-    g.m_nClientType = m_nSavedClientType;
-    g.m_pHero = m_pSavedHero;
-    g.m_pWorld = m_pSavedWorld;
+    g_ConfigHub.m_nClientType = m_nSavedClientType;
+    g_ConfigHub.m_pHero = m_pSavedHero;
+    g_ConfigHub.m_pWorld = m_pSavedWorld;
     configtest::ConfigTest::TearDown();
 }
 } // namespace config3

@@ -2,9 +2,9 @@
 // for the world and the hero that a test sets on the hub.
 #pragma once
 
-#include "shell/IClientWorld.h"
+#include "include/shell/IClientWorld.h"
 #include "tests/config/ConfigFixture.h"
-#include "things/IActor.h"
+#include "include/things/IActor.h"
 
 #include <string>
 #include <vector>

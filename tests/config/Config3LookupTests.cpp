@@ -5,7 +5,7 @@
 #include "config/CConfigSamsaraLightEffect.h"
 #include "config/CConfigSecret.h"
 #include "config/CConfigServers.h"
-#include "shell/Globals.h"
+#include "tests/config/ConfigTestHub.h"
 #include "tests/config/Config3Fixture.h"
 
 #include <cstring>
@@ -168,7 +168,7 @@ TEST_F(LookupTest, BaseInformationTakesItsLayoutColumnsFromTheClientType)
     } const cases[] = {{1, 5, 6}, {2, 11, 12}, {0, 11, 12}};
     for (const Case& c : cases)
     {
-        g.m_nClientType = c.clientType;
+        g_ConfigHub.m_nClientType = c.clientType;
         ASSERT_TRUE(m_BaseInfo.Load());
         const SBASE_INFO* info = m_BaseInfo.GetBaseInfo(1);
         ASSERT_NE(info, nullptr);

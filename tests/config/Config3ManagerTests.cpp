@@ -1,7 +1,7 @@
 // This suite's tables inside the manager: the start-up load of the sample
 // working folder and the slots that forward to them.
 #include "config/CConfigManager.h"
-#include "shell/Globals.h"
+#include "tests/config/ConfigTestHub.h"
 #include "tests/config/Config3Fixture.h"
 
 #include <algorithm>
@@ -20,7 +20,7 @@ protected:
     {
         ConfigTableTest::SetUp();
         test::CopyTree(test::SourceDir() + "/sample", m_Folder.Path());
-        g.m_nClientType = 1;
+        g_ConfigHub.m_nClientType = 1;
     }
 
     bool Requested(const std::string& path) const
@@ -92,7 +92,7 @@ TEST_F(ManagerTest, TheSampleFolderLoadsAndTheSlotsAnswerFromIt)
     EXPECT_EQ(manager->GetBaseInfo(1)->lLayout[1], 200);
     EXPECT_EQ(manager->GetBaseInfo(3), nullptr);
 
-    g.m_pWorld = &m_World;
+    g_ConfigHub.m_pWorld = &m_World;
     m_World.mapID = 1;
     CFakeActor object;
     object.loc = Loc(110, 70);

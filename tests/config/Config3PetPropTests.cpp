@@ -3,8 +3,8 @@
 // part.
 #include "config/CConfigManager.h"
 #include "config/PetEquipProp.h"
-#include "config/SEQUIPMENT_CONFIG.h"
-#include "shell/Globals.h"
+#include "include/config/SEQUIPMENT_CONFIG.h"
+#include "tests/config/ConfigTestHub.h"
 #include "tests/config/Config3Fixture.h"
 
 #include <algorithm>
@@ -228,11 +228,11 @@ TEST_F(PetPropTest, EquipmentNeedsAPetTheHerosPetPartAndAnArray)
     int attributes[PET_ATTRIBUTE_COUNT];
     std::memset(attributes, 0x5A, sizeof attributes);
     CPetRecord pet = Pet();
-    g.m_pHero = nullptr;
+    g_ConfigHub.m_pHero = nullptr;
     EXPECT_FALSE(m_Manager->CalcPetEquipProp(pet.Get(), attributes, 0)) << "no hero";
 
     CFakeActor hero;
-    g.m_pHero = &hero;
+    g_ConfigHub.m_pHero = &hero;
     EXPECT_FALSE(m_Manager->CalcPetEquipProp(nullptr, attributes, 0));
     EXPECT_FALSE(m_Manager->CalcPetEquipProp(pet.Get(), nullptr, 0));
     EXPECT_TRUE(hero.askedParts.empty());

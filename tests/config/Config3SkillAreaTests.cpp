@@ -1,7 +1,7 @@
 // The areas where pets may not attack: the document reader and the test of
 // where an object stands on the map the world holds.
 #include "config/CConfigSkillAreaManage.h"
-#include "shell/Globals.h"
+#include "tests/config/ConfigTestHub.h"
 #include "tests/config/Config3Fixture.h"
 
 namespace config3
@@ -16,7 +16,7 @@ protected:
     void SetUp() override
     {
         ConfigTableTest::SetUp();
-        g.m_pWorld = &m_World;
+        g_ConfigHub.m_pWorld = &m_World;
     }
 
     BOOL At(int x, int y, int list = 0)
@@ -67,7 +67,7 @@ TEST_F(SkillAreaTest, OnlyListZeroTheWorldsMapAndARealObjectCount)
     m_World.mapID = 4;
     EXPECT_FALSE(At(1, 1)) << "a map without a record";
     m_World.mapID = 3;
-    g.m_pWorld = nullptr;
+    g_ConfigHub.m_pWorld = nullptr;
     EXPECT_FALSE(At(1, 1)) << "no world";
 }
 

@@ -2,7 +2,7 @@
 // random source, and the holder's load.
 #include "config/CConfigNewDemon.h"
 #include "config/RandomSource.h"
-#include "shell/Globals.h"
+#include "tests/config/ConfigTestHub.h"
 #include "tests/config/Config4Fixture.h"
 
 #include <cstdlib>
@@ -461,7 +461,7 @@ TEST_F(HolderTest, CreateNamesWhatIsMissing)
     CConfigNewDemonInfo table;
     EXPECT_FALSE(table.Create(nullptr));
     EXPECT_EQ(TakeTrace(), std::vector<std::string>{"ConfigureBase::Create(NULL==szScriptFileName)"});
-    g.m_pScriptManager = nullptr;
+    g_ConfigHub.m_pScriptManager = nullptr;
     EXPECT_FALSE(table.Create(CConfigNewDemon::INFO_FILE));
     EXPECT_EQ(TakeTrace(), std::vector<std::string>{"ConfigureBase::Create(NULL==pScript)"});
     CConfigNewDemon holder;

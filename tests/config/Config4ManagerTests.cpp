@@ -1,10 +1,10 @@
 // The war-soul, weapon-soul, sale and guardian tables inside the manager: the
 // sample working folder, the forwarding slots and the manager's own lines.
 #include "config/CConfigManager.h"
-#include "config/INewDemonConfig.h"
-#include "config/SNEIDAN_BASE.h"
-#include "config/SWEAPON_SOUL.h"
-#include "shell/Globals.h"
+#include "include/config/INewDemonConfig.h"
+#include "include/config/SNEIDAN_BASE.h"
+#include "include/config/SWEAPON_SOUL.h"
+#include "tests/config/ConfigTestHub.h"
 #include "tests/config/Config4Fixture.h"
 
 #include <algorithm>
@@ -23,11 +23,11 @@ protected:
         ConfigTest::SetUp();
         test::CopyTree(test::SourceDir() + "/sample", m_Folder.Path());
         m_pManager = std::make_unique<CConfigManager>();
-        m_pSaved = g.m_pConfigManager;
+        m_pSaved = g_ConfigHub.m_pConfigManager;
     }
     void TearDown() override
     {
-        g.m_pConfigManager = m_pSaved;
+        g_ConfigHub.m_pConfigManager = m_pSaved;
         ConfigTest::TearDown();
     }
 
@@ -56,7 +56,7 @@ TEST_F(ManagerTest, TheSampleAnswersThroughEverySlotOfTheseTables)
     EXPECT_EQ(config.GetMSSpecialSkillProp(11, 7, 502), 45);
     const WORD values[] = {250};
     EXPECT_EQ(config.CalcMSRevertGoodsNum(values, 1), -1) << "the manager is not published yet";
-    g.m_pConfigManager = m_pManager.get();
+    g_ConfigHub.m_pConfigManager = m_pManager.get();
     EXPECT_EQ(config.CalcMSRevertGoodsNum(values, 1), 3 + 10 * 150 / 100);
 
     // Weapon souls and inner elixirs.
@@ -106,7 +106,7 @@ TEST_F(ManagerTest, ABadQuadrantRowStopsTheLoadWithTheManagersLine)
 
 TEST_F(ManagerTest, MallItemsAreCheckedAgainstTheGoodsBeforeThePublication)
 {
-    g.m_pConfigManager = nullptr;
+    g_ConfigHub.m_pConfigManager = nullptr;
     test::WriteFile(m_Folder / "Data/Scp/AnnualMall.cse", "101\t1\t礼包\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t1\t\t\t0\t4001\t0\t100\r\n");
     ASSERT_TRUE(m_pManager->LoadAll());
     EXPECT_EQ(TakeTrace(), std::vector<std::string>{

@@ -6,7 +6,7 @@
 #include "config/CConfigMSRevertGoodsNum.h"
 #include "config/CConfigMSSpecialSkillProp.h"
 #include "config/CConfigMSUpgradeProp.h"
-#include "shell/Globals.h"
+#include "tests/config/ConfigTestHub.h"
 #include "tests/config/Config4Fixture.h"
 
 #include <memory>
@@ -200,11 +200,11 @@ protected:
     {
         WarSoulTest::SetUp();
         m_pManager = std::make_unique<CConfigManager>();
-        m_pSaved = g.m_pConfigManager;
+        m_pSaved = g_ConfigHub.m_pConfigManager;
     }
     void TearDown() override
     {
-        g.m_pConfigManager = m_pSaved;
+        g_ConfigHub.m_pConfigManager = m_pSaved;
         WarSoulTest::TearDown();
     }
     BOOL LoadRevert(const std::vector<std::string>& rows)
@@ -227,9 +227,9 @@ TEST_F(RevertTest, GoodsBackFromListsAndEffectIndexes)
     const WORD v260[] = {260};
     const WORD v150[] = {150, 250, 350};
     // Before the manager is published nothing is computed.
-    g.m_pConfigManager = nullptr;
+    g_ConfigHub.m_pConfigManager = nullptr;
     EXPECT_EQ(m_pManager->m_ConfigMSRevertGoodsNum.CalcRevertGoodsNum(v250, 1), -1);
-    g.m_pConfigManager = m_pManager.get();
+    g_ConfigHub.m_pConfigManager = m_pManager.get();
     IConfigManager& config = *m_pManager;
     struct
     {
@@ -253,7 +253,7 @@ TEST_F(RevertTest, AListOutsideZeroToTwoRefusesTheFile)
 {
     EXPECT_FALSE(LoadRevert({"\t0\t1\t3", "\t3\t1\t3", "\t0\t2\t4"}));
     EXPECT_EQ(TakeTrace(), std::vector<std::string>{"加载Data\\scp\\MSRevertGoodsNum.cse脚本不成功！"});
-    g.m_pConfigManager = m_pManager.get();
+    g_ConfigHub.m_pConfigManager = m_pManager.get();
     const WORD none[] = {0};
     EXPECT_EQ(m_pManager->CalcMSRevertGoodsNum(none, 1), 3) << "rows before the bad one stay";
     EXPECT_EQ(m_pManager->CalcMSRevertGoodsNum(none, 2), -1) << "rows after it are not read";

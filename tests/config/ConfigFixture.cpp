@@ -1,6 +1,6 @@
 #include "tests/config/ConfigFixture.h"
 
-#include "shell/Globals.h"
+#include "tests/config/ConfigTestHub.h"
 
 namespace configtest
 {
@@ -28,16 +28,16 @@ void ConfigTest::SetUp()
     ASSERT_NE(create, nullptr);
     ASSERT_TRUE(create(&m_pRealLoader, nullptr, &m_LoaderTrace));
     m_Loader.m_pTarget = m_pRealLoader;
-    m_pSavedLoader = g.m_pScriptManager;
-    g.m_pScriptManager = &m_Loader;
-    m_pSavedTrace = g_Trace.m_pTrace;
-    g_Trace.m_pTrace = &m_Trace;
+    m_pSavedLoader = g_ConfigHub.m_pScriptManager;
+    g_ConfigHub.m_pScriptManager = &m_Loader;
+    m_pSavedTrace = g_ConfigTrace.m_pTrace;
+    g_ConfigTrace.m_pTrace = &m_Trace;
 }
 
 void ConfigTest::TearDown()
 {
-    g_Trace.m_pTrace = m_pSavedTrace;
-    g.m_pScriptManager = m_pSavedLoader;
+    g_ConfigTrace.m_pTrace = m_pSavedTrace;
+    g_ConfigHub.m_pScriptManager = m_pSavedLoader;
     if (m_pRealLoader)
         m_pRealLoader->Release();
     if (m_hModule)
@@ -69,6 +69,6 @@ BOOL ConfigTest::Reload(const char* path, IScriptSink* sink)
 
 void ConfigTest::DropLoader()
 {
-    g.m_pScriptManager = nullptr;
+    g_ConfigHub.m_pScriptManager = nullptr;
 }
 } // namespace configtest

@@ -20,8 +20,8 @@ clang++ -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -fno-sanitize-reco
   "$top/tests/fuzz/ThingsBufferFuzz.cpp" \
   "$top/things/CBufferArchive.cpp" "$top/things/CBufferReader.cpp" "$top/things/CBufferWriter.cpp" \
   "$top/things/CPropRecord.cpp" "$top/things/CPropRecordList.cpp" "$top/things/ThingGlobals.cpp" \
-  "$top/shell/TraceFormat.cpp" "$top/shell/ITraceHelper.cpp" "$top/shell/LibraryBinding.cpp" \
-  "$top/shell/HolderTable.cpp" \
+  "$top/common/TraceFormat.cpp" "$top/common/ITraceHelper.cpp" "$top/common/LibraryBinding.cpp" \
+  "$top/common/HolderTable.cpp" \
   -L"$build/bin" -lBasemix -lPlatform -Wl,-rpath,"$build/bin" \
   -o "$out/ThingsBufferFuzz"
 

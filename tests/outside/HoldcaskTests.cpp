@@ -8,8 +8,8 @@
 #include "outside/Holdcask/IContainer.h"
 #include "outside/Holdcask/IContainerGoods.h"
 #include "outside/Holdcask/IContainerManager.h"
-#include "shell/IGlobal.h"
-#include "things/SCONTAINER_VOTE.h"
+#include "include/shell/IGlobal.h"
+#include "include/things/SCONTAINER_VOTE.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "shell/CColor565.h"
+#include "common/CColor565.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include "shell/Globals.h"
 #include "shell/WinMain.h"
 #include "tests/common/TestSupport.h"
-#include "things/IActor.h"
+#include "include/things/IActor.h"
 
 #include <gtest/gtest.h>
 

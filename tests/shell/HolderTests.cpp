@@ -4,8 +4,8 @@
 #include "outside/Pictrel/ICanvas.h"
 #include "platform/include/PlatformControl.h"
 #include "shell/CControllerHelper.h"
-#include "shell/CIResMgrHelper.h"
-#include "shell/CTimerAxisHelper.h"
+#include "include/shell/CIResMgrHelper.h"
+#include "include/shell/CTimerAxisHelper.h"
 #include "shell/Globals.h"
 #include "tests/common/TestSupport.h"
 

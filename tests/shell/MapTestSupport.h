@@ -10,11 +10,11 @@
 #include "outside/Playcore/IWindowManager.h"
 #include "platform/include/PlatformControl.h"
 #include "shell/Globals.h"
-#include "shell/IClientWorld.h"
-#include "shell/IThingTable.h"
+#include "include/shell/IClientWorld.h"
+#include "include/shell/IThingTable.h"
 #include "shell/MainWindow.h"
 #include "tests/common/TestSupport.h"
-#include "things/IThing.h"
+#include "include/things/IThing.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "outside/Logvane/ITrace.h"
 #include "outside/Tickrow/ITimerAxisAux.h"
 #include "platform/include/PlatformControl.h"
-#include "shell/CTimerAxisHelper.h"
+#include "include/shell/CTimerAxisHelper.h"
 #include "shell/Globals.h"
 #include "shell/SystemInfo.h"
 #include "tests/common/TestSupport.h"

@@ -1,7 +1,7 @@
 #include "outside/Logvane/ITrace.h"
 #include "platform/include/PlatformControl.h"
-#include "shell/ITraceHelper.h"
-#include "shell/TraceFormat.h"
+#include "include/shell/ITraceHelper.h"
+#include "common/TraceFormat.h"
 #include "tests/common/TestSupport.h"
 
 #include <gtest/gtest.h>

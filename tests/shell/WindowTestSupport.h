@@ -8,7 +8,7 @@
 #include "shell/Globals.h"
 #include "shell/MainWindow.h"
 #include "tests/common/TestSupport.h"
-#include "things/INetLink.h"
+#include "include/things/INetLink.h"
 
 #include <algorithm>
 #include <cstdint>

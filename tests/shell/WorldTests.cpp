@@ -3,10 +3,10 @@
 #include "platform/include/PlatformControl.h"
 #include "shell/CThingTable.h"
 #include "shell/Globals.h"
-#include "shell/ServerMessages.h"
+#include "include/shell/ServerMessages.h"
 #include "tests/common/TestSupport.h"
-#include "things/IThing.h"
-#include "things/IThingFactory.h"
+#include "include/things/IThing.h"
+#include "include/things/IThingFactory.h"
 
 #include <gtest/gtest.h>
 

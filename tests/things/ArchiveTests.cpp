@@ -3,7 +3,7 @@
 #include "outside/Basemix/BasemixTestHooks.h"
 #include "tests/things/ThingsTestHub.h"
 #include "things/CBufferArchive.h"
-#include "things/SGUID.h"
+#include "include/things/SGUID.h"
 #include "things/ThingGlobals.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 #include "outside/Holdcask/IContainer.h"
 #include "tests/things/MapThingTestHub.h"
 #include "things/CBox.h"
-#include "things/ThingMessages.h"
+#include "include/things/ThingMessages.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 #include "outside/Groundel/IMapItemView.h"
 #include "tests/things/MapThingTestHub.h"
 #include "things/CChunnel.h"
-#include "things/IThingVisitor.h"
-#include "things/ThingMessages.h"
+#include "include/things/IThingVisitor.h"
+#include "include/things/ThingMessages.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // The facade over the hub, its distance table and its random pool.
 #include "tests/things/ThingsTestHub.h"
 #include "outside/Tickrow/ITimerSink.h"
-#include "shell/IClientWorld.h"
-#include "shell/IThingTable.h"
+#include "include/shell/IClientWorld.h"
+#include "include/shell/IThingTable.h"
 #include "things/CDistanceTable.h"
 #include "things/CRandomPool.h"
 #include "things/CThingFacade.h"

@@ -2,7 +2,7 @@
 // counter and pet costumes.
 #include "tests/things/GoodsTestWorld.h"
 #include "things/CAvatar.h"
-#include "things/IAvatar.h"
+#include "include/things/IAvatar.h"
 
 #include <gtest/gtest.h>
 

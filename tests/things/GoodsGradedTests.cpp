@@ -4,7 +4,7 @@
 #include "things/CGradedEquipment.h"
 #include "things/CMetasoulManager.h"
 #include "things/CSaintWeaponSoul.h"
-#include "things/IMetasoul.h"
+#include "include/things/IMetasoul.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // Medicaments, valuables and warrants.
 #include "tests/things/GoodsTestWorld.h"
 #include "things/CMetasoulManager.h"
-#include "things/IMedicament.h"
-#include "things/IMetasoul.h"
-#include "things/IWarrant.h"
+#include "include/things/IMedicament.h"
+#include "include/things/IMetasoul.h"
+#include "include/things/IWarrant.h"
 
 #include <gtest/gtest.h>
 

@@ -3,10 +3,10 @@
 // nothing for the rest, as the real one does for unknown keys.
 #pragma once
 
-#include "config/IConfigManager.h"
-#include "config/SEQUIPMENT_CONFIG.h"
-#include "config/SGOODS_CONFIG.h"
-#include "config/SWEAPON_SOUL.h"
+#include "include/config/IConfigManager.h"
+#include "include/config/SEQUIPMENT_CONFIG.h"
+#include "include/config/SGOODS_CONFIG.h"
+#include "include/config/SWEAPON_SOUL.h"
 
 #include <cstring>
 #include <map>

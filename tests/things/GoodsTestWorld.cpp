@@ -1,6 +1,6 @@
 #include "tests/things/GoodsTestWorld.h"
 #include "things/CMetasoulManager.h"
-#include "things/IGoods.h"
+#include "include/things/IGoods.h"
 
 #include <cstring>
 

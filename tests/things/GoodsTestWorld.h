@@ -7,7 +7,7 @@
 #include "tests/things/GoodsTestConfig.h"
 #include "tests/things/ThingsTestHub.h"
 #include "things/GoodsTypes.h"
-#include "things/ICreature.h"
+#include "include/things/ICreature.h"
 
 #include <map>
 #include <memory>

@@ -13,7 +13,7 @@
 #include "things/CSaintWeaponSoul.h"
 #include "things/CValuables.h"
 #include "things/CWarrant.h"
-#include "things/IMetasoul.h"
+#include "include/things/IMetasoul.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "tests/things/MapThingTestHub.h"
 #include "outside/Groundel/IItemClassFactory.h"
-#include "things/ThingMessages.h"
+#include "include/things/ThingMessages.h"
 
 #include <algorithm>
 

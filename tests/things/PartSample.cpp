@@ -1,6 +1,6 @@
 #include "tests/things/PartSample.h"
 #include "outside/Bellvar/IEvent.h"
-#include "things/ICreature.h"
+#include "include/things/ICreature.h"
 #include "things/PartContainers.h"
 #include "things/PartLife.h"
 

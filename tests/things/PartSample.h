@@ -6,9 +6,9 @@
 
 #include "outside/Bellvar/IVoteSink.h"
 #include "things/CContainerBinder.h"
-#include "things/IContainerPart.h"
-#include "things/SCONTAINER_VOTE.h"
-#include "things/ThingPartIds.h"
+#include "include/things/IContainerPart.h"
+#include "include/things/SCONTAINER_VOTE.h"
+#include "include/things/ThingPartIds.h"
 
 #include <vector>
 

@@ -6,7 +6,7 @@
 #include "outside/Kinfold/IClanSystem.h"
 #include "outside/Recharra/ICooldownSystem.h"
 #include "outside/Tickrow/ITimerAxis.h"
-#include "things/IThingPart.h"
+#include "include/things/IThingPart.h"
 
 namespace part_test
 {

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "tests/things/ThingsTestHub.h"
-#include "things/ThingPartIds.h"
+#include "include/things/ThingPartIds.h"
 
 #include <map>
 #include <string>

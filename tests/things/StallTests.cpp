@@ -6,7 +6,7 @@
 #include "tests/common/TestSupport.h"
 #include "tests/things/MapThingTestHub.h"
 #include "things/CStall.h"
-#include "things/IThingVisitor.h"
+#include "include/things/IThingVisitor.h"
 
 #include <gtest/gtest.h>
 

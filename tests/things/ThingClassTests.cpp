@@ -1,6 +1,6 @@
 // The class descriptor and the uid.
 #include "things/CThingClassInfo.h"
-#include "things/ThingTypes.h"
+#include "include/things/ThingTypes.h"
 
 #include <gtest/gtest.h>
 

@@ -1,3 +1,0 @@
-add_executable(NovaleafBench NovaleafBench.cpp)
-target_link_libraries(NovaleafBench PRIVATE benchmark::benchmark_main Platform)
-add_dependencies(NovaleafBench Novaleaf)

@@ -1,0 +1,8 @@
+// Valuables add nothing to IGoods.
+#pragma once
+
+#include "include/things/IGoods.h"
+
+struct IValuables : IGoods
+{
+};

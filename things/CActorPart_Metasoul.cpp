@@ -1,0 +1,1 @@
+#include "things/CActorPart_Metasoul.h"

@@ -1,0 +1,1 @@
+#include "things/CCreaturePart_Conjure.h"

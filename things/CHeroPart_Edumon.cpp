@@ -1,0 +1,1 @@
+#include "things/CHeroPart_Edumon.h"

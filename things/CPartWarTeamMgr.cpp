@@ -1,0 +1,1 @@
+#include "things/CPartWarTeamMgr.h"

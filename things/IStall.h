@@ -1,9 +1,0 @@
-// Market stalls: slot 23 after IMapThing.
-#pragma once
-
-#include "things/IMapThing.h"
-
-struct IStall : IMapThing
-{
-    virtual ULONGLONG GetOwnerUID() = 0;
-};

@@ -1,8 +1,0 @@
-// Valuables add nothing to IGoods.
-#pragma once
-
-#include "things/IGoods.h"
-
-struct IValuables : IGoods
-{
-};
