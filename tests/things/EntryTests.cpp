@@ -1,8 +1,7 @@
 // The library's export, loaded by file name as the program loads it.
 #include "platform/include/PlatformControl.h"
 #include "tests/common/TestSupport.h"
-#include "tests/things/ThingsTestHub.h"
-#include "things/ThingEvents.h"
+#include "tests/things/HubBase.h"
 
 #include <gtest/gtest.h>
 
@@ -23,6 +22,24 @@ const std::vector<std::string> kBuildLines = {
     "Start build thing action CSC manager!",
     "Finish build thing action CSC manager!",
 };
+
+// The event source type of each thing class, as the library fires them.
+BYTE SourceTypeOf(DWORD classId)
+{
+    switch (classId)
+    {
+    case THINGCLASS_ACTOR:
+        return EVENT_SRC_ACTOR;
+    case THINGCLASS_MONSTER:
+        return EVENT_SRC_MONSTER;
+    case THINGCLASS_GOODS:
+        return EVENT_SRC_GOODS;
+    case THINGCLASS_BOX:
+        return EVENT_SRC_BOX;
+    default:
+        return 0;
+    }
+}
 
 IThingFactory* const kUntouched = reinterpret_cast<IThingFactory*>(0x5A5A);
 } // namespace
@@ -53,7 +70,7 @@ TEST(ThingsEntry, Version2BuildsInOrderAndReleaseLeavesNoSubscription)
     EXPECT_TRUE(library.Free());
 
     // The event server outlives the library: firing now reaches nothing of it.
-    TestThing thing(THINGCLASS_ACTOR);
+    CountingThing thing(THINGCLASS_ACTOR);
     char none = 0;
     EXPECT_TRUE(
         hub.m_pEventServer->FireAction(&none, 0, 0x1002, EVENT_SRC_ACTOR, static_cast<IThing*>(&thing)));
@@ -129,9 +146,9 @@ TEST(ThingsEntry, AMainActionWithoutPayloadReleasesItsThing)
         SCOPED_TRACE(c.name);
         for (DWORD classId : {THINGCLASS_ACTOR, THINGCLASS_MONSTER, THINGCLASS_GOODS, THINGCLASS_BOX})
         {
-            TestThing thing(classId);
+            CountingThing thing(classId);
             IThing* source = &thing;
-            hub.m_pEventServer->FireAction(c.data, c.length, 0x1002, ThingEventSourceType(classId), source);
+            hub.m_pEventServer->FireAction(c.data, c.length, 0x1002, SourceTypeOf(classId), source);
             EXPECT_EQ(thing.releases, c.releases) << classId;
         }
     }

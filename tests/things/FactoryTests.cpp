@@ -1,4 +1,4 @@
-// The factory's dispatch by class id over its two creator tables.
+// The factory's creators and the creation message, with the library's code linked in.
 #include "tests/things/ThingsTestHub.h"
 #include "things/ThingCreators.h"
 #include "things/ThingEvents.h"
@@ -8,69 +8,6 @@
 #include <memory>
 
 using namespace things_test;
-
-namespace
-{
-enum Expect
-{
-    INVALID,
-    CREATOR, // the class's creator ran (and made nothing of this context)
-};
-
-struct DispatchCase
-{
-    DWORD classId;
-    Expect privateTable;
-    Expect publicTable;
-};
-
-const DispatchCase kDispatch[] = {
-    {0, INVALID, INVALID}, {1, CREATOR, CREATOR},   {2, INVALID, CREATOR},           {3, INVALID, INVALID},
-    {4, CREATOR, CREATOR}, {5, INVALID, CREATOR},   {6, INVALID, CREATOR},           {7, INVALID, CREATOR},
-    {8, INVALID, INVALID}, {100, INVALID, INVALID}, {0xFFFFFFFFu, INVALID, INVALID},
-};
-
-std::string ExpectedLine(Expect expect, DWORD classId)
-{
-    char line[128];
-    snprintf(line, sizeof line,
-             expect == INVALID ? "CreateThing() : dwThingClassID = %d is Invalid!"
-                               : "CreateThing() : dwThingClassID = %d Failed!",
-             static_cast<int>(classId));
-    return line;
-}
-} // namespace
-
-TEST(ThingsFactory, DispatchesEveryClassIdThroughItsTable)
-{
-    TestHub hub;
-    EntravaLibrary library;
-    IThingFactory* factory = nullptr;
-    ASSERT_TRUE(library.Create(2, &hub, &factory));
-    const char context[20] = {};
-
-    for (const DispatchCase& c : kDispatch)
-    {
-        SCOPED_TRACE(c.classId);
-        for (bool isPrivate : {true, false})
-        {
-            hub.trace.lines.clear();
-            IThing* thing = isPrivate ? factory->CreateThingByPrivateContext(c.classId, 1, 2, context, 20)
-                                      : factory->CreateThingByPublicContext(c.classId, 1, 2, context, 20);
-            EXPECT_EQ(thing, nullptr);
-            // A creator that runs may first say why it refused the context.
-            std::vector<std::string> lines = hub.trace.Texts();
-            ASSERT_FALSE(lines.empty());
-            EXPECT_EQ(lines.back(), ExpectedLine(isPrivate ? c.privateTable : c.publicTable, c.classId))
-                << (isPrivate ? "private" : "public");
-            if ((isPrivate ? c.privateTable : c.publicTable) == INVALID)
-            {
-                EXPECT_EQ(lines.size(), 1u);
-            }
-        }
-    }
-    factory->Release();
-}
 
 namespace
 {

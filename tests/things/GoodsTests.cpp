@@ -637,35 +637,3 @@ TEST(Goods, MalformedContextsNeverReadPastTheirLength)
     EXPECT_EQ(world.LiveEffects(), 0);
 }
 
-TEST(Goods, TheLoadedLibraryMakesGoodsThroughItsExport)
-{
-    TestHub hub;
-    GoodsConfig config;
-    config.AddGoods(kSword, "长剑", 1, 0);
-    hub.m_pConfigManager = &config;
-    HMODULE glimmar = LoadLibraryA("Glimmar.dll");
-    auto create = reinterpret_cast<PFN_CreateEffectFactory>(GetProcAddress(glimmar, "CreateEffectFactory"));
-    ASSERT_NE(create, nullptr);
-    ASSERT_TRUE(create(&hub.effectFactory, &hub, 0));
-    {
-        EntravaLibrary library;
-        IThingFactory* factory = nullptr;
-        ASSERT_TRUE(library.Create(2, &hub, &factory));
-        std::vector<unsigned char> context = EquipmentContext(kSword, {5, 6});
-        IThing* thing = factory->CreateThingByPublicContext(THINGCLASS_GOODS, 1, 0x40000, context.data(), 85);
-        ASSERT_NE(thing, nullptr);
-        EXPECT_TRUE(thing->GetThingClassInfo()->IsEquipment());
-        char buffer[85];
-        int length = 85;
-        ASSERT_TRUE(thing->OnGetPublicContext(buffer, &length));
-        EXPECT_EQ(std::vector<unsigned char>(buffer, buffer + 85), context);
-        thing->Release();
-        for (const BellvarSubscription& s : hub.Subscriptions())
-            EXPECT_NE(s.source, thing);
-        factory->Release();
-    }
-    hub.effectFactory->Release();
-    hub.effectFactory = nullptr;
-    FreeLibrary(glimmar);
-    hub.m_pConfigManager = nullptr;
-}

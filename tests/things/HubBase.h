@@ -1,0 +1,317 @@
+// What every things suite stands on, without the library's own code: a base
+// hub that loads stand-ins by file name and answers only what a test gives
+// it; a hub with the real event server and timer axis loaded by file name, a
+// trace and a network link that record, a listener, and libEntrava.so loaded
+// as the program loads it.
+#pragma once
+
+#include "outside/Bellvar/BellvarTestHooks.h"
+#include "outside/Holdcask/HoldcaskTestHooks.h"
+#include "outside/Bellvar/IEventServer.h"
+#include "outside/Logvane/ITrace.h"
+#include "include/shell/IClientWorld.h"
+#include "include/shell/IGlobal.h"
+#include "include/shell/IThingTable.h"
+#include "include/things/IActor.h"
+#include "include/things/IMonster.h"
+#include "include/things/INetLink.h"
+#include "include/things/IThing.h"
+#include "include/things/IThingFactory.h"
+#include "things/CThingClassInfo.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+struct IContainer;
+
+namespace things_test
+{
+struct TraceLine
+{
+    std::string text;
+    int colour;
+};
+
+class RecordingTrace final : public ITrace
+{
+  public:
+    void Output(const char* text, int colour, int, int, int, int) override
+    {
+        lines.push_back({text, colour});
+    }
+    void Release() override {}
+    std::vector<std::string> Texts() const;
+
+    std::vector<TraceLine> lines;
+};
+
+class RecordingNetLink final : public INetLink
+{
+  public:
+    BOOL Send(const void* data, int length) override;
+
+    std::vector<std::vector<unsigned char>> sent;
+};
+
+// A thing table by uid; Remove and RemoveByUID take the thing out.
+class HubThingTable final : public IThingTable
+{
+  public:
+    void Clear() override { things.clear(); }
+    IThing* Find(DWORD low, DWORD high) override;
+    IThing* Add(IThing* thing) override;
+    int Remove(IThing* thing) override;
+    int RemoveByUID(DWORD low, DWORD high) override;
+    std::vector<IThing*>* GetAll() override { return &m_all; }
+
+    std::map<ULONGLONG, IThing*> things;
+
+  private:
+    std::vector<IThing*> m_all;
+};
+
+class HubWorld final : public IClientWorld
+{
+  public:
+    void Clear() override {}
+    void Reserved1(DWORD, DWORD, DWORD) override {}
+    IThingTable* GetThingTable() override { return &table; }
+    DWORD GetControllerExtra() override { return 0; }
+
+    HubThingTable table;
+};
+
+// The IGlobal every things hub builds on: a recording trace, the stand-ins
+// it loads by file name (freed last), and no system unless a hub makes one.
+// Made systems are released by the hub that made them; the containers, the
+// event server and the timer axis go here, before the libraries.
+class HubBase : public IGlobal
+{
+  public:
+    HubBase();
+    ~HubBase();
+    HubBase(const HubBase&) = delete;
+    HubBase& operator=(const HubBase&) = delete;
+
+    ICooldownSystem* GetCooldownSystem() override { return m_pCooldown; }
+    ISoundSystem* GetSoundSystem() override { return nullptr; }
+    IChatService* GetChatService() override { return nullptr; }
+    IController* GetController() override { return nullptr; }
+    IFriendSystem* GetFriendSystem() override { return nullptr; }
+    IInteractSystem* GetInteractSystem() override { return nullptr; }
+    IContainerManager* GetContainerManager() override { return m_pContainers; }
+    IPKSystem* GetPKSystem() override { return m_pPK; }
+    ITeamModule* GetTeamModule() override { return nullptr; }
+    IStatusSystem* GetStatusSystem() override { return m_pStatus; }
+    IEffectFactory* GetEffectFactory() override { return effectFactory; }
+    IMedicineSystem* GetMedicineSystem() override { return nullptr; }
+    IWorkSkillSystem* GetWorkSkillSystem() override { return m_pWorkSkill; }
+    INpcTradeSystem* GetNpcTradeSystem() override { return nullptr; }
+    IWordFilter* GetWordFilter() override { return nullptr; }
+    IClanSystem* GetClanSystem() override { return m_pClan; }
+    void SetScreenUpdate(BOOL) override {}
+    ILoginInfo* GetLoginInfo() override { return nullptr; }
+    IFriendSystem2* GetFriendSystem2() override { return nullptr; }
+    IAccountSystem* GetAccountSystem() override { return nullptr; }
+    IFriendSystem3* GetFriendSystem3() override { return nullptr; }
+    int GetSharedValue1() override { return 0; }
+    int SetSharedValue1(int) override { return 0; }
+    void SetSharedValue2(int) override {}
+    int GetSharedValue2() override { return 0; }
+    int GetClientType() override { return 1; }
+
+    // Live subscriptions at the event server (empty without one).
+    std::vector<BellvarSubscription> Subscriptions() const;
+    // Subscriptions whose source or sink is that thing.
+    int SubscriptionsNaming(const void* thing) const;
+    // Freezes the timer axis' clock.
+    void SetClock(DWORD now);
+    // The trace lines written since the last call.
+    std::vector<std::string> TakeTrace();
+
+    // The container library's test hooks (HoldcaskTestHooks.h).
+    std::vector<IContainer*> Containers() const;
+    // Containers of this process's managers not yet ended.
+    int LiveContainers() const;
+    BOOL Put(IContainer* container, const HoldcaskGoods& goods) const;
+    BOOL Offer(IContainer* container, WORD message, const HoldcaskGoods& goods) const;
+    void SetRefusedBits(IContainer* container, int bits) const;
+    void SetFlag(IContainer* container, int flag) const;
+    BOOL IsActive(IContainer* container) const;
+
+    RecordingTrace trace;
+    IEffectFactory* effectFactory = nullptr; // none unless a test gives one
+
+  protected:
+    // Loads "<name>.dll" once; null when it is not there.
+    HMODULE Load(const char* name);
+    FARPROC Proc(const char* library, const char* name) const;
+    template <typename T> T ProcAs(const char* library, const char* name) const
+    {
+        return reinterpret_cast<T>(Proc(library, name));
+    }
+    void MakeEventServer();
+    void MakeTimerAxis();
+    void MakeContainers();
+
+    ICooldownSystem* m_pCooldown = nullptr;
+    IContainerManager* m_pContainers = nullptr;
+    IPKSystem* m_pPK = nullptr;
+    IStatusSystem* m_pStatus = nullptr;
+    IWorkSkillSystem* m_pWorkSkill = nullptr;
+    IClanSystem* m_pClan = nullptr;
+
+  private:
+    std::map<std::string, HMODULE> m_Modules;
+};
+
+struct HubOptions
+{
+    bool eventServer = true;
+    bool timerAxis = true;
+};
+
+class TestHub final : public HubBase
+{
+  public:
+    explicit TestHub(HubOptions options = {});
+
+    RecordingNetLink netLink;
+};
+
+// Hears votes, actions and responses; votes pass unless told to refuse.
+class EventListener final : public IVoteSink, public IActionSink, public IResponseSink
+{
+  public:
+    struct Heard
+    {
+        int kind; // BELLVAR_KIND
+        WORD message;
+        void* source;
+        const void* data;
+        int length;
+    };
+
+    BOOL OnVote(IEvent* event) override;
+    void OnAction(IEvent* event) override;
+    void OnResponse(IEvent* event) override;
+    // Subscribes all three kinds for the message from that source type and source.
+    void Listen(IEventServer* server, WORD message, BYTE srcType, void* source);
+
+    BOOL answer = TRUE;
+    std::vector<Heard> heard;
+
+  private:
+    void Hear(int kind, IEvent* event);
+};
+
+// A creature of the given interface answering nothing: each test thing
+// gives its name and what it does beyond that.
+template <class Interface> class StubCreature : public Interface
+{
+  public:
+    void Release() override {}
+    void SetUID(DWORD low, DWORD high) override { uid = {low, high}; }
+    THING_UID GetUID() override { return uid; }
+    WORD GetThingClassID() override { return uid.GetThingClassID(); }
+    void SetLoc(DWORD) override {}
+    DWORD* GetLoc(DWORD* loc) override { return loc; }
+    IThingClass* GetThingClassInfo() override { return &info; }
+    BOOL OnSetPrivateContext(const void*, int) override { return TRUE; }
+    BOOL OnGetPrivateContext(void*, int*) override { return FALSE; }
+    BOOL OnSetPublicContext(const void*, int) override { return TRUE; }
+    BOOL OnGetPublicContext(void*, int*) override { return FALSE; }
+    BOOL Command(int, intptr_t, intptr_t) override { return FALSE; }
+    BOOL OnMessage(WORD, const void*, int) override { return FALSE; }
+    void FireResponse(WORD, const void*, int) override {}
+    BOOL SubscribeResponse(WORD, IResponseSink*, const char*) override { return FALSE; }
+    BOOL SubscribeAction(WORD, IActionSink*, const char*) override { return FALSE; }
+    BOOL SubscribeVote(WORD, IVoteSink*, const char*) override { return FALSE; }
+    BOOL UnsubscribeResponse(WORD, IResponseSink*) override { return FALSE; }
+    BOOL UnsubscribeAction(WORD, IActionSink*) override { return FALSE; }
+    BOOL UnsubscribeVote(WORD, IVoteSink*) override { return FALSE; }
+    int Accept(IThingVisitor*) override { return 0; }
+    IMapItemView* GetMapItemView() override { return nullptr; }
+    void SetMapItemView(IMapItemView*) override {}
+    int SetPropNum(int, int) override { return 0; }
+    int GetPropNum(int) override { return 0; }
+    const char* SetPropStr(int, const char*) override { return ""; }
+    const char* GetPropStr(int) override { return ""; }
+    BOOL AddPart(IThingPart*) override { return FALSE; }
+    BOOL RemovePart(DWORD) override { return FALSE; }
+    IThingPart* GetPart(DWORD) override { return nullptr; }
+    BOOL ChangeState(int, int, int) override { return FALSE; }
+    IHeroState* GetState() override { return nullptr; }
+    BOOL SetController(IHeroController*) override { return FALSE; }
+    IBitmap* GetHeadImage() override { return nullptr; }
+    void SetDead(BOOL) override {}
+    BOOL IsDead() override { return FALSE; }
+    BOOL IsAdvanced() override { return FALSE; }
+
+    THING_UID uid = INVALID_THING_UID;
+    CThingClassInfo info;
+};
+
+// An actor answering nothing of the actor's own.
+class StubActor : public StubCreature<IActor>
+{
+  public:
+    int GetProp1001() override { return 0; }
+    int GetProp1002() override { return 0; }
+    int GetProp1065() override { return 0; }
+    const void* GetPrivateData8() override { return nullptr; }
+    const void* GetPrivateData32() override { return nullptr; }
+    const void* GetPrivateRecords(int* count) override
+    {
+        if (count)
+            *count = 0;
+        return nullptr;
+    }
+    const void* GetPrivateData104() override { return nullptr; }
+};
+
+// A monster-shaped thing of any class that only counts its releases (the
+// test owns it).
+class CountingThing final : public StubCreature<IMonster>
+{
+  public:
+    explicit CountingThing(DWORD classId);
+
+    void Release() override { ++releases; }
+    const char* GetName() override { return "counting"; }
+    int GetMonsterID() override { return 0; }
+    const void* GetPrivateRecord() override { return nullptr; }
+    int GetMonsterType() override { return 0; }
+    const void* GetPetRecord() override { return nullptr; }
+
+    int releases = 0;
+};
+
+// libEntrava.so loaded by file name, freed at the end.
+class EntravaLibrary
+{
+  public:
+    EntravaLibrary();
+    ~EntravaLibrary();
+    EntravaLibrary(const EntravaLibrary&) = delete;
+    EntravaLibrary& operator=(const EntravaLibrary&) = delete;
+
+    BOOL Create(DWORD version, IGlobal* global, IThingFactory** out)
+    {
+        return m_create(version, global, out);
+    }
+    // Frees it now; true when nothing of it is mapped any more.
+    bool Free();
+    bool Loaded() const { return m_create != nullptr; }
+
+  private:
+    HMODULE m_module = nullptr;
+    PFN_CreateClientThingFactory m_create = nullptr;
+};
+
+// Whether a library of that file name is mapped into this process.
+bool IsMapped(const char* fileName);
+
+std::vector<unsigned char> Bytes(std::initializer_list<int> values);
+} // namespace things_test
