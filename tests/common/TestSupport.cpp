@@ -1,5 +1,8 @@
 #include "tests/common/TestSupport.h"
 
+#include <gtest/gtest.h>
+
+#include <errno.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -85,27 +88,97 @@ std::vector<std::string> Lines(const std::string& text)
     return lines;
 }
 
-int RunInChild(const std::function<int()>& fn)
+namespace
 {
+// In the child: every failed check of GoogleTest goes down the pipe.
+class ChildFailureForwarder final : public ::testing::EmptyTestEventListener
+{
+  public:
+    explicit ChildFailureForwarder(int fd) : m_fd(fd) {}
+    void OnTestPartResult(const ::testing::TestPartResult& result) override
+    {
+        if (!result.failed())
+            return;
+        failed = true;
+        std::ostringstream text;
+        text << (result.file_name() ? result.file_name() : "?") << ":" << result.line_number() << ": "
+             << result.message() << "\n";
+        const std::string line = text.str();
+        for (size_t done = 0; done < line.size();)
+        {
+            ssize_t n = write(m_fd, line.data() + done, line.size() - done);
+            if (n <= 0)
+                break;
+            done += static_cast<size_t>(n);
+        }
+    }
+    bool failed = false;
+
+  private:
+    int m_fd;
+};
+} // namespace
+
+bool operator==(const ChildResult& result, int code)
+{
+    return result.code == code;
+}
+
+std::ostream& operator<<(std::ostream& out, const ChildResult& result)
+{
+    out << "child exit code " << result.code;
+    if (!result.report.empty())
+        out << "\n" << result.report;
+    return out;
+}
+
+ChildResult RunInChild(const std::function<int()>& fn)
+{
+    int fds[2];
+    if (pipe(fds) != 0)
+        return {125, "no pipe for the child's report"};
     fflush(nullptr);
     pid_t pid = fork();
     if (pid == 0)
     {
+        close(fds[0]);
+        auto* forwarder = new ChildFailureForwarder(fds[1]);
+        ::testing::UnitTest::GetInstance()->listeners().Append(forwarder);
         int code = 1;
         try
         {
             code = fn();
         }
+        catch (const std::exception& e)
+        {
+            ADD_FAILURE() << "exception in the child: " << e.what();
+            code = 99;
+        }
         catch (...)
         {
             code = 99;
         }
+        if (code == 0 && forwarder->failed)
+            code = 1;
         fflush(nullptr);
         _exit(code);
     }
+    close(fds[1]);
+    ChildResult result;
+    char buffer[4096];
+    for (;;)
+    {
+        ssize_t n = read(fds[0], buffer, sizeof buffer);
+        if (n > 0)
+            result.report.append(buffer, static_cast<size_t>(n));
+        else if (n == 0 || errno != EINTR)
+            break;
+    }
+    close(fds[0]);
     int status = 0;
     waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    result.code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    return result;
 }
 
 ProgramRun StartProgram(const std::string& program, const std::vector<std::string>& args,

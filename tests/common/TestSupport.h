@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <iosfwd>
 #include <map>
 #include <string>
 #include <vector>
@@ -42,9 +43,21 @@ bool FileExists(const std::string& path);
 void CopyTree(const std::string& from, const std::string& to);
 std::vector<std::string> Lines(const std::string& text);
 
-// Runs fn in a forked child, so that process-wide state stays apart; the
-// child's result is its exit code (128 + signal when it died).
-int RunInChild(const std::function<int()>& fn);
+// The outcome of checks run in a child process: the child's exit code (128 +
+// signal when it died) and what its failed checks reported. A check in the
+// child is an EXPECT_* of GoogleTest (its expected and actual values reach
+// the parent) or a non-zero return naming the check.
+struct ChildResult
+{
+    int code = 0;
+    std::string report;
+};
+bool operator==(const ChildResult& result, int code);
+std::ostream& operator<<(std::ostream& out, const ChildResult& result);
+
+// Runs fn in a forked child, so that process-wide state stays apart. A failed
+// EXPECT_* in the child makes a result of 0 into 1.
+ChildResult RunInChild(const std::function<int()>& fn);
 
 struct ProgramRun
 {

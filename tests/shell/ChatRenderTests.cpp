@@ -42,7 +42,7 @@ PlatformWindowPixels Frame()
 TEST(ChatRender, ShowsTheBackgroundThePanesAndTheCursorOneFrameLate)
 {
     test::TempFolder root;
-    int failed = test::RunInChild([&] {
+    test::ChildResult failed = test::RunInChild([&] {
         test::ScopedCwd cwd(root.Path());
         chat::Panes panes;
         if (!MakeChatScene())
@@ -82,7 +82,7 @@ TEST(ChatRender, ShowsTheBackgroundThePanesAndTheCursorOneFrameLate)
 TEST(ChatRender, TheCursorStaysInsideTheWindowAndHidesTheSystemCursor)
 {
     test::TempFolder root;
-    int failed = test::RunInChild([&] {
+    test::ChildResult failed = test::RunInChild([&] {
         test::ScopedCwd cwd(root.Path());
         if (!MakeChatScene())
             return 1;
@@ -103,7 +103,7 @@ TEST(ChatRender, TheCursorStaysInsideTheWindowAndHidesTheSystemCursor)
 TEST(ChatRender, SetCursorDrawsTheCursorAndRenders)
 {
     test::TempFolder root;
-    int failed = test::RunInChild([&] {
+    test::ChildResult failed = test::RunInChild([&] {
         test::ScopedCwd cwd(root.Path());
         if (!MakeChatScene())
             return 1;
@@ -146,7 +146,7 @@ TEST_P(ChatRenderSkip, NothingIsRenderedOutsideTheSmallLayoutWithTheStyleOn)
 {
     const SkipCase& c = GetParam();
     test::TempFolder root;
-    int failed = test::RunInChild([&] {
+    test::ChildResult failed = test::RunInChild([&] {
         test::ScopedCwd cwd(root.Path());
         test::WriteFile(root / "config.ini", "[Option]\nChatStyle=" + std::to_string(c.chatStyle) + "\n");
         if (!MakeChatScene(c.clientType))
@@ -203,7 +203,7 @@ TEST_P(ChatToolTip, FollowsTheMouseInsideTheChatWindow)
 {
     const TipCase& c = GetParam();
     test::TempFolder root;
-    int failed = test::RunInChild([&] {
+    test::ChildResult failed = test::RunInChild([&] {
         test::ScopedCwd cwd(root.Path());
         if (!MakeChatScene())
             return 1;
@@ -228,7 +228,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ChatToolTip, ::testing::ValuesIn(kTips),
 
 TEST(ChatCanvases, AreMadeAndReleasedWithTheGameApplicationsCanvases)
 {
-    int failed = test::RunInChild([] {
+    test::ChildResult failed = test::RunInChild([] {
         auto live =
             reinterpret_cast<int (*)()>(GetProcAddress(LoadLibraryA("Pictrel.dll"), "PictrelLiveObjects"));
         if (!live)

@@ -57,7 +57,7 @@ TEST_P(PaneLoad, TheIndependentRectangleComesFromTheKeyOrTheDefault)
 {
     const LoadCase& c = GetParam();
     test::TempFolder root;
-    int failed = test::RunInChild([&] {
+    test::ChildResult failed = test::RunInChild([&] {
         test::ScopedCwd cwd(root.Path());
         test::WriteFile(root / "config.ini", "[Option]\nClientType=1\n");
         if (c.value)
@@ -85,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(Values, PaneLoad, ::testing::ValuesIn(kLoads),
 TEST(PaneLoad, APaneWhoseWindowIsMissingIsLeftOut)
 {
     test::TempFolder root;
-    int failed = test::RunInChild([&] {
+    test::ChildResult failed = test::RunInChild([&] {
         test::ScopedCwd cwd(root.Path());
         Panes panes;
         XDesktop::GetInstance()->RemoveWindow(&panes.system);
@@ -100,7 +100,7 @@ TEST(PaneLoad, APaneWhoseWindowIsMissingIsLeftOut)
 TEST(PaneStyle, SwitchingOffSavesThePanesAndHidesSwitchingOnShowsThemWhereTheyWere)
 {
     test::TempFolder root;
-    int failed = test::RunInChild([&] {
+    test::ChildResult failed = test::RunInChild([&] {
         test::ScopedCwd cwd(root.Path());
         test::WriteFile(root / "config.ini",
                         "; the client's settings\n[Option]\nClientType=1\n\n[Login]\nTestWord=x\n");
@@ -147,7 +147,7 @@ TEST(PaneStyle, SwitchingOffSavesThePanesAndHidesSwitchingOnShowsThemWhereTheyWe
 TEST(PaneStyle, HidingThroughShowWithTheStyleOnSavesThePanes)
 {
     test::TempFolder root;
-    int failed = test::RunInChild([&] {
+    test::ChildResult failed = test::RunInChild([&] {
         test::ScopedCwd cwd(root.Path());
         Panes panes;
         if (!MakeChatWindow())
@@ -163,7 +163,7 @@ TEST(PaneStyle, HidingThroughShowWithTheStyleOnSavesThePanes)
 TEST(FullScreenLock, LockingWithTheStyleOnSavesHidesAndUnlockingDoesNotRestoreIt)
 {
     test::TempFolder root;
-    int failed = test::RunInChild([&] {
+    test::ChildResult failed = test::RunInChild([&] {
         test::ScopedCwd cwd(root.Path());
         Panes panes;
         if (!MakeChatWindow())
@@ -191,7 +191,7 @@ TEST(FullScreenLock, LockingWithTheStyleOnSavesHidesAndUnlockingDoesNotRestoreIt
 TEST(FullScreenLock, WhileLockedShowingNeverShowsTheWindow)
 {
     test::TempFolder root;
-    int failed = test::RunInChild([&] {
+    test::ChildResult failed = test::RunInChild([&] {
         test::ScopedCwd cwd(root.Path());
         if (!MakeChatWindow())
             return 1;
@@ -207,7 +207,7 @@ TEST(FullScreenLock, WhileLockedShowingNeverShowsTheWindow)
 TEST(FullScreenLock, AStartInFullScreenHasTheStyleOffWhateverChatStyleSays)
 {
     test::TempFolder root;
-    int failed = test::RunInChild([&] {
+    test::ChildResult failed = test::RunInChild([&] {
         test::ScopedCwd cwd(root.Path());
         test::WriteFile(root / "config.ini", "[Option]\nChatStyle=2\n");
         PlatformSetDisplay({1024, 768, 16, 60}, {{1024, 768, 16, 60}, {800, 600, 16, 60}});
@@ -232,7 +232,7 @@ TEST(FullScreenLock, AStartInFullScreenHasTheStyleOffWhateverChatStyleSays)
 TEST(FullScreenLock, TheFullScreenCommandLocksTheChatWindow)
 {
     test::TempFolder root;
-    int failed = test::RunInChild([&] {
+    test::ChildResult failed = test::RunInChild([&] {
         test::ScopedCwd cwd(root.Path());
         PlatformSetDisplay({1024, 768, 16, 60}, {{1024, 768, 16, 60}, {800, 600, 16, 60}});
         if (!MakeChatWindow())

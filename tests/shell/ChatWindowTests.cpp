@@ -71,7 +71,7 @@ TEST_P(ChatStart, MakesTheHiddenFramelessWindowLeftOfTheMainWindowInTheSmallLayo
     const StartCase& c = GetParam();
     test::TempFolder root;
     test::CopyTree(test::SourceDir() + "/sample", root / "work");
-    int failed = test::RunInChild([&] {
+    test::ChildResult failed = test::RunInChild([&] {
         test::ScopedCwd cwd(root / "work");
         WritePrivateProfileStringA("Option", "ChatStyle", c.chatStyle, ".\\config.ini");
         Panes panes;
@@ -128,7 +128,7 @@ TEST(ChatStart, AChatWindowThatCannotBeMadeEndsTheStartUpBeforeTheCursorThread)
 {
     test::TempFolder root;
     test::CopyTree(test::SourceDir() + "/sample", root / "work");
-    int failed = test::RunInChild([&] {
+    test::ChildResult failed = test::RunInChild([&] {
         test::ScopedCwd cwd(root / "work");
         WNDCLASSEXA taken = {};
         taken.cbSize = sizeof taken;
@@ -163,7 +163,7 @@ void Pump()
 TEST(ChatWindow, FollowsTheMainWindowWhenItMoves)
 {
     test::TempFolder root;
-    int failed = test::RunInChild([&] {
+    test::ChildResult failed = test::RunInChild([&] {
         test::ScopedCwd cwd(root.Path());
         if (!MakeChatWindow())
             return 1;
@@ -188,7 +188,7 @@ TEST(ChatWindow, FollowsTheMainWindowWhenItMoves)
 TEST(ChatWindow, HandsEveryMessageToTheGameApplicationAndKeepsItselfOpen)
 {
     test::TempFolder root;
-    int failed = test::RunInChild([&] {
+    test::ChildResult failed = test::RunInChild([&] {
         test::ScopedCwd cwd(root.Path());
         gameapp::FakeWindowManager ui;
         g.m_pWindowManager = &ui;
@@ -245,7 +245,7 @@ TEST_P(BossKey, TogglesOnlyAWindowThatWasNotHiddenThroughShow)
 {
     const BossCase& c = GetParam();
     test::TempFolder root;
-    int failed = test::RunInChild([&] {
+    test::ChildResult failed = test::RunInChild([&] {
         test::ScopedCwd cwd(root.Path());
         if (!MakeChatWindow())
             return 1;
@@ -285,7 +285,7 @@ INSTANTIATE_TEST_SUITE_P(Sequences, BossKey, ::testing::ValuesIn(kBossCases),
 
 TEST(BossKeyAlone, DoesNothingWithoutAChatWindow)
 {
-    int failed = test::RunInChild([] {
+    test::ChildResult failed = test::RunInChild([] {
         chat::SetUpMainWindow(1);
         CChatMgr::GetInstance().Show(SW_SHOW);
         CChatMgr::GetInstance().ToggleByBossKey();

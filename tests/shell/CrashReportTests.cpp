@@ -272,7 +272,7 @@ TEST(CrashReportSink, WinMainRegistersTheSinkOnlyWithTheLibraryLoaded)
     {
         test::TempFolder folder;
         test::WriteFile(folder / "config.ini", "[Login]\r\nLaunchToken=tok\r\n");
-        int code = test::RunInChild([&] {
+        test::ChildResult code = test::RunInChild([&] {
             test::ScopedCwd cwd(folder.Path());
             auto count = reinterpret_cast<int (*)()>(GetProcAddress(GetModuleHandleA("Faultbox.dll"),
                                                                     "FaultboxSinkCount"));

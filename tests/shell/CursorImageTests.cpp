@@ -88,7 +88,7 @@ TEST_P(ImageRead, GivesThePictureTopRowFirstOrNullWithOneDebugLine)
     const ReadCase& c = GetParam();
     test::TempFolder root;
     chat::WriteBinary(root / "Data/Pic/Picture.tga", c.bytes);
-    int failed = test::RunInChild([&] {
+    test::ChildResult failed = test::RunInChild([&] {
         test::ScopedCwd cwd(root.Path());
         PlatformClearJournals();
         IBitmap* picture = CImageLoader::GetInstance()->LoadImageA("Data\\Pic\\Picture.tga");
@@ -120,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(Files, ImageRead, ::testing::ValuesIn(ReadCases()),
 TEST(ImageLoader, AMissingFileIsLookedForAgainAndGivesNothingToSay)
 {
     test::TempFolder root;
-    int failed = test::RunInChild([&] {
+    test::ChildResult failed = test::RunInChild([&] {
         test::ScopedCwd cwd(root.Path());
         PlatformClearJournals();
         if (CImageLoader::GetInstance()->LoadImageA("Data\\Pic\\Later.tga") ||
@@ -140,7 +140,7 @@ TEST(ImageLoader, PixelsBelowHalfAlphaAreTransparentWhenDrawn)
                           const uint32_t alpha[] = {0, 127, 128, 255};
                           return 0xFF000000u | alpha[x];
                       }));
-    int failed = test::RunInChild([&] {
+    test::ChildResult failed = test::RunInChild([&] {
         test::ScopedCwd cwd(root.Path());
         IBitmap* picture = CImageLoader::GetInstance()->LoadImageA("Half.tga");
         if (!picture)
@@ -161,7 +161,7 @@ TEST(ImageLoader, PixelsBelowHalfAlphaAreTransparentWhenDrawn)
 
 TEST(Bitmaps, CopiesAndDrawsAreCutToBothBitmaps)
 {
-    int failed = test::RunInChild([] {
+    test::ChildResult failed = test::RunInChild([] {
         // A 4x4 source of x + 4y; copied and drawn across every edge.
         ICanvas* source = chat::MakeCanvas(4, 4, [](int x, int y) { return uint16_t(1 + x + 4 * y); });
         ICanvas* target = chat::MakeCanvas(3, 3, [](int, int) { return uint16_t(0); });
@@ -191,7 +191,7 @@ TEST(Bitmaps, CopiesAndDrawsAreCutToBothBitmaps)
 TEST(DesktopCursor, IsTheHandPointingWithItsFingerTip)
 {
     test::TempFolder root;
-    int failed = test::RunInChild([&] {
+    test::ChildResult failed = test::RunInChild([&] {
         test::ScopedCwd cwd(root.Path());
         XDesktop* desktop = XDesktop::GetInstance();
         if (desktop->GetCurrentCursor())

@@ -96,7 +96,7 @@ TEST_P(CursorPlace, TheFrameGetsTheCursorAtTheMouseHeldInsideTheClientArea)
 {
     const PlaceCase& c = GetParam();
     test::TempFolder root;
-    int failed = test::RunInChild([&] {
+    test::ChildResult failed = test::RunInChild([&] {
         test::ScopedCwd cwd(root.Path());
         Shown shown;
         if (!shown.SetUp(c.clientType))
@@ -125,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(Places, CursorPlace, ::testing::ValuesIn(kPlaces),
 TEST(CursorOnWindow, MovesTheCursorRestoringTheFrameAndBlitsOnlyTheOldAndNewPlaces)
 {
     test::TempFolder root;
-    int failed = test::RunInChild([&] {
+    test::ChildResult failed = test::RunInChild([&] {
         test::ScopedCwd cwd(root.Path());
         Shown shown;
         if (!shown.SetUp())
@@ -204,7 +204,7 @@ TEST_P(CursorGuard, TheWindowShowsTheMoveOnlyWhenNothingStopsIt)
 {
     const GuardCase& c = GetParam();
     test::TempFolder root;
-    int failed = test::RunInChild([&] {
+    test::ChildResult failed = test::RunInChild([&] {
         test::ScopedCwd cwd(root.Path());
         Shown shown;
         if (!shown.SetUp())
@@ -228,7 +228,7 @@ INSTANTIATE_TEST_SUITE_P(Conditions, CursorGuard, ::testing::ValuesIn(kGuards),
 TEST(CursorOnWindow, WithScreenUpdateOffFramesStillGetTheCursorButNothingReachesTheWindow)
 {
     test::TempFolder root;
-    int failed = test::RunInChild([&] {
+    test::ChildResult failed = test::RunInChild([&] {
         test::ScopedCwd cwd(root.Path());
         Shown shown;
         if (!shown.SetUp())
@@ -248,7 +248,7 @@ TEST(CursorOnWindow, WithScreenUpdateOffFramesStillGetTheCursorButNothingReaches
 TEST(CursorOnWindow, WithoutACursorImageNothingIsDrawnAndNothingFails)
 {
     test::TempFolder root;
-    int failed = test::RunInChild([&] {
+    test::ChildResult failed = test::RunInChild([&] {
         test::ScopedCwd cwd(root.Path());
         Shown shown;
         if (!shown.SetUp(1, false))
@@ -271,7 +271,7 @@ TEST(CursorOnWindow, ACursorLargerThanTheSaveBitmapIsCutNeverWrittenPastIt)
     test::TempFolder root;
     chat::WriteBinary(root / "Data/Pic/Cursor/Hand.tga",
                       chat::TgaBytes(120, 120, [](int, int) -> uint32_t { return 0xFF0080FFu; }));
-    int failed = test::RunInChild([&] {
+    test::ChildResult failed = test::RunInChild([&] {
         test::ScopedCwd cwd(root.Path());
         Shown shown;
         if (!shown.SetUp(1, false))

@@ -57,7 +57,7 @@ TEST(CursorThread, MovesTheCursorUnderTheLockOnlyWhileActiveAndNeverAfterShutdow
 {
     test::TempFolder root;
     test::CopyTree(test::SourceDir() + "/sample", root / "work");
-    int failed = test::RunInChild([&] {
+    test::ChildResult failed = test::RunInChild([&] {
         test::ScopedCwd cwd(root / "work");
         if (!Start(root / "work") || !g_GameApp.m_hCursorThread)
             return 1;
@@ -119,7 +119,7 @@ TEST(CursorThread, TheMouseInTheIndependentChatWindowLeavesTheMainWindowsCursorW
 {
     test::TempFolder root;
     test::CopyTree(test::SourceDir() + "/sample", root / "work");
-    int failed = test::RunInChild([&] {
+    test::ChildResult failed = test::RunInChild([&] {
         test::ScopedCwd cwd(root / "work");
         if (!Start(root / "work"))
             return 1;

@@ -75,7 +75,7 @@ class ButtonSequence : public ::testing::TestWithParam<SequenceCase>
 TEST_P(ButtonSequence, ClicksOnlyWhenReleasedOverThePressedButton)
 {
     const SequenceCase& c = GetParam();
-    int failed = test::RunInChild([&] {
+    test::ChildResult failed = test::RunInChild([&] {
         g_hInstance = GetModuleHandleA(nullptr);
         HWND window = MakePlainWindow();
         CFrameButtons buttons;
@@ -147,7 +147,7 @@ COLORREF As565(COLORREF c)
 
 TEST(CaptionButtons, DrawTheirPressedPictureWhilePressed)
 {
-    int failed = test::RunInChild([] {
+    test::ChildResult failed = test::RunInChild([] {
         g_hInstance = GetModuleHandleA(nullptr);
         HWND window = MakePlainWindow();
         CFrameButtons buttons;
@@ -201,7 +201,7 @@ void ClickButton(HWND window, int index)
 
 TEST(MainWindowButtons, MinimiseMaximiseAndClose)
 {
-    int failed = test::RunInChild([] {
+    test::ChildResult failed = test::RunInChild([] {
         PlatformSetDisplay({1024, 768, 16, 60}, {{800, 600, 16, 60}, {1024, 768, 16, 60}});
         HWND window = window::MakeActiveMainWindow(1);
         if (g_FrameButtons.m_Buttons.size() != 3 || g_FrameButtons.m_hWnd != window)

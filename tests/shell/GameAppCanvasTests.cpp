@@ -56,7 +56,7 @@ class Fill : public ::testing::TestWithParam<FillCase>
 TEST_P(Fill, ChangesThePixelsOfItsRectangle)
 {
     const FillCase& c = GetParam();
-    int failed = test::RunInChild([&] {
+    test::ChildResult failed = test::RunInChild([&] {
         Surface s;
         if (!s.Make(40, 30))
             return 1;
@@ -77,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(Rectangles, Fill, ::testing::ValuesIn(kFills),
 
 TEST(Canvas, TextLandsAsInkWithinItsCellsAndClearBlackensAll)
 {
-    int failed = test::RunInChild([] {
+    test::ChildResult failed = test::RunInChild([] {
         Surface s;
         if (!s.Make(60, 20))
             return 1;
@@ -102,7 +102,7 @@ TEST(Canvas, TextLandsAsInkWithinItsCellsAndClearBlackensAll)
 
 TEST(Canvas, ABlitPutsTheRectangleOnTheWindowClippedToBoth)
 {
-    int failed = test::RunInChild([] {
+    test::ChildResult failed = test::RunInChild([] {
         Surface s;
         if (!s.Make(100, 50))
             return 1;
@@ -135,7 +135,7 @@ TEST(Canvas, ABlitPutsTheRectangleOnTheWindowClippedToBoth)
 
 TEST(Canvas, TheDeviceTakesOnlyTopDownRgb565)
 {
-    int failed = test::RunInChild([] {
+    test::ChildResult failed = test::RunInChild([] {
         HWND window = CreateMainWindow800(GetModuleHandleA(nullptr));
         HDC dc = GetDC(window);
         uint16_t pixels[4] = {1, 2, 3, 4};

@@ -149,7 +149,7 @@ class CommandDeclined : public ::testing::TestWithParam<CommandCase>
 TEST_P(CommandDeclined, RunsHereAndAnswersMinusOne)
 {
     const CommandCase& c = GetParam();
-    int failed = test::RunInChild([&] {
+    test::ChildResult failed = test::RunInChild([&] {
         if (!SetUpCommands() || !g_MapHolder.m_ControllerHelper.Create(&g))
             return 1;
         if (c.prepare)
@@ -170,7 +170,7 @@ class CommandTaken : public ::testing::TestWithParam<CommandCase>
 TEST_P(CommandTaken, IsNotRunHereAndAnswersZero)
 {
     const CommandCase& c = GetParam();
-    int failed = test::RunInChild([&] {
+    test::ChildResult failed = test::RunInChild([&] {
         FakeController controller;
         controller.commandAnswer = 0;
         if (!SetUpCommands())
@@ -224,7 +224,7 @@ const FeeCase kFees[] = {
 TEST(FeeText, RewrittenOnceInGbkBytes)
 {
     ASSERT_EQ(std::string("剩余时长").size(), 8u); // the literals are the program's code page
-    int failed = test::RunInChild([] {
+    test::ChildResult failed = test::RunInChild([] {
         int row = 0;
         for (const FeeCase& c : kFees)
         {
@@ -244,7 +244,7 @@ TEST(FeeText, RewrittenOnceInGbkBytes)
 
 TEST(FeeText, WithoutDataItIsEmptiedAndAnUnterminatedTextIsCutAt511Bytes)
 {
-    int failed = test::RunInChild([] {
+    test::ChildResult failed = test::RunInChild([] {
         g_GameApp.OnCommand(1115, reinterpret_cast<intptr_t>("剩余时长"), 0);
         g_GameApp.OnCommand(1115, 0, 0);
         if (g_GameApp.GetFeeText()[0] != '\0')

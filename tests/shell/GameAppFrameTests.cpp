@@ -57,7 +57,7 @@ struct Frames
 
 TEST(FrameStep, TheFirstCallNeverDraws)
 {
-    int failed = test::RunInChild([] {
+    test::ChildResult failed = test::RunInChild([] {
         Frames frames;
         if (!frames.SetUp())
             return 1;
@@ -78,7 +78,7 @@ TEST(FrameStep, TheFirstCallNeverDraws)
 
 TEST(FrameStep, ADebtOfTenIntervalsSkipsNineDrawsOneAndKeepsTheRest)
 {
-    int failed = test::RunInChild([] {
+    test::ChildResult failed = test::RunInChild([] {
         Frames frames;
         if (!frames.SetUp())
             return 1;
@@ -121,7 +121,7 @@ class Adaptation : public ::testing::TestWithParam<AdaptCase>
 TEST_P(Adaptation, SixteenFramesMoveTheIntervalByTheirAverage)
 {
     const AdaptCase& c = GetParam();
-    int failed = test::RunInChild([&] {
+    test::ChildResult failed = test::RunInChild([&] {
         Frames frames;
         if (!frames.SetUp())
             return 1;
@@ -154,7 +154,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(FrameStep, InactiveHoldsAt101AndActiveRestoresTheInterval)
 {
-    int failed = test::RunInChild([] {
+    test::ChildResult failed = test::RunInChild([] {
         Frames frames;
         if (!frames.SetUp())
             return 1;
@@ -184,7 +184,7 @@ TEST(FrameStep, InactiveHoldsAt101AndActiveRestoresTheInterval)
 
 TEST(FrameStep, TheWholeRunRateNeitherOverflowsNorDividesByZero)
 {
-    int failed = test::RunInChild([] {
+    test::ChildResult failed = test::RunInChild([] {
         Frames frames;
         if (!frames.SetUp())
             return 1;
@@ -215,7 +215,7 @@ TEST(FrameStep, TheWholeRunRateNeitherOverflowsNorDividesByZero)
 
 TEST(FrameStep, AfterAFrameTheWindowShowsTheFrontCanvasWithTheStatusLine)
 {
-    int failed = test::RunInChild([] {
+    test::ChildResult failed = test::RunInChild([] {
         Frames frames;
         if (!frames.SetUp())
             return 1;
@@ -261,7 +261,7 @@ TEST(FrameStep, AMinimisedWindowGetsNoFrameButTheTimersRun)
         int fired = 0;
         void OnTimer(DWORD) override { ++fired; }
     };
-    int failed = test::RunInChild([] {
+    test::ChildResult failed = test::RunInChild([] {
         Frames frames;
         if (!frames.SetUp())
             return 1;
@@ -283,7 +283,7 @@ TEST(FrameStep, AMinimisedWindowGetsNoFrameButTheTimersRun)
 
 TEST(FrameStep, TheStatisticsPanelShowsWithDisplayFlagTwoOnly)
 {
-    int failed = test::RunInChild([] {
+    test::ChildResult failed = test::RunInChild([] {
         Frames frames;
         if (!frames.SetUp())
             return 1;
@@ -317,7 +317,7 @@ TEST(FrameStep, TheStatisticsPanelShowsWithDisplayFlagTwoOnly)
 
 TEST(FrameStep, TheCursorLayerFollowsTheShownCanvasAlsoWhileTheMouseIsInTheChatWindow)
 {
-    int failed = test::RunInChild([] {
+    test::ChildResult failed = test::RunInChild([] {
         Frames frames;
         if (!frames.SetUp())
             return 1;
@@ -335,7 +335,7 @@ TEST(FrameStep, TheCursorLayerFollowsTheShownCanvasAlsoWhileTheMouseIsInTheChatW
 // The status line's rotation: provider, display time, text when it is empty.
 TEST(StatusLine, RotatesThroughItsProvidersFallingBackToTheTitle)
 {
-    int failed = test::RunInChild([] {
+    test::ChildResult failed = test::RunInChild([] {
         Frames frames;
         if (!frames.SetUp())
             return 1;
@@ -379,7 +379,7 @@ TEST(StatusLine, RotatesThroughItsProvidersFallingBackToTheTitle)
 TEST(TimerAxisTuner, FiresOnceAndRecalibratesOnlyAfter3300Milliseconds)
 {
     test::TempFolder folder;
-    int failed = test::RunInChild([&] {
+    test::ChildResult failed = test::RunInChild([&] {
         test::ScopedCwd cwd(folder.Path());
         CreateDirectoryA("Log", nullptr);
         g_TraceHelper.Create(nullptr, 2, nullptr, 0, "Log\\trace.txt", 0);

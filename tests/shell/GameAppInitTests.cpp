@@ -76,7 +76,7 @@ TEST_P(InitStep, FailsThereWithItsBoxAndRunsNothingAfter)
     test::TempFolder root;
     test::CopyTree(test::SourceDir() + "/sample", root / "work");
     std::string modules = gameapp::ModuleFolderWithout(root, c.missingLibrary);
-    int failed = test::RunInChild([&] {
+    test::ChildResult failed = test::RunInChild([&] {
         test::ScopedCwd cwd(root / "work");
         PlatformSetModuleFolder(modules.c_str());
         PlatformClearJournals();
@@ -118,7 +118,7 @@ TEST(InitGame, StartsEveryModuleInItsTracedOrderAndTheCursorThreadLast)
 {
     test::TempFolder root;
     test::CopyTree(test::SourceDir() + "/sample", root / "work");
-    int failed = test::RunInChild([&] {
+    test::ChildResult failed = test::RunInChild([&] {
         test::ScopedCwd cwd(root / "work");
         PlatformClearJournals();
         StartUp start;

@@ -75,7 +75,7 @@ class Message : public ::testing::TestWithParam<MessageCase>
 TEST_P(Message, ReachesTheControllerAsItsRouteSays)
 {
     const MessageCase& c = GetParam();
-    int failed = test::RunInChild([&] {
+    test::ChildResult failed = test::RunInChild([&] {
         FakeController controller;
         controller.inputAnswer = c.inputAnswer;
         g.m_nClientType = 1;
@@ -111,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(Routes, Message, ::testing::ValuesIn(kMessages),
 
 TEST(Message, AMouseMoveFromTheChatWindowActivatesAndMovesAreNotPostedWithoutIt)
 {
-    int failed = test::RunInChild([] {
+    test::ChildResult failed = test::RunInChild([] {
         HINSTANCE instance = GetModuleHandleA(nullptr);
         g.m_hWnd = CreateMainWindow800(instance);
         HWND chat = CreateMainWindow800(instance);

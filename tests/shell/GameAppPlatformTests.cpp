@@ -9,7 +9,7 @@ namespace
 {
 TEST(PlatformForGameApp, PlacementActivationAndTheMouse)
 {
-    int failed = test::RunInChild([] {
+    test::ChildResult failed = test::RunInChild([] {
         HINSTANCE instance = GetModuleHandleA(nullptr);
         HWND window = CreateMainWindow800(instance);
         HWND other = CreateMainWindow800(instance);

@@ -11,7 +11,7 @@ TEST(ClientRun, FramesComeAtThePacedIntervalUntilTheSessionEnds)
     test::TempFolder root;
     test::CopyTree(test::SourceDir() + "/sample", root / "work");
     test::WriteFile(root / "work/session.txt", "900 close\n");
-    int failed = test::RunInChild([&] {
+    test::ChildResult failed = test::RunInChild([&] {
         test::ScopedCwd cwd(root / "work");
         char line[] = "";
         DWORD start = GetTickCount();

@@ -101,7 +101,7 @@ TEST_P(HubStep, FailsThereWithItsBoxAndGoesNoFurther)
     if (step.missingFile)
         fs::remove(root / ("work/" + std::string(step.missingFile)));
     std::string modules = ModuleFolderWithout(root, step.missingLibrary ? step.missingLibrary : "");
-    int failed = test::RunInChild([&] {
+    test::ChildResult failed = test::RunInChild([&] {
         test::ScopedCwd cwd(root / "work");
         // What earlier tests of this process left loaded must come from the folder again.
         for (const char* library : kLibraries)
@@ -138,7 +138,7 @@ TEST(Hub, WithoutSoundTheStartUpGoesOn)
     test::TempFolder root;
     test::CopyTree(test::SourceDir() + "/sample", root / "work");
     std::string modules = ModuleFolderWithout(root, "Sonnary");
-    int failed = test::RunInChild([&] {
+    test::ChildResult failed = test::RunInChild([&] {
         test::ScopedCwd cwd(root / "work");
         PlatformSetModuleFolder(modules.c_str());
         PlatformClearJournals();
@@ -169,7 +169,7 @@ TEST(Hub, ReleaseEmptiesTheHoldersInItsOrder)
 {
     test::TempFolder root;
     test::CopyTree(test::SourceDir() + "/sample", root / "work");
-    int failed = test::RunInChild([&] {
+    test::ChildResult failed = test::RunInChild([&] {
         test::ScopedCwd cwd(root / "work");
         if (!CreateHub(Font()))
             return 1;
@@ -203,7 +203,7 @@ TEST(Hub, ALibraryReadsBackWhatTheProgramSet)
 {
     test::TempFolder root;
     test::CopyTree(test::SourceDir() + "/sample", root / "work");
-    int failed = test::RunInChild([&] {
+    test::ChildResult failed = test::RunInChild([&] {
         test::ScopedCwd cwd(root / "work");
         if (!CreateHub(Font()))
             return 1;

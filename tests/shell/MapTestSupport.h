@@ -174,7 +174,7 @@ template <typename Body> void InSampleCopy(Body body)
     test::TempFolder root;
     std::string work = root / "work";
     test::CopyTree(test::SourceDir() + "/sample", work);
-    int failed = test::RunInChild([&] {
+    test::ChildResult failed = test::RunInChild([&] {
         test::ScopedCwd cwd(work);
         body(root, work);
         return ::testing::Test::HasFailure() ? 1 : 0;

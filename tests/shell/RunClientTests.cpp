@@ -29,7 +29,7 @@ TEST_P(RunClientCase, StartsLoopsAndShutsDownWhenTheWindowCloses)
     test::CopyTree(test::SourceDir() + "/sample", folder.Path());
     test::WriteFile(folder / "config.ini", c.config);
     test::WriteFile(folder / "session.txt", "0 close\n");
-    int failed = test::RunInChild([&] {
+    test::ChildResult failed = test::RunInChild([&] {
         test::ScopedCwd cwd(folder.Path());
         PlatformResetModuleCounts();
         char line[] = "";
@@ -67,7 +67,7 @@ TEST(RunClient, LeavesTheLoopAfterTheMessagesWaitingBeforeTheQuit)
     test::CopyTree(test::SourceDir() + "/sample", folder.Path());
     test::WriteFile(folder / "config.ini", "[Option]\n");
     test::WriteFile(folder / "session.txt", "");
-    int failed = test::RunInChild([&] {
+    test::ChildResult failed = test::RunInChild([&] {
         test::ScopedCwd cwd(folder.Path());
         // Posted before the loop starts: the quit comes after these two.
         PostMessageA(nullptr, WM_USER, 0, 0);

@@ -337,7 +337,7 @@ TEST(LazyProc, AMissingFunctionOrLibraryStopsTheProgram)
                                                            {"NoSuchLibrary.dll", "RegOpenKeyExA"}};
     for (const auto& [library, name] : missing)
     {
-        int code = test::RunInChild([&] {
+        test::ChildResult code = test::RunInChild([&] {
             LazyProcResolve(library, name);
             return 0;
         });

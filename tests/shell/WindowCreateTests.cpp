@@ -99,7 +99,7 @@ int CheckLayout(const LayoutCase& c)
 TEST_P(MainWindowLayout, IsFramelessCentredAndShapedWithItsButtons)
 {
     const LayoutCase& c = GetParam();
-    int failed = test::RunInChild([&] { return CheckLayout(c); });
+    test::ChildResult failed = test::RunInChild([&] { return CheckLayout(c); });
     EXPECT_EQ(failed, 0) << "check " << failed << " for " << c.name;
 }
 
@@ -108,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(Layouts, MainWindowLayout, ::testing::ValuesIn(kLayouts
 
 TEST(MainWindow, BothLayoutsInOneProcessKeepTheirOwnClientAreas)
 {
-    int failed = test::RunInChild([] {
+    test::ChildResult failed = test::RunInChild([] {
         g_hInstance = GetModuleHandleA(nullptr);
         HWND small = CreateMainWindow800(g_hInstance);
         HWND large = CreateMainWindow1024(g_hInstance);
@@ -122,7 +122,7 @@ TEST(MainWindow, BothLayoutsInOneProcessKeepTheirOwnClientAreas)
 
 TEST(MainWindow, WithoutItsPicturesItStaysRectangularAndCentred)
 {
-    int failed = test::RunInChild([] {
+    test::ChildResult failed = test::RunInChild([] {
         g.m_nClientType = 1;
         g_hInstance = nullptr; // no module to load the pictures from
         HWND window = CreateMainWindow800(GetModuleHandleA(nullptr));
@@ -149,7 +149,7 @@ uint16_t As565(COLORREF c)
 
 TEST(MainWindow, PaintsItsSkinAroundTheClientAreaAndInsideItsShape)
 {
-    int failed = test::RunInChild([] {
+    test::ChildResult failed = test::RunInChild([] {
         HWND window = window::MakeActiveMainWindow(1);
         // The game's picture first, so that the frame must leave it alone.
         HDC clientDc = GetDC(window);
@@ -189,7 +189,7 @@ TEST(MainWindow, PaintsItsSkinAroundTheClientAreaAndInsideItsShape)
 
 TEST(MainWindow, TheFrameDragsTheWindowAndTheClientAreaDoesNot)
 {
-    int failed = test::RunInChild([] {
+    test::ChildResult failed = test::RunInChild([] {
         HWND window = window::MakeActiveMainWindow(1);
         const POINT points[] = {{5, 5}, {10, 300}, {850, 650}, {33, 38}, {400, 300}, {832, 637}};
         const LRESULT expected[] = {HTCAPTION, HTCAPTION, HTCAPTION, HTCLIENT, HTCLIENT, HTCLIENT};

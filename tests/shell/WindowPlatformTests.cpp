@@ -73,7 +73,7 @@ TEST(Regions, TheRectangleListIsCheckedAndGivenBack)
 
 TEST(WindowRegions, TheWindowOwnsItsRegionAndHitsOnlyInsideIt)
 {
-    int failed = test::RunInChild([] {
+    test::ChildResult failed = test::RunInChild([] {
         HWND w = window::MakeActiveMainWindow(1);
         RECT rect;
         GetWindowRect(w, &rect);
@@ -159,7 +159,7 @@ TEST(ProgramResources, AreThereForTheProgramOnly)
 
 TEST(HotKeys, BelongToOneWindowAndGoWithIt)
 {
-    int failed = test::RunInChild([] {
+    test::ChildResult failed = test::RunInChild([] {
         HWND a = window::MakeMainWindow(1);
         HWND b = window::MakeMainWindow(1);
         if (!RegisterHotKey(a, 1, MOD_ALT, 'Q') || RegisterHotKey(b, 2, MOD_ALT, 'Q') ||
@@ -179,7 +179,7 @@ TEST(HotKeys, BelongToOneWindowAndGoWithIt)
 
 TEST(Keyboard, KeysTakenFromTheQueueAreHeldUntilReleased)
 {
-    int failed = test::RunInChild([] {
+    test::ChildResult failed = test::RunInChild([] {
         HWND w = window::MakeMainWindow(1);
         PostMessageA(w, WM_SYSKEYDOWN, VK_MENU, 0);
         MSG msg;
@@ -213,7 +213,7 @@ LRESULT CALLBACK PlainProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
 
 TEST(DefaultProcessing, SystemCommandsMinimiseMaximiseAndClose)
 {
-    int failed = test::RunInChild([] {
+    test::ChildResult failed = test::RunInChild([] {
         WNDCLASSEXA windowClass = {};
         windowClass.cbSize = sizeof windowClass;
         windowClass.lpfnWndProc = PlainProc;

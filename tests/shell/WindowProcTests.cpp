@@ -63,7 +63,7 @@ class InputFilter : public ::testing::TestWithParam<FilterCase>
 TEST_P(InputFilter, DropsInputBeforeTheGameApplicationSeesIt)
 {
     const FilterCase& c = GetParam();
-    int failed = test::RunInChild([&] {
+    test::ChildResult failed = test::RunInChild([&] {
         HWND w = window::MakeActiveMainWindow(1);
         g.m_pWindowManager = &g_ui;
         c.state(w);
@@ -126,7 +126,7 @@ class Answer : public ::testing::TestWithParam<AnswerCase>
 TEST_P(Answer, IsWhatTheWindowSays)
 {
     const AnswerCase& c = GetParam();
-    int failed = test::RunInChild([&] {
+    test::ChildResult failed = test::RunInChild([&] {
         HWND w = window::MakeActiveMainWindow(1);
         g.m_pWindowManager = &g_ui;
         g_bWindowActive = c.activeAfter == 1 ? FALSE : TRUE;
@@ -178,7 +178,7 @@ class CloseRequest : public ::testing::TestWithParam<CloseCase>
 TEST_P(CloseRequest, IsConfirmedFirst)
 {
     const CloseCase& c = GetParam();
-    int failed = test::RunInChild([&] {
+    test::ChildResult failed = test::RunInChild([&] {
         HWND w = window::MakeActiveMainWindow(1);
         window::StateNetLink link(c.linkState);
         if (c.linkState >= 0)
@@ -211,7 +211,7 @@ INSTANTIATE_TEST_SUITE_P(Answers, CloseRequest, ::testing::ValuesIn(kCloseCases)
 
 TEST(MainWindowProc, TheExitCommandClosesWithoutAsking)
 {
-    int failed = test::RunInChild([] {
+    test::ChildResult failed = test::RunInChild([] {
         HWND w = window::MakeActiveMainWindow(1);
         SendMessageA(w, WM_COMMAND, 32772, 0);
         return !IsWindow(w) && PlatformMessageBoxJournal().empty() ? 0 : 1;
@@ -225,7 +225,7 @@ TEST(BossKey, F10AnywhereHidesAndShowsTheGameAndTheCloseReleasesIt)
 {
     test::TempFolder folder;
     test::WriteFile(folder / "config.ini", "[Option]\nBossKey=1\n");
-    int failed = test::RunInChild([&] {
+    test::ChildResult failed = test::RunInChild([&] {
         test::ScopedCwd cwd(folder.Path());
         HWND w = window::MakeActiveMainWindow(1);
         if (!PlatformPressHotKey(0, VK_F10))
@@ -247,7 +247,7 @@ TEST(BossKey, IsOffUnlessTheSettingAsksAndSaysSoWhenTaken)
 {
     test::TempFolder folder;
     test::WriteFile(folder / "config.ini", "[Option]\nBossKey=0\n");
-    int failed = test::RunInChild([&] {
+    test::ChildResult failed = test::RunInChild([&] {
         test::ScopedCwd cwd(folder.Path());
         window::MakeActiveMainWindow(1);
         if (PlatformPressHotKey(0, VK_F10))
@@ -267,7 +267,7 @@ TEST(BossKey, IsOffUnlessTheSettingAsksAndSaysSoWhenTaken)
 
 TEST(FullScreen, F11AltEnterAndMaximiseSwitchIt)
 {
-    int failed = test::RunInChild([] {
+    test::ChildResult failed = test::RunInChild([] {
         PlatformSetDisplay({1024, 768, 16, 60}, {{800, 600, 16, 60}});
         HWND w = window::MakeActiveMainWindow(1);
         SendMessageA(w, WM_KEYDOWN, VK_F11, 0);
@@ -300,7 +300,7 @@ std::set<std::string> NamesBetween(const SYSTEMTIME& from, const SYSTEMTIME& to)
 TEST(PrintScreen, SavesTheFrontCanvasAsAJpegNamedByTheTimeAndTellsThePlayer)
 {
     test::TempFolder folder;
-    int failed = test::RunInChild([&] {
+    test::ChildResult failed = test::RunInChild([&] {
         HWND w = window::MakeActiveMainWindow(1);
         snprintf(g.m_szWorkDir, sizeof g.m_szWorkDir, "%s", folder.Path().c_str());
         g.m_pCanvas = shot::MakeQuarteredCanvas(800, 600);
@@ -337,7 +337,7 @@ TEST(PrintScreen, SavesTheFrontCanvasAsAJpegNamedByTheTimeAndTellsThePlayer)
 TEST(PrintScreen, WithoutACanvasSavesNothingAndSaysNothing)
 {
     test::TempFolder folder;
-    int failed = test::RunInChild([&] {
+    test::ChildResult failed = test::RunInChild([&] {
         HWND w = window::MakeActiveMainWindow(1);
         snprintf(g.m_szWorkDir, sizeof g.m_szWorkDir, "%s", folder.Path().c_str());
         g.m_pCanvas = nullptr;
@@ -376,7 +376,7 @@ private:
 
 TEST(MapKey, F9GoesToTheMapView)
 {
-    int failed = test::RunInChild([] {
+    test::ChildResult failed = test::RunInChild([] {
         HWND w = window::MakeActiveMainWindow(1);
         KeyedMapScene scene;
         g.m_pMapScene = &scene;
@@ -392,7 +392,7 @@ TEST(MapKey, F9GoesToTheMapView)
 
 TEST(SystemCursor, HiddenOverTheGamePictureShownOverTheFrame)
 {
-    int failed = test::RunInChild([] {
+    test::ChildResult failed = test::RunInChild([] {
         HWND w = window::MakeActiveMainWindow(1);
         RECT rect;
         GetWindowRect(w, &rect);
@@ -417,7 +417,7 @@ TEST(SystemCursor, HiddenOverTheGamePictureShownOverTheFrame)
 
 TEST(PowerEvents, AreAllRefusedAndRecalibrateTheClock)
 {
-    int failed = test::RunInChild([] {
+    test::ChildResult failed = test::RunInChild([] {
         HWND w = window::MakeActiveMainWindow(1);
         for (WPARAM event : {PBT_APMQUERYSUSPEND, PBT_APMSUSPEND, PBT_APMRESUMESUSPEND})
             if (SendMessageA(w, WM_POWERBROADCAST, event, 0) != BROADCAST_QUERY_DENY)

@@ -160,7 +160,7 @@ TEST(ThingsEntry, TheProgramExitsCleanlyWithTheLibraryFreedOrStillLoaded)
     for (bool freeFirst : {true, false})
     {
         SCOPED_TRACE(freeFirst);
-        int result = test::RunInChild(
+        test::ChildResult result = test::RunInChild(
             [freeFirst]
             {
                 TestHub hub;

@@ -231,7 +231,7 @@ TEST(Stall, OtherTypesGetAViewThatNeverReachesTheMap)
 
 TEST(Stall, AMissingSloganImageFailsBannerStallsUntilItAppears)
 {
-    int failures = test::RunInChild([] {
+    test::ChildResult failures = test::RunInChild([] {
         int failed = 0;
         StallFolder folder(false);
         MapLibrary lib;
