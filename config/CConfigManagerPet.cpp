@@ -99,6 +99,14 @@ uint32_t U(int value)
 {
     return static_cast<uint32_t>(value);
 }
+
+// An attribute with its bonus: a sum that would go below zero gives 0, so
+// that a large negative bonus cannot wrap round into a huge unsigned value.
+uint32_t Sum(uint32_t attribute, int bonus)
+{
+    const long long sum = static_cast<long long>(attribute) + bonus;
+    return sum > 0 ? static_cast<uint32_t>(sum) : 0;
+}
 } // namespace
 
 int* CConfigManager::CalcPetProp(const SPET_DATA* pet, const int* bonus, const int* extra)
@@ -128,23 +136,24 @@ int* CConfigManager::CalcPetProp(const SPET_DATA* pet, const int* bonus, const i
     const uint32_t* attr = p.lAttribute;
 
     // Hit points, attacks and defences: unsigned 32-bit, clamped at 0.
-    uint32_t t = (attr[CONSTITUTION] + U(b(2))) * U(rate->nConstitRateOfHp) * factor[CONSTITUTION] / 10000 +
+    uint32_t t = Sum(attr[CONSTITUTION], b(2)) * U(rate->nConstitRateOfHp) * factor[CONSTITUTION] / 10000 +
                  U(add->lValue[6]);
     result[0] = Clamp(Scale(t, grow, carry, {b(42), e(11)}));
 
-    t = (attr[FORCE] + U(b(1))) * U(rate->nForceRateOfPa) * factor[FORCE] / 10000;
+    t = Sum(attr[FORCE], b(1)) * U(rate->nForceRateOfPa) * factor[FORCE] / 10000;
     result[6] = Clamp(Scale(t, grow, carry, {b(6), e(9)}));
 
     // The physical-attack bonus b(6) enters the magic attack too, before the
     // aptitude factor: the callers have always been given it so.
-    t = ((attr[MENTAL] + U(b(3))) * U(rate->nMentalRateOfMa) + U(b(6))) * factor[MENTAL] / 10000;
+    t = Sum(Sum(attr[MENTAL], b(3)) * U(rate->nMentalRateOfMa), b(6)) * factor[MENTAL] / 10000;
     result[7] = Clamp(Scale(t, grow, carry, {b(16), e(10)}));
 
-    t = (attr[CONSTITUTION] + U(b(2))) * U(rate->nConstitRateOfPd) * factor[CONSTITUTION] / 10000;
+    t = Sum(attr[CONSTITUTION], b(2)) * U(rate->nConstitRateOfPd) * factor[CONSTITUTION] / 10000;
     result[8] = Clamp(Scale(t, grow, carry, {b(24), e(16)}));
 
-    t = (attr[WISDOM] + U(b(4))) * U(rate->nWisdomRateOfMd) * factor[WISDOM] / 10000;
-    const uint32_t m = U(Scale(t, grow, carry, {b(26)}));
+    t = Sum(attr[WISDOM], b(4)) * U(rate->nWisdomRateOfMd) * factor[WISDOM] / 10000;
+    // A magic defence below zero is 0 before it is split.
+    const uint32_t m = U(Clamp(Scale(t, grow, carry, {b(26)})));
     // Base columns 11-14 split the magic defence into four parts.
     const int share[4][2] = {{4, 14}, {5, 15}, {6, 12}, {7, 13}}; // {base value entry, extra entry}
     for (int k = 0; k < 4; ++k)

@@ -11,6 +11,9 @@
 #include <array>
 #include <cstring>
 #include <memory>
+#include <random>
+#include <string>
+#include <vector>
 
 namespace config3
 {
@@ -212,6 +215,172 @@ TEST_F(PetPropTest, MissingRecordsGiveNullAndKeepTheLastResult)
     EXPECT_EQ(m_Manager->CalcPetProp(nullptr, nullptr, nullptr), nullptr);
     // A level without a row of a known kind reads a zeroed addition record.
     EXPECT_EQ(Calc(Pet().Level(2))[0], 400);
+}
+
+TEST_F(PetPropTest, BonusesLargerThanTheirAttributeGiveZero)
+{
+    // force 50, constitution 100, celerity 30, mental 60, wisdom 80: every sum below zero counts as 0.
+    struct Case
+    {
+        const char* name;
+        int index;
+        int value;
+        RESULT expected;
+    } const cases[] = {
+        {"force", 1, -51, {450, 100, 100, 100, 100, 100, 0, 24, 150, 30, 30, 30, 30, 820, 40}},
+        {"constitution", 2, -200, {50, 100, 100, 100, 100, 100, 20, 24, 0, 30, 30, 30, 30, 820, 40}},
+        {"mental", 3, -1000, {450, 100, 100, 100, 100, 100, 20, 0, 150, 30, 30, 30, 30, 820, 40}},
+        {"wisdom", 4, -81, {450, 100, 100, 100, 100, 100, 20, 24, 150, 0, 0, 0, 0, 820, 40}},
+        {"magic defence", 26, -1000, {450, 100, 100, 100, 100, 100, 20, 24, 150, 0, 0, 0, 0, 820, 40}},
+    };
+    for (const Case& c : cases)
+    {
+        int bonus[44] = {};
+        bonus[c.index] = c.value;
+        EXPECT_EQ(Calc(Pet(), bonus), c.expected) << c.name;
+    }
+    // The split of a magic defence below zero stays 0 even with positive extras.
+    int bonus[44] = {};
+    bonus[26] = -1000;
+    int extra[19] = {};
+    extra[14] = 7;
+    EXPECT_EQ(Calc(Pet(), bonus, extra)[9], 7);
+}
+
+// The computation written out from its rules in 64-bit arithmetic, for values
+// small enough that no 32-bit step overflows.
+struct SPetModelInput
+{
+    int kind, variation, level, growth, carry;
+    std::array<int, 5> attribute;  // force, constitution, celerity, mental, wisdom
+    std::array<unsigned, 5> aptitude;
+    std::array<int, 4> share;      // base columns 11-14
+    int hpAddition;                // addition column 8
+    std::array<int, 5> grow;
+    std::array<int, 7> carryRate;
+    int hpRate, paRate, maRate, pdRate, mdRate, veracityRate, hedgeRate;
+    int baseVeracity, baseHedge, veracityScale, hedgeScale;
+    int bonus[44];
+    int extra[19];
+};
+
+RESULT PetModel(const SPetModelInput& in)
+{
+    typedef long long ll;
+    auto b = [&](int i) { return ll(in.bonus[i]); };
+    auto e = [&](int i) { return ll(in.extra[i]); };
+    auto nonNegative = [](ll v) { return v > 0 ? v : 0; };
+    const double grow = (in.growth < 5 ? in.grow[in.growth] : 0) / 100.0;
+    const double carry = (in.carry < 7 ? in.carryRate[in.carry] : 0) / 100.0;
+    auto F = [&](ll t, std::initializer_list<ll> flats) {
+        double v = double(t) * grow + double(t) * carry + double(t);
+        for (ll flat : flats)
+            v += double(flat);
+        return ll(v);
+    };
+    ll factor[5];
+    RESULT r{};
+    for (int i = 0; i < 5; ++i)
+        r[1 + i] = int(factor[i] = in.aptitude[i] / 100 + 100);
+    const ll force = in.attribute[0], constit = in.attribute[1], celerity = in.attribute[2],
+             mental = in.attribute[3], wisdom = in.attribute[4];
+    ll t = nonNegative(constit + b(2)) * in.hpRate * factor[1] / 10000 + in.hpAddition;
+    r[0] = int(nonNegative(F(t, {b(42), e(11)})));
+    t = nonNegative(force + b(1)) * in.paRate * factor[0] / 10000;
+    r[6] = int(nonNegative(F(t, {b(6), e(9)})));
+    t = nonNegative(nonNegative(mental + b(3)) * in.maRate + b(6)) * factor[3] / 10000;
+    r[7] = int(nonNegative(F(t, {b(16), e(10)})));
+    t = nonNegative(constit + b(2)) * in.pdRate * factor[1] / 10000;
+    r[8] = int(nonNegative(F(t, {b(24), e(16)})));
+    t = nonNegative(wisdom + b(4)) * in.mdRate * factor[4] / 10000;
+    const ll m = nonNegative(F(t, {b(26)}));
+    const int extraOf[4] = {14, 15, 12, 13};
+    for (int k = 0; k < 4; ++k)
+        r[9 + k] = int(nonNegative(m * in.share[k] / 100 + e(extraOf[k])));
+    t = (celerity + b(5)) * in.veracityRate * factor[2] / 10000;
+    r[13] = int((in.baseVeracity + t) * in.veracityScale + e(18));
+    t = (celerity + b(5)) * in.hedgeRate * factor[2] / 10000;
+    r[14] = int((in.baseHedge + t) * in.hedgeScale + e(18));
+    if (b(25) > 0)
+        r[8] = int((b(25) + 100) * r[8] / 100);
+    if (b(27) > 0)
+        for (int k = 9; k <= 12; ++k)
+            r[k] = int((b(27) + 100) * r[k] / 100);
+    if (b(43) > 0)
+        r[0] = int((b(43) + 100) * r[0] / 100);
+    return r;
+}
+
+TEST_F(PetPropTest, RandomPetsAgreeWithTheModel)
+{
+    std::mt19937 random(20261219);
+    auto pick = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+    for (int round = 0; round < 60; ++round)
+    {
+        SPetModelInput in{};
+        in.kind = pick(1, 200);
+        in.variation = pick(0, 7);
+        in.level = pick(1, 130);
+        in.growth = pick(0, 5);
+        in.carry = pick(0, 7);
+        for (int& a : in.attribute)
+            a = pick(0, 1000);
+        for (unsigned& a : in.aptitude)
+            a = static_cast<unsigned>(pick(0, 20000));
+        for (int& s : in.share)
+            s = pick(0, 100);
+        in.hpAddition = pick(0, 1000);
+        for (int& g : in.grow)
+            g = pick(0, 100);
+        for (int& c : in.carryRate)
+            c = pick(0, 100);
+        for (int* rate : {&in.hpRate, &in.paRate, &in.maRate, &in.pdRate, &in.mdRate, &in.veracityRate,
+                          &in.hedgeRate, &in.baseVeracity, &in.baseHedge, &in.veracityScale, &in.hedgeScale})
+            *rate = pick(0, 500);
+        // Attribute bonuses reach below their attribute; flats reach below their value.
+        for (int i : {1, 2, 3, 4, 5})
+            in.bonus[i] = pick(-1500, 1500);
+        for (int i : {6, 16, 24, 26, 42})
+            in.bonus[i] = pick(-3000, 3000);
+        for (int i : {25, 27, 43})
+            in.bonus[i] = pick(-50, 100);
+        for (int i : {9, 10, 11, 12, 13, 14, 15, 16, 18})
+            in.extra[i] = pick(-500, 500);
+
+        auto number = [](int v) { return std::to_string(v); };
+        std::vector<std::string> baseRow = {number(in.kind), number(in.variation), "pet"};
+        for (int column = 3; column <= 14; ++column)
+            baseRow.push_back(column >= 11 ? number(in.share[column - 11]) : number(pick(-9, 9)));
+        Write("data/scp/PetBaseProp.cse", Rows({Row({"h"}), Row({"h"}), Row(baseRow)}));
+        std::vector<std::string> addRow = {number(in.level), number(in.kind)};
+        for (int column = 2; column <= 9; ++column)
+            addRow.push_back(column == 8 ? number(in.hpAddition) : number(pick(-9, 9)));
+        Write("data/scp/PetAddProp.cse", Rows({Row({"h"}), Row(addRow)}));
+        auto list = [&](const int* values, int count) {
+            std::string text;
+            for (int i = 0; i < count; ++i)
+                text += (i ? "," : "") + number(values[i]);
+            return text;
+        };
+        Write("data/scp/PetBasePropEx.res",
+              Xml("<rates Grow_rate=\"" + list(in.grow.data(), 5) + "\" Carry_rate=\"" +
+                  list(in.carryRate.data(), 7) + "\" constit_rateof_hp=\"" + number(in.hpRate) +
+                  "\" force_rateof_pa=\"" + number(in.paRate) + "\" mental_rateof_ma=\"" + number(in.maRate) +
+                  "\" constit_rateof_pd=\"" + number(in.pdRate) + "\" wisdom_rateof_md=\"" + number(in.mdRate) +
+                  "\" celerity_rateof_veracity=\"" + number(in.veracityRate) + "\" celerity_rateof_hedge=\"" +
+                  number(in.hedgeRate) + "\" default_base_veracity=\"" + number(in.baseVeracity) +
+                  "\" default_base_hedge=\"" + number(in.baseHedge) + "\" veracity_rate=\"" +
+                  number(in.veracityScale) + "\" hedge_rate=\"" + number(in.hedgeScale) + "\"/>"));
+        m_Manager = std::make_unique<CConfigManager>();
+        ASSERT_TRUE(m_Manager->m_ConfigPetBaseProp.Load());
+        ASSERT_TRUE(m_Manager->m_ConfigPetAddProp.Load());
+        ASSERT_TRUE(m_Manager->m_ConfigPetBasePropEx.Load());
+
+        CPetRecord pet;
+        pet.Kind(in.kind).Variation(in.variation).Level(in.level).Growth(in.growth).Carry(in.carry);
+        pet.Attributes(in.attribute).Aptitudes(in.aptitude);
+        EXPECT_EQ(Calc(pet, in.bonus, in.extra), PetModel(in)) << "round " << round;
+    }
 }
 
 TEST(PetProp, AFreshManagersResultIsZeroAndAnEmptyOneCannotCompute)
