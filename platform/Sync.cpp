@@ -3,29 +3,184 @@
 
 #include <fcntl.h>
 #include <semaphore.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <ctime>
+#include <algorithm>
 #include <mutex>
+#include <vector>
 
 namespace
 {
-// Named semaphores are POSIX named semaphores, so every copy of the program
-// shares them by name. Unnamed ones are process-local.
-struct Semaphore : platform::KernelObject
+// Unnamed semaphores are process-local POSIX semaphores.
+struct LocalSemaphore : platform::KernelObject
 {
-    sem_t* sem = nullptr;
-    sem_t local;
-    bool named = false;
+    sem_t sem;
     LONG maximum = 0;
-    ~Semaphore() override
+    ~LocalSemaphore() override { sem_destroy(&sem); }
+};
+
+// Named semaphores are shared by every process through a small file in
+// shared memory with one byte per count. A count is taken by locking a free
+// byte with an open-file-description lock; the kernel drops such a lock when
+// the handle is closed or its process dies, so the counts of a copy that was
+// killed come back by themselves. A count therefore belongs to the handle
+// that took it: ReleaseSemaphore gives back counts this handle holds, and
+// more than that is refused like a release beyond the maximum. A semaphore
+// created with fewer counts than its maximum has the rest held by the
+// creating handle.
+struct NamedSemaphore : platform::WaitableObject
+{
+    int fd = -1;
+    LONG maximum = 0;
+    std::vector<bool> held; // the bytes this handle has locked
+    std::mutex lock;
+
+    ~NamedSemaphore() override
     {
-        if (named)
-            sem_close(sem);
-        else if (sem == &local)
-            sem_destroy(&local);
+        if (fd >= 0)
+            close(fd); // drops every count this handle still holds
+    }
+
+    bool LockByte(LONG index, short type)
+    {
+        struct flock region = {};
+        region.l_type = type;
+        region.l_whence = SEEK_SET;
+        region.l_start = index;
+        region.l_len = 1;
+        return fcntl(fd, F_OFD_SETLK, &region) == 0;
+    }
+
+    bool TryTake()
+    {
+        std::lock_guard<std::mutex> guard(lock);
+        for (LONG i = 0; i < maximum; ++i)
+            if (!held[static_cast<size_t>(i)] && LockByte(i, F_WRLCK))
+            {
+                held[static_cast<size_t>(i)] = true;
+                return true;
+            }
+        return false;
+    }
+
+    // Counts nobody holds; called with the lock taken.
+    LONG FreeCount()
+    {
+        LONG free = 0;
+        for (LONG i = 0; i < maximum; ++i)
+        {
+            if (held[static_cast<size_t>(i)])
+                continue;
+            struct flock region = {};
+            region.l_type = F_WRLCK;
+            region.l_whence = SEEK_SET;
+            region.l_start = i;
+            region.l_len = 1;
+            if (fcntl(fd, F_OFD_GETLK, &region) == 0 && region.l_type == F_UNLCK)
+                ++free;
+        }
+        return free;
+    }
+
+    BOOL Give(LONG count, LONG* previous)
+    {
+        std::lock_guard<std::mutex> guard(lock);
+        LONG holding = static_cast<LONG>(std::count(held.begin(), held.end(), true));
+        if (count > holding)
+        {
+            SetLastError(ERROR_TOO_MANY_POSTS);
+            return FALSE;
+        }
+        if (previous)
+            *previous = FreeCount();
+        for (LONG i = 0; i < maximum && count > 0; ++i)
+            if (held[static_cast<size_t>(i)] && LockByte(i, F_UNLCK))
+            {
+                held[static_cast<size_t>(i)] = false;
+                --count;
+            }
+        return TRUE;
+    }
+
+    DWORD Wait(DWORD milliseconds) override
+    {
+        timespec start;
+        clock_gettime(CLOCK_MONOTONIC, &start);
+        for (;;)
+        {
+            if (TryTake())
+                return WAIT_OBJECT_0;
+            if (milliseconds == 0)
+                return WAIT_TIMEOUT;
+            if (milliseconds != INFINITE)
+            {
+                timespec now;
+                clock_gettime(CLOCK_MONOTONIC, &now);
+                long long elapsed =
+                    (now.tv_sec - start.tv_sec) * 1000LL + (now.tv_nsec - start.tv_nsec) / 1000000LL;
+                if (elapsed >= static_cast<long long>(milliseconds))
+                    return WAIT_TIMEOUT;
+            }
+            usleep(1000);
+        }
     }
 };
+
+HANDLE OpenNamedSemaphore(LONG initialCount, LONG maximumCount, const char* name)
+{
+    std::string systemName = PlatformObjectName(name);
+    bool created = true;
+    int fd = shm_open(systemName.c_str(), O_RDWR | O_CREAT | O_EXCL, 0600);
+    if (fd < 0 && errno == EEXIST)
+    {
+        created = false;
+        fd = shm_open(systemName.c_str(), O_RDWR, 0600);
+    }
+    if (fd < 0)
+    {
+        SetLastError(ERROR_ACCESS_DENIED);
+        return nullptr;
+    }
+    LONG maximum = maximumCount;
+    if (created)
+    {
+        if (ftruncate(fd, maximumCount) != 0)
+        {
+            close(fd);
+            shm_unlink(systemName.c_str());
+            SetLastError(ERROR_ACCESS_DENIED);
+            return nullptr;
+        }
+    }
+    else
+    {
+        // An existing semaphore keeps its own maximum; its creator may still
+        // be sizing the file.
+        struct stat info = {};
+        for (int attempt = 0; attempt < 100 && fstat(fd, &info) == 0 && info.st_size == 0; ++attempt)
+            usleep(1000);
+        if (info.st_size <= 0 || info.st_size > 0x7FFFFFFF)
+        {
+            close(fd);
+            SetLastError(ERROR_ACCESS_DENIED);
+            return nullptr;
+        }
+        maximum = static_cast<LONG>(info.st_size);
+    }
+    auto* semaphore = new NamedSemaphore;
+    semaphore->fd = fd;
+    semaphore->maximum = maximum;
+    semaphore->held.assign(static_cast<size_t>(maximum), false);
+    if (created)
+        for (LONG i = initialCount; i < maximumCount; ++i)
+            semaphore->TryTake();
+    SetLastError(created ? ERROR_SUCCESS : ERROR_ALREADY_EXISTS);
+    return platform::RegisterHandle(semaphore);
+}
 } // namespace
 
 std::string PlatformObjectName(const char* name)
@@ -36,6 +191,11 @@ std::string PlatformObjectName(const char* name)
     return result;
 }
 
+void PlatformRemoveObject(const char* name)
+{
+    shm_unlink(PlatformObjectName(name).c_str());
+}
+
 HANDLE WINAPI CreateSemaphoreA(LPSECURITY_ATTRIBUTES, LONG initialCount, LONG maximumCount, LPCSTR name)
 {
     if (maximumCount <= 0 || initialCount < 0 || initialCount > maximumCount)
@@ -43,44 +203,30 @@ HANDLE WINAPI CreateSemaphoreA(LPSECURITY_ATTRIBUTES, LONG initialCount, LONG ma
         SetLastError(ERROR_INVALID_PARAMETER);
         return nullptr;
     }
-    auto* semaphore = new Semaphore;
-    semaphore->maximum = maximumCount;
     if (name && *name)
-    {
-        std::string systemName = PlatformObjectName(name);
-        sem_t* existing = sem_open(systemName.c_str(), 0);
-        semaphore->sem =
-            existing ? existing
-                     : sem_open(systemName.c_str(), O_CREAT, 0600, static_cast<unsigned>(initialCount));
-        if (semaphore->sem == SEM_FAILED)
-        {
-            delete semaphore; // never opened: the destructor must not close it
-            SetLastError(ERROR_ACCESS_DENIED);
-            return nullptr;
-        }
-        semaphore->named = true;
-        SetLastError(existing ? ERROR_ALREADY_EXISTS : ERROR_SUCCESS);
-    }
-    else
-    {
-        sem_init(&semaphore->local, 0, static_cast<unsigned>(initialCount));
-        semaphore->sem = &semaphore->local;
-        SetLastError(ERROR_SUCCESS);
-    }
+        return OpenNamedSemaphore(initialCount, maximumCount, name);
+    auto* semaphore = new LocalSemaphore;
+    semaphore->maximum = maximumCount;
+    sem_init(&semaphore->sem, 0, static_cast<unsigned>(initialCount));
+    SetLastError(ERROR_SUCCESS);
     return platform::RegisterHandle(semaphore);
 }
 
 BOOL WINAPI ReleaseSemaphore(HANDLE handle, LONG releaseCount, LONG* previousCount)
 {
-    Semaphore* semaphore = platform::LookupHandleAs<Semaphore>(handle);
-    if (!semaphore || releaseCount <= 0)
+    platform::KernelObject* object = platform::LookupHandle(handle);
+    auto* named = dynamic_cast<NamedSemaphore*>(object);
+    auto* local = dynamic_cast<LocalSemaphore*>(object);
+    if ((!named && !local) || releaseCount <= 0)
     {
-        SetLastError(semaphore ? ERROR_INVALID_PARAMETER : ERROR_INVALID_HANDLE);
+        SetLastError(named || local ? ERROR_INVALID_PARAMETER : ERROR_INVALID_HANDLE);
         return FALSE;
     }
+    if (named)
+        return named->Give(releaseCount, previousCount);
     int value = 0;
-    sem_getvalue(semaphore->sem, &value);
-    if (value + releaseCount > semaphore->maximum)
+    sem_getvalue(&local->sem, &value);
+    if (value + releaseCount > local->maximum)
     {
         SetLastError(ERROR_TOO_MANY_POSTS);
         return FALSE;
@@ -88,7 +234,7 @@ BOOL WINAPI ReleaseSemaphore(HANDLE handle, LONG releaseCount, LONG* previousCou
     if (previousCount)
         *previousCount = value;
     for (LONG i = 0; i < releaseCount; ++i)
-        sem_post(semaphore->sem);
+        sem_post(&local->sem);
     return TRUE;
 }
 
@@ -96,7 +242,7 @@ DWORD WINAPI WaitForSingleObject(HANDLE handle, DWORD milliseconds)
 {
     if (auto* waitable = platform::LookupHandleAs<platform::WaitableObject>(handle))
         return waitable->Wait(milliseconds);
-    Semaphore* semaphore = platform::LookupHandleAs<Semaphore>(handle);
+    LocalSemaphore* semaphore = platform::LookupHandleAs<LocalSemaphore>(handle);
     if (!semaphore)
     {
         SetLastError(ERROR_INVALID_HANDLE);
@@ -104,9 +250,9 @@ DWORD WINAPI WaitForSingleObject(HANDLE handle, DWORD milliseconds)
     }
     int result;
     if (milliseconds == 0)
-        result = sem_trywait(semaphore->sem);
+        result = sem_trywait(&semaphore->sem);
     else if (milliseconds == INFINITE)
-        while ((result = sem_wait(semaphore->sem)) != 0 && errno == EINTR)
+        while ((result = sem_wait(&semaphore->sem)) != 0 && errno == EINTR)
         {
         }
     else
@@ -120,7 +266,7 @@ DWORD WINAPI WaitForSingleObject(HANDLE handle, DWORD milliseconds)
             until.tv_sec += 1;
             until.tv_nsec -= 1000000000L;
         }
-        while ((result = sem_timedwait(semaphore->sem, &until)) != 0 && errno == EINTR)
+        while ((result = sem_timedwait(&semaphore->sem, &until)) != 0 && errno == EINTR)
         {
         }
     }

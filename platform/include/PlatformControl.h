@@ -43,6 +43,8 @@ void PlatformSetProcessListAvailable(bool available);
 
 // The system name of a named kernel object (semaphore), prefix applied.
 std::string PlatformObjectName(const char* name);
+// Removes a named kernel object from the system (tests clean up with it).
+void PlatformRemoveObject(const char* name);
 
 // What a window's client area shows: the last pixels blitted to it (RGB565,
 // row by row, width x height); empty before the first blit.

@@ -3,7 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include <semaphore.h>
+#include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <thread>
@@ -16,15 +17,44 @@ class NamedSemaphore : public ::testing::Test
     void SetUp() override
     {
         setenv("PLATFORM_OBJECT_PREFIX", ("test-" + std::to_string(getpid()) + "-").c_str(), 1);
-        sem_unlink(PlatformObjectName(kName).c_str());
+        PlatformRemoveObject(kName);
     }
     void TearDown() override
     {
-        sem_unlink(PlatformObjectName(kName).c_str());
+        PlatformRemoveObject(kName);
         unsetenv("PLATFORM_OBJECT_PREFIX");
     }
     static constexpr const char* kName = "3cd5483b-a99a-4f5f-a74b-d941ea95a577";
 };
+
+// A child process that takes one count of the semaphore and keeps it until it is killed.
+pid_t StartHolder(const char* name)
+{
+    int ready[2];
+    if (pipe(ready) != 0)
+        return -1;
+    pid_t child = fork();
+    if (child == 0)
+    {
+        close(ready[0]);
+        HANDLE h = CreateSemaphoreA(nullptr, 2, 2, name);
+        char taken = WaitForSingleObject(h, 0) == WAIT_OBJECT_0 ? 1 : 0;
+        if (write(ready[1], &taken, 1) != 1)
+            _exit(2);
+        for (;;)
+            pause();
+    }
+    close(ready[1]);
+    char taken = 0;
+    if (read(ready[0], &taken, 1) != 1 || !taken)
+    {
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        child = -1;
+    }
+    close(ready[0]);
+    return child;
+}
 
 TEST_F(NamedSemaphore, CountsAreSharedByNameAcrossHandlesAndProcesses)
 {
@@ -37,24 +67,57 @@ TEST_F(NamedSemaphore, CountsAreSharedByNameAcrossHandlesAndProcesses)
 
     EXPECT_EQ(WaitForSingleObject(first, 0), WAIT_OBJECT_0);
     // Another process takes the last count.
-    EXPECT_EQ(test::RunInChild(
-                  []
-                  {
-                      HANDLE h = CreateSemaphoreA(nullptr, 2, 2, kName);
-                      return WaitForSingleObject(h, 0) == WAIT_OBJECT_0 ? 0 : 1;
-                  }),
-              0);
+    pid_t holder = StartHolder(kName);
+    ASSERT_GT(holder, 0);
     EXPECT_EQ(WaitForSingleObject(second, 0), WAIT_TIMEOUT);
     EXPECT_EQ(WaitForSingleObject(second, 20), WAIT_TIMEOUT);
+    // It dies without giving its count back: the count comes back all the same.
+    kill(holder, SIGKILL);
+    waitpid(holder, nullptr, 0);
+    EXPECT_EQ(WaitForSingleObject(second, 20), WAIT_OBJECT_0);
 
     LONG previous = -1;
-    EXPECT_TRUE(ReleaseSemaphore(second, 2, &previous));
+    EXPECT_FALSE(ReleaseSemaphore(second, 2, nullptr)) << "it holds one count";
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_TOO_MANY_POSTS));
+    EXPECT_TRUE(ReleaseSemaphore(second, 1, &previous));
     EXPECT_EQ(previous, 0);
+    EXPECT_TRUE(ReleaseSemaphore(first, 1, &previous));
+    EXPECT_EQ(previous, 1);
     EXPECT_FALSE(ReleaseSemaphore(first, 1, nullptr)); // beyond the maximum
     EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_TOO_MANY_POSTS));
     EXPECT_TRUE(CloseHandle(first));
     EXPECT_TRUE(CloseHandle(second));
     EXPECT_EQ(WaitForSingleObject(first, 0), WAIT_FAILED);
+}
+
+TEST_F(NamedSemaphore, CountsFollowTheLivingHandles)
+{
+    // Created with one of two counts: the creator holds the other.
+    HANDLE creator = CreateSemaphoreA(nullptr, 1, 2, kName);
+    ASSERT_NE(creator, nullptr);
+    HANDLE other = CreateSemaphoreA(nullptr, 2, 2, kName);
+    EXPECT_EQ(WaitForSingleObject(other, 0), WAIT_OBJECT_0);
+    EXPECT_EQ(WaitForSingleObject(other, 0), WAIT_TIMEOUT);
+    // Closing a handle gives back what it held; one handle may take several counts.
+    EXPECT_TRUE(CloseHandle(creator));
+    EXPECT_EQ(WaitForSingleObject(other, 0), WAIT_OBJECT_0);
+    EXPECT_EQ(WaitForSingleObject(other, 0), WAIT_TIMEOUT);
+    // A waiter is served once a holder dies.
+    EXPECT_TRUE(ReleaseSemaphore(other, 2, nullptr));
+    pid_t first = StartHolder(kName), second = StartHolder(kName);
+    ASSERT_GT(first, 0);
+    ASSERT_GT(second, 0);
+    EXPECT_EQ(StartHolder(kName), -1) << "a third copy finds no count";
+    std::thread killer([&] {
+        Sleep(30);
+        kill(second, SIGKILL);
+    });
+    EXPECT_EQ(WaitForSingleObject(other, 5000), WAIT_OBJECT_0);
+    killer.join();
+    waitpid(second, nullptr, 0);
+    kill(first, SIGKILL);
+    waitpid(first, nullptr, 0);
+    EXPECT_TRUE(CloseHandle(other));
 }
 
 TEST_F(NamedSemaphore, BadCountsAreRefused)
