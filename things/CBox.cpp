@@ -151,8 +151,10 @@ BOOL CBox::OnSetPrivateContext(const void* context, int length)
         TraceFormat(&g_ThingTrace, "CBox::OnSetPrivateContext Failed! [buf == NULL]");
         return FALSE;
     }
+    const DWORD state = m_Context.dwState;
     std::memcpy(&m_Context, context, sizeof m_Context);
     m_Context.szName[sizeof m_Context.szName - 1] = '\0';
+    m_Context.dwState = state;
     return TRUE;
 }
 
@@ -162,8 +164,10 @@ BOOL CBox::OnSetPublicContext(const void* context, int length)
     SBOX_PROPERTY property;
     if (!ArchiveRead(archive, property))
         return FALSE;
+    const DWORD state = m_Context.dwState;
     m_Context = property;
     m_Context.szName[sizeof m_Context.szName - 1] = '\0';
+    m_Context.dwState = state;
     CBoxPopedomManager& popedoms = CBoxPopedomManager::Instance();
     popedoms.RemoveBox(m_UID.Value());
     DWORD count = 0;

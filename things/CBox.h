@@ -24,7 +24,7 @@ struct SBOX_PROPERTY
     DWORD dwViewContext[2]; // handed to the view factory with view type 19
     DWORD dwBoxType;
     DWORD dwBoxParam;
-    DWORD dwState; // BOX_STATE, written by the box
+    DWORD dwState; // BOX_STATE, written by the box only: a context never sets it, a new box is 0
     BYTE reserved[16];
 };
 #pragma pack(pop)

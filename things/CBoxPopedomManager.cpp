@@ -143,9 +143,9 @@ int CBoxPopedomManager::GetPopedomCount(ULONGLONG boxUid)
     return it == m_Popedoms.end() ? 0 : static_cast<int>(it->second.size());
 }
 
-// The player whose permission counts is the hero; a player created while
-// there is still no hero stands in for it (the hero is the first player made
-// after login). The source is a player only by its class descriptor.
+// The first player made after a box was left pending decides it with its own
+// property 1002, whoever it is, and the pending list is emptied. The source
+// is a player only by its class descriptor.
 void CBoxPopedomManager::OnAction(IEvent* event)
 {
     if (!event || static_cast<WORD>(event->GetMsgID()) != THINGMSG_ACTION_CREATED)
@@ -153,8 +153,7 @@ void CBoxPopedomManager::OnAction(IEvent* event)
     IThing* source = static_cast<IThing*>(event->GetSource());
     if (!HasClass(source, THINGCLASS_ACTOR))
         return;
-    IActor* player = g_pGlobal && g_pGlobal->m_pHero ? g_pGlobal->m_pHero : static_cast<IActor*>(source);
-    DWORD id = static_cast<DWORD>(player->GetProp1002());
+    DWORD id = static_cast<DWORD>(static_cast<IActor*>(source)->GetProp1002());
     std::vector<ULONGLONG> pending;
     pending.swap(m_Pending);
     for (ULONGLONG boxUid : pending)

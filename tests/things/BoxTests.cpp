@@ -403,6 +403,56 @@ TEST(Box, ABoxMadeBeforeTheHeroWaitsForTheFirstPlayer)
     EXPECT_TRUE(lib.hub.Subscriptions().empty());
 }
 
+TEST(Box, ThePendingListIsDecidedByTheNewPlayersOwnPermission)
+{
+    MapLibrary lib;
+    IBox* box = MakeBox(lib, Property("d", 1, 1), {33});
+    ASSERT_NE(box, nullptr);
+    // A hero without the permission appears before the player who has it is made.
+    TestPlayer hero(0x30, 7);
+    lib.hub.world.table.Add(&hero);
+    lib.hub.m_pHero = &hero;
+    TestPlayer player(0x31, 33);
+    lib.hub.FireCreated(&player);
+    EXPECT_EQ(Openable(lib, box), 1) << "the new player's property 1002 decides";
+    box->Release();
+    lib.hub.m_pHero = nullptr;
+}
+
+TEST(Box, ANewBoxIsInStateZeroWhateverTheServerSent)
+{
+    for (DWORD serverState : {0u, 1u, 2u, 3u})
+    {
+        MapLibrary lib;
+        SBOX_PROPERTY p = Property("z", 1, 1);
+        p.dwState = serverState;
+        IBox* box = MakeBox(lib, p);
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(static_cast<const SBOX_PROPERTY*>(box->GetContext())->dwState, 0u) << serverState;
+        EXPECT_EQ(lib.hub.ViewCalls(box->GetMapItemView()).back().command, 4) << serverState;
+        // A later context keeps the state the box's own messages set.
+        auto open = Message({1, 7});
+        box->OnBoxMessage(open.data(), static_cast<int>(open.size()));
+        EXPECT_TRUE(box->OnSetPrivateContext(&p, sizeof p));
+        EXPECT_EQ(static_cast<const SBOX_PROPERTY*>(box->GetContext())->dwState, 1u) << serverState;
+        p.dwState = 0;
+        EXPECT_TRUE(box->OnSetPrivateContext(&p, sizeof p));
+        EXPECT_EQ(static_cast<const SBOX_PROPERTY*>(box->GetContext())->dwState, 1u) << serverState;
+        lib.hub.net.sent.clear();
+        box->Release();
+        EXPECT_EQ(lib.hub.net.sent.size(), 1u) << "the opened box asks to be closed";
+    }
+    // Never opened: no close request at its release.
+    MapLibrary lib;
+    SBOX_PROPERTY p = Property("n", 1, 1);
+    p.dwState = 1;
+    IBox* box = MakeBox(lib, p);
+    ASSERT_NE(box, nullptr);
+    lib.hub.net.sent.clear();
+    box->Release();
+    EXPECT_TRUE(lib.hub.net.sent.empty());
+}
+
 TEST(Box, AShortPublicContextFailsAfterWhatItHeld)
 {
     MapLibrary lib;
