@@ -41,9 +41,16 @@ BOOL CCanvasHelper::CreateIBitmap(IBitmap** bitmap, ITrace* trace)
     try
     {
         if (!LoadCanvasLibrary())
-            return FALSE;
+            throw "Can not load Pictrel.dll";
         auto create = reinterpret_cast<PFN_CreateIBitmap>(GetProcAddress(m_hModule, "CreateIBitmap"));
-        return create ? create(1, bitmap, trace) : FALSE;
+        if (!create)
+            throw "Can not Get CreateIBitmap!";
+        return create(1, bitmap, trace);
+    }
+    catch (const char* text)
+    {
+        OutputDebugStringA(text);
+        return FALSE;
     }
     catch (...)
     {

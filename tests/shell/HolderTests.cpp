@@ -513,6 +513,21 @@ TEST(CanvasHolder, MissingExportAndCanvases)
         ICanvas* none = nullptr;
         EXPECT_FALSE(other.CreateICanvas(&none, nullptr));
         EXPECT_EQ(PlatformDebugOutputJournal(), (std::vector<std::string>{"Can not Get CreateICanvas!"}));
+        PlatformClearJournals();
+        IBitmap* noBitmap = nullptr;
+        EXPECT_FALSE(other.CreateIBitmap(&noBitmap, nullptr));
+        EXPECT_EQ(noBitmap, nullptr);
+        EXPECT_EQ(PlatformDebugOutputJournal(), (std::vector<std::string>{"Can not Get CreateIBitmap!"}));
+    }
+    // No canvas library at all.
+    test::TempFolder empty;
+    PlatformSetModuleFolder(empty.Path().c_str());
+    PlatformClearJournals();
+    {
+        CCanvasHelper missing;
+        IBitmap* noBitmap = nullptr;
+        EXPECT_FALSE(missing.CreateIBitmap(&noBitmap, nullptr));
+        EXPECT_EQ(PlatformDebugOutputJournal(), (std::vector<std::string>{"Can not load Pictrel.dll"}));
     }
     PlatformSetModuleFolder(nullptr);
 }
