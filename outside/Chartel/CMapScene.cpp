@@ -9,6 +9,16 @@ const int kTileHeight = 32;
 const int kItemMark = 8;
 const WORD kGrid = (8 << 11) | (30 << 5) | 8;
 const WORD kItem = (28 << 11) | (56 << 5) | 4;
+const WORD kView = (31 << 11) | (20 << 5) | 20;
+
+void Mark(ICanvas* canvas, const RECT& view, const POINT& tile, WORD colour)
+{
+    // Tiles are at most 4096 a side: these stay far inside int.
+    int x = tile.x * kTileWidth + (kTileWidth - kItemMark) / 2 - view.left;
+    int y = tile.y * kTileHeight + (kTileHeight - kItemMark) / 2 - view.top;
+    RECT mark = {x, y, x + kItemMark, y + kItemMark};
+    canvas->FillRect(&mark, colour, 0, 255);
+}
 } // namespace
 
 std::atomic<int> CMapScene::s_live{0};
@@ -45,13 +55,9 @@ void CMapScene::Draw(ICanvas* canvas, ITTFont*)
         canvas->FillRect(&line, kGrid, 0, 255);
     }
     for (const POINT& item : m_items)
-    {
-        // Tiles are at most 4096 a side: these stay far inside int.
-        int x = item.x * kTileWidth + (kTileWidth - kItemMark) / 2 - view.left;
-        int y = item.y * kTileHeight + (kTileHeight - kItemMark) / 2 - view.top;
-        RECT mark = {x, y, x + kItemMark, y + kItemMark};
-        canvas->FillRect(&mark, kItem, 0, 255);
-    }
+        Mark(canvas, view, item, kItem);
+    for (const SShownView& shown : m_views)
+        Mark(canvas, view, shown.tile, kView);
 }
 
 void CMapScene::ScrollTo(int x, int y)
@@ -95,6 +101,44 @@ void CMapScene::ScreenToTile(const POINT* point, POINT* tile)
 BOOL CMapScene::IsValidTile(const POINT* tile)
 {
     return tile && tile->x >= 0 && tile->y >= 0 && tile->x < m_info.tilesWide && tile->y < m_info.tilesHigh;
+}
+
+BOOL CMapScene::AddItem(const int* xy, IMapItemView* view, int)
+{
+    if (!xy || !view)
+        return FALSE;
+    POINT tile = {xy[0], xy[1]};
+    if (!IsValidTile(&tile) || ViewTile(view, nullptr))
+        return FALSE;
+    m_views.push_back({view, tile});
+    m_info.views = static_cast<int>(m_views.size());
+    return TRUE;
+}
+
+BOOL CMapScene::RemoveItem(const int* xy, IMapItemView* view, int)
+{
+    if (!xy)
+        return FALSE;
+    for (auto it = m_views.begin(); it != m_views.end(); ++it)
+        if (it->view == view)
+        {
+            m_views.erase(it);
+            m_info.views = static_cast<int>(m_views.size());
+            return TRUE;
+        }
+    return FALSE;
+}
+
+BOOL CMapScene::ViewTile(IMapItemView* view, POINT* tile) const
+{
+    for (const SShownView& shown : m_views)
+        if (shown.view == view)
+        {
+            if (tile)
+                *tile = shown.tile;
+            return TRUE;
+        }
+    return FALSE;
 }
 
 void CMapScene::Release()

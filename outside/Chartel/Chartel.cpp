@@ -103,6 +103,12 @@ extern "C" IMapScene* ChartelMakeScene(const RECT* view)
     return new CMapScene(info, {});
 }
 
+extern "C" BOOL ChartelViewTile(IMapScene* scene, IMapItemView* view, POINT* tile)
+{
+    auto* own = dynamic_cast<CMapScene*>(scene);
+    return own ? own->ViewTile(view, tile) : FALSE;
+}
+
 extern "C" IBitmap* ChartelFlagsBitmap(IMapScene* scene)
 {
     auto* own = dynamic_cast<CMapScene*>(scene);

@@ -7,6 +7,7 @@ struct IMapScene;
 struct IItemClassFactory;
 struct ITrace;
 struct IBitmap;
+struct IMapItemView;
 
 struct SChartelSceneInfo
 {
@@ -26,6 +27,7 @@ struct SChartelSceneInfo
     int tilesHigh;
     WORD ground;
     int items; // static items of the item file
+    int views; // map-item views shown now
 };
 
 extern "C" {
@@ -33,6 +35,8 @@ extern "C" {
 BOOL ChartelSceneInfo(IMapScene* scene, SChartelSceneInfo* info);
 // A view of a plain 256 x 256 map over view, without map files.
 IMapScene* ChartelMakeScene(const RECT* view);
+// The tile a map-item view is shown on; FALSE when it is not shown.
+BOOL ChartelViewTile(IMapScene* scene, IMapItemView* view, POINT* tile);
 // The bitmap last handed over with the display flags, or null.
 IBitmap* ChartelFlagsBitmap(IMapScene* scene);
 // Map views made and not yet released.
@@ -41,3 +45,4 @@ int ChartelLiveObjects();
 
 typedef BOOL (*PFN_ChartelSceneInfo)(IMapScene* scene, SChartelSceneInfo* info);
 typedef IMapScene* (*PFN_ChartelMakeScene)(const RECT* view);
+typedef BOOL (*PFN_ChartelViewTile)(IMapScene* scene, IMapItemView* view, POINT* tile);

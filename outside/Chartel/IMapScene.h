@@ -24,14 +24,14 @@ struct IMapScene
     // Slot 3 (chosen). Sets the flags of set, then clears those of clear; a
     // bitmap that comes with them is kept for showing (not owned).
     virtual void SetDisplayFlag(DWORD set, DWORD clear, IBitmap* bitmap) = 0;
-    // Slots 4 and 5 (chosen); a view that keeps no items answers FALSE.
+    // Slots 4 and 5 (chosen).
     // Slot 4. Shows a map-item view on the tile xy[0], xy[1]; the
     // last argument is passed as 0. FALSE when the view is already shown, null
     // or the tile is off the map. The view is not owned.
-    virtual BOOL AddItem(const int* /*xy*/, IMapItemView* /*view*/, int /*flags*/) { return FALSE; }
-    // Slot 5. Takes the view off the map; xy is the tile it was
-    // shown on. FALSE when it is not shown.
-    virtual BOOL RemoveItem(const int* /*xy*/, IMapItemView* /*view*/, int /*flags*/) { return FALSE; }
+    virtual BOOL AddItem(const int* xy, IMapItemView* view, int flags) = 0;
+    // Slot 5. Takes the view off the map; xy is the tile it is shown on now
+    // (the thing may have moved since). FALSE when it is not shown.
+    virtual BOOL RemoveItem(const int* xy, IMapItemView* view, int flags) = 0;
     virtual void Reserved6() {}
     virtual void Reserved7() {}
     virtual void Reserved8() {}

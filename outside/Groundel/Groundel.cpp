@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstring>
+#include <deque>
 #include <mutex>
 #include <set>
 #include <vector>
@@ -15,6 +16,9 @@
 namespace
 {
 std::atomic<int> g_live{0};
+// A view keeps only its latest calls: the client commands some views every
+// frame, and the look for tests must not grow with the run.
+const size_t kKeptCalls = 256;
 std::atomic<int> g_failViews{0};
 
 // The stall view (type 33) keeps its slogan in property 1, its colour in 3
@@ -58,7 +62,7 @@ public:
             m_info.y = pair[1];
             call.value = Pack(pair[0], pair[1]);
         }
-        m_calls.push_back(call);
+        Keep(call);
         return result;
     }
     void SetThing(IThing* thing) override
@@ -94,7 +98,7 @@ public:
     void SetActor(IActor* actor) override { Keep(GROUNDEL_SET_ACTOR, reinterpret_cast<intptr_t>(actor)); }
 
     SGroundelViewInfo m_info{};
-    std::vector<SGroundelCall> m_calls;
+    std::deque<SGroundelCall> m_calls;
 
 private:
     static long long Pack(int x, int y)
@@ -110,7 +114,13 @@ private:
         call.data = data;
         return call;
     }
-    void Keep(int slot, intptr_t arg) { m_calls.push_back(Log(slot, 0, arg, 0)); }
+    void Keep(int slot, intptr_t arg) { Keep(Log(slot, 0, arg, 0)); }
+    void Keep(const SGroundelCall& call)
+    {
+        if (m_calls.size() == kKeptCalls)
+            m_calls.pop_front();
+        m_calls.push_back(call);
+    }
     bool IsText(int property) const { return property == (m_info.type == kStallView ? 1 : 3); }
     bool IsColour(int property) const { return property == (m_info.type == kStallView ? 3 : 5); }
 

@@ -1,5 +1,5 @@
-// A look at the views of the stand-in, for tests: every call a view received,
-// in order, and what it holds now. Every view passed must be one this library
+// A look at the views of the stand-in, for tests: the latest 256 calls a view
+// received, in order, and what it holds now. Every view passed must be one this library
 // made and that is still alive; an unknown view gives FALSE or -1.
 #pragma once
 
@@ -49,7 +49,7 @@ struct SGroundelViewInfo
 extern "C"
 {
     BOOL GroundelViewInfo(IMapItemView* view, SGroundelViewInfo* info);
-    // Copies at most capacity calls and returns how many there are.
+    // Copies at most capacity of the kept calls, oldest first, and returns how many are kept.
     int GroundelViewCalls(IMapItemView* view, SGroundelCall* out, int capacity);
     // Views made and not yet released.
     int GroundelLiveViews();

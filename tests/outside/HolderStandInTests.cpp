@@ -9,13 +9,18 @@
 #include "outside/Dextrell/ISkillManager.h"
 #include "outside/Fraymark/IPKSystem.h"
 #include "outside/Glimmar/IEffectFactory.h"
+#include "outside/Chartel/ChartelTestHooks.h"
+#include "outside/Chartel/IMapScene.h"
+#include "outside/Groundel/GroundelTestHooks.h"
 #include "outside/Groundel/IItemClassFactory.h"
+#include "outside/Groundel/IMapItemView.h"
 #include "outside/Hoardwin/IResMgr.h"
 #include "outside/Holdcask/IContainerManager.h"
 #include "outside/Kinfold/IClanSystem.h"
 #include "outside/Ledgerim/IAccountSystem.h"
 #include "outside/Mingarra/IInteractSystem.h"
 #include "outside/Packwold/IPackwold.h"
+#include "outside/Pictrel/IBitmap.h"
 #include "outside/Pictrel/ICanvas.h"
 #include "outside/Playcore/Playcore.h"
 #include "outside/Recharra/ICooldownSystem.h"
@@ -353,6 +358,101 @@ TEST(Pictrel, CanvasKeepsItsBitmapButDoesNotReleaseIt)
     EXPECT_EQ(library.Count("PictrelLiveObjects"), 1);
     bitmap->Release();
     EXPECT_EQ(library.Count("PictrelLiveObjects"), 0);
+}
+
+TEST(Chartel, KeepsPlacesDrawsAndRemovesTheViewsItIsGiven)
+{
+    Library groundel("Groundel");
+    Library chartel("Chartel");
+    Library pictrel("Pictrel");
+    IItemClassFactory* factory = nullptr;
+    ASSERT_TRUE(As<PFN_CreateItemClassFactory>(groundel.Proc("CreateItemClassFactory"))(3, &factory, nullptr));
+    RECT viewRect = {0, 0, 256, 128};
+    IMapScene* scene = As<PFN_ChartelMakeScene>(chartel.Proc("ChartelMakeScene"))(&viewRect);
+    ASSERT_NE(scene, nullptr);
+    auto tileOf = As<PFN_ChartelViewTile>(chartel.Proc("ChartelViewTile"));
+    const int context = 7;
+    IMapItemView* view = factory->CreateView(19, &context, sizeof context);
+    IMapItemView* other = factory->CreateView(19, &context, sizeof context);
+
+    struct Step
+    {
+        const char* name;
+        bool add;
+        IMapItemView* view;
+        int x, y;
+        BOOL expected;
+    } const steps[] = {
+        {"a view on a tile of the map", true, view, 2, 1, TRUE},
+        {"the same view again", true, view, 3, 3, FALSE},
+        {"a tile off the map", true, other, 256, 0, FALSE},
+        {"a negative tile", true, other, 0, -1, FALSE},
+        {"no view", true, nullptr, 1, 1, FALSE},
+        {"a second view", true, other, 0, 0, TRUE},
+        {"removed wherever it moved", false, other, 9, 9, TRUE},
+        {"removed twice", false, other, 0, 0, FALSE},
+    };
+    for (const Step& step : steps)
+    {
+        int xy[2] = {step.x, step.y};
+        BOOL result = step.add ? scene->AddItem(xy, step.view, 0) : scene->RemoveItem(xy, step.view, 0);
+        EXPECT_EQ(result, step.expected) << step.name;
+    }
+    POINT tile = {};
+    EXPECT_TRUE(tileOf(scene, view, &tile));
+    EXPECT_EQ(tile.x, 2);
+    EXPECT_EQ(tile.y, 1);
+    EXPECT_FALSE(tileOf(scene, other, &tile));
+
+    // The shown view is drawn as a mark in the middle of its tile (2, 1).
+    ICanvas* canvas = nullptr;
+    IBitmap* bitmap = nullptr;
+    ASSERT_EQ(As<PFN_CreateICanvas>(pictrel.Proc("CreateICanvas"))(1, &canvas, nullptr), 1);
+    ASSERT_EQ(As<PFN_CreateIBitmap>(pictrel.Proc("CreateIBitmap"))(1, &bitmap, nullptr), 1);
+    ASSERT_TRUE(bitmap->Create(256, 128));
+    canvas->SetBitmap(bitmap);
+    scene->Draw(canvas, nullptr);
+    const WORD ground = canvas->GetBits(2)[2];
+    const WORD mark = canvas->GetBits(32 + 16)[128 + 32];
+    EXPECT_NE(mark, ground);
+    EXPECT_EQ(canvas->GetBits(16)[32], ground) << "nothing on an empty tile";
+    int xy[2] = {2, 1};
+    EXPECT_TRUE(scene->RemoveItem(xy, view, 0));
+    scene->Draw(canvas, nullptr);
+    EXPECT_EQ(canvas->GetBits(32 + 16)[128 + 32], ground) << "a removed view is not drawn";
+
+    canvas->Release();
+    bitmap->Release();
+    view->Release();
+    other->Release();
+    scene->Release();
+    factory->Release();
+}
+
+TEST(Groundel, AViewCommandedEveryFrameKeepsOnlyItsLatestCalls)
+{
+    Library groundel("Groundel");
+    IItemClassFactory* factory = nullptr;
+    ASSERT_TRUE(As<PFN_CreateItemClassFactory>(groundel.Proc("CreateItemClassFactory"))(3, &factory, nullptr));
+    auto calls = As<PFN_GroundelViewCalls>(groundel.Proc("GroundelViewCalls"));
+    const int context = 1;
+    IMapItemView* view = factory->CreateView(12, &context, sizeof context);
+    int kept = 0;
+    for (int frame = 0; frame < 100000; ++frame)
+    {
+        int xy[2] = {frame, 0};
+        view->Command(11, reinterpret_cast<intptr_t>(xy), nullptr);
+        kept = calls(view, nullptr, 0);
+        if (kept > 256)
+            break;
+    }
+    EXPECT_EQ(kept, 256);
+    std::vector<SGroundelCall> latest(256);
+    ASSERT_EQ(calls(view, latest.data(), 256), 256);
+    EXPECT_EQ(latest.front().value, 100000 - 256);
+    EXPECT_EQ(latest.back().value, 100000 - 1);
+    view->Release();
+    factory->Release();
 }
 
 TEST(Packwold, OpensTheFilesOfItsFolderByName)

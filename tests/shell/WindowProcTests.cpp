@@ -366,6 +366,8 @@ public:
     const RECT* GetViewRect() override { return &m_view; }
     void ScreenToTile(const POINT*, POINT*) override {}
     BOOL IsValidTile(const POINT*) override { return FALSE; }
+    BOOL AddItem(const int*, IMapItemView*, int) override { return FALSE; }
+    BOOL RemoveItem(const int*, IMapItemView*, int) override { return FALSE; }
     void Release() override {}
     void OnKeyOperation(int operation) override { operations.push_back(operation); }
     std::vector<int> operations;
