@@ -18,6 +18,23 @@ namespace
 const char kCaption[] = "PelkVarnel";
 const char kTooManyCopies[] = "对不起，不能开四个以上的相同进程!";
 
+// Releases everything start-up bound, in the shutdown order. It runs before
+// RunClient returns, also when start-up failed: at exit a loaded library's own
+// static objects are destroyed before the program's, so a holder left for
+// the static destructors would call into a library already torn down.
+void ShutDown()
+{
+    g_CriticalSection.Lock();
+    g_bRunning = FALSE;
+    g_CriticalSection.Unlock();
+    g_GameApp.Release();
+    g.Release();
+    g_TraceHelper.Release();
+    // The borrowers must not keep the released trace object.
+    g_Trace.Release();
+    g.m_TraceHelper.Release();
+}
+
 void SetControllerBusy(BOOL busy)
 {
     // The controller is gone after a failed map change: nothing to tell then.
@@ -152,6 +169,7 @@ int RunClient(HINSTANCE instance, HINSTANCE, LPSTR, int)
     if (!g_GameApp.InitGame(instance, window, nullptr, g_TraceHelper.GetTrace(), 0, 0))
     {
         MessageBoxA(window, "初始化游戏系统失败", "出错", MB_OK);
+        ShutDown();
         return -3;
     }
 
@@ -191,14 +209,6 @@ int RunClient(HINSTANCE instance, HINSTANCE, LPSTR, int)
         Sleep(1);
     }
 
-    g_CriticalSection.Lock();
-    g_bRunning = FALSE;
-    g_CriticalSection.Unlock();
-    g_GameApp.Release();
-    g.Release();
-    g_TraceHelper.Release();
-    // The borrowers must not keep the released trace object.
-    g_Trace.Release();
-    g.m_TraceHelper.Release();
+    ShutDown();
     return static_cast<int>(msg.wParam);
 }

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include <semaphore.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -180,6 +180,76 @@ TEST_F(GameProcess, WithoutTheLoginProxyLibraryTheFetchFailsWith100)
     }
 }
 
+// A start with one library of the game family missing: the boxes of the step
+// that failed, then the program's own, and the status of a failed start-up
+// (-3), with everything bound released before the libraries go.
+TEST_F(GameProcess, AStartWithALibraryMissingShowsItsBoxesAndEnds)
+{
+    const std::string gCreate = "MessageBox [Warning] g.Create() failed";
+    const std::string initGame = U8(u8"MessageBox [出错] 初始化游戏系统失败");
+    struct Case
+    {
+        const char* library;
+        std::vector<std::string> boxes; // in order
+        int status;
+    } const cases[] = {
+        {"Tickrow", {"MessageBox [] Create Axis Failed!", gCreate, initGame}, 253},
+        {"Hoardwin", {"MessageBox [] Create resmgr Failed!", gCreate, initGame}, 253},
+        {"Novaleaf", {"MessageBox [] Create script Update Failed!", gCreate, initGame}, 253},
+        {"Bellvar", {"MessageBox [] Create Event Server Failed!", gCreate, initGame}, 253},
+        {"Dextrell", {"MessageBox [] Create skill module Failed!", gCreate, initGame}, 253},
+        {"Groundel", {"MessageBox [] Create item factory Failed!", gCreate, initGame}, 253},
+        {"Entrava", {"MessageBox [] Create thing factory Failed!", gCreate, initGame}, 253},
+        {"Recharra", {"MessageBox [] Create Cold Timer system Failed!", gCreate, initGame}, 253},
+        {"Fraymark", {"MessageBox [] Create pk system Failed!", gCreate, initGame}, 253},
+        {"Condara", {"MessageBox [] Create state system Failed!", gCreate, initGame}, 253},
+        {"Glimmar", {"MessageBox [] Create effect factory Failed!", gCreate, initGame}, 253},
+        {"Tonicar", {"MessageBox [] Create medicine client Failed!", gCreate, initGame}, 253},
+        {"Craftlin", {"MessageBox [] Create work skill system Failed!", gCreate, initGame}, 253},
+        {"Sievron", {"MessageBox [] Create keyword filter Failed!", gCreate, initGame}, 253},
+        {"Steerly", {"MessageBox [Warning] Input Event Create Failed!", initGame}, 253},
+        {"Playcore", {"MessageBox [] Create game module Failed!", initGame}, 253},
+        {"Chirrum", {"MessageBox [] Create chat module Failed!", initGame}, 253},
+        {"Amicor", {"MessageBox [] Create firend system Failed!", initGame}, 253},
+        {"Cohorra", {"MessageBox [] Create team module Failed!", initGame}, 253},
+        {"Mingarra", {"MessageBox [] Create Interact Client Failed!", initGame}, 253},
+        {"Holdcask", {"MessageBox [] Create Container Client Failed!", initGame}, 253},
+        {"Bartrel", {"MessageBox [] Create npc client system Failed!", initGame}, 253},
+        {"Kinfold", {"MessageBox [] Start clan client Failed!", initGame}, 253},
+        {"Ledgerim", {"MessageBox [] Start pelkaccount client Failed!", initGame}, 253},
+        // Libraries start-up goes on without.
+        {"Sonnary", {}, 0},
+        {"Chartel", {}, 0},
+        {"Faultbox", {}, 0},
+    };
+    for (const Case& c : cases)
+    {
+        std::string bin = root / ("without-" + std::string(c.library));
+        std::filesystem::create_directories(bin);
+        const std::string missing = "lib" + std::string(c.library) + ".so";
+        for (const auto& entry : std::filesystem::directory_iterator(test::BinDir()))
+            if (entry.path().extension() == ".so" && entry.path().filename() != missing)
+                std::filesystem::create_symlink(entry.path(), bin + "/" + entry.path().filename().string());
+        std::string program = bin + "/Game-" + std::to_string(getpid());
+        std::filesystem::copy_file(test::BinDir() + "/Game", program);
+        std::string folder = MakeFolder(std::string("run-without-") + c.library, 0);
+
+        test::ProgramResult result = test::RunProgram(program, {"-q", "10001"}, folder);
+        EXPECT_EQ(result.exitCode, c.status) << c.library << "\n" << result.output;
+        std::vector<std::string> boxes;
+        for (const std::string& line : test::Lines(result.output))
+            if (line.rfind("MessageBox [", 0) == 0)
+                boxes.push_back(line);
+        EXPECT_TRUE(InOrder(boxes, c.boxes)) << c.library << "\n" << result.output;
+        if (c.boxes.empty())
+            EXPECT_TRUE(boxes.empty()) << c.library << "\n" << result.output;
+        EXPECT_EQ(result.output.find("Sanitizer"), std::string::npos) << c.library << "\n" << result.output;
+        EXPECT_EQ(result.output.find("runtime error"), std::string::npos) << c.library << "\n" << result.output;
+        EXPECT_EQ(result.output.find("double free"), std::string::npos) << c.library << "\n" << result.output;
+        std::filesystem::remove_all(bin);
+    }
+}
+
 // Four copies run; the fifth is refused. With the process list the count of
 // running copies decides, without it the shared semaphore does.
 class CopyLimit : public GameProcess, public ::testing::WithParamInterface<bool>
@@ -194,7 +264,7 @@ class CopyLimit : public GameProcess, public ::testing::WithParamInterface<bool>
     void TearDown() override
     {
         setenv("PLATFORM_OBJECT_PREFIX", prefix.c_str(), 1);
-        sem_unlink(PlatformObjectName("3cd5483b-a99a-4f5f-a74b-d941ea95a577").c_str());
+        PlatformRemoveObject("3cd5483b-a99a-4f5f-a74b-d941ea95a577");
         unsetenv("PLATFORM_OBJECT_PREFIX");
     }
     std::string prefix;
@@ -236,6 +306,23 @@ TEST_P(CopyLimit, TheFifthCopyIsRefusedAndCountsAreGivenBack)
         EXPECT_EQ(result.exitCode, 0);
         EXPECT_EQ(result.output.find("MessageBox"), std::string::npos) << result.output;
     }
+}
+
+TEST_P(CopyLimit, CopiesThatAreKilledLeaveNoCountBehind)
+{
+    for (int i = 0; i < 4; ++i)
+    {
+        std::string folder = MakeFolder("killed" + std::to_string(i), 60000);
+        test::ProgramRun run = test::StartProgram(Game(), {"-q", "10001"}, folder, env);
+        for (int wait = 0; wait < 500 && !test::FileExists(folder + "/Log/trace.txt"); ++wait)
+            usleep(10000);
+        ASSERT_TRUE(test::FileExists(folder + "/Log/trace.txt")) << "copy " << i << " did not start";
+        kill(run.pid, SIGKILL);
+        EXPECT_EQ(test::WaitProgram(run, 10000).exitCode, 128 + SIGKILL);
+    }
+    test::ProgramResult lone = test::RunProgram(Game(), {"-q", "10001"}, MakeFolder("lone", 0), env);
+    EXPECT_EQ(lone.exitCode, 0);
+    EXPECT_EQ(lone.output.find("MessageBox"), std::string::npos) << lone.output;
 }
 
 INSTANTIATE_TEST_SUITE_P(ProcessList, CopyLimit, ::testing::Values(true, false),
