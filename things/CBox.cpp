@@ -17,7 +17,6 @@
 #include "things/ClientMessage.h"
 #include "include/things/IActor.h"
 #include "include/things/IThingVisitor.h"
-#include "things/ThingEvents.h"
 #include "things/ThingGlobals.h"
 #include "include/things/ThingMessages.h"
 
@@ -54,11 +53,6 @@ struct SBOX_VOTE
 };
 static_assert(sizeof(SBOX_VOTE) == 16);
 
-DWORD Pack(short x, short y)
-{
-    return static_cast<WORD>(x) | static_cast<DWORD>(static_cast<WORD>(y)) << 16;
-}
-
 IActor* Hero()
 {
     return g_pGlobal ? g_pGlobal->m_pHero : nullptr;
@@ -70,9 +64,8 @@ IContainerManager* Containers()
 }
 } // namespace
 
-CBox::CBox()
+CBox::CBox() : CMapThing(THINGCLASS_BOX)
 {
-    m_ClassInfo.SetThingClassID(THINGCLASS_BOX);
 }
 
 BOOL CBox::Create()
@@ -85,7 +78,7 @@ BOOL CBox::Create()
         return FALSE;
     m_pView->SetThing(this);
     CMapItemViewHelper view(m_pView);
-    DWORD loc = Pack(m_Context.nX, m_Context.nY);
+    DWORD loc = PackLoc(m_Context.nX, m_Context.nY);
     view.AddToMap(loc);
     view.SetPos(loc);
     if (IActor* hero = Hero())
@@ -140,7 +133,7 @@ void CBox::SetLoc(DWORD loc)
 DWORD* CBox::GetLoc(DWORD* loc)
 {
     if (loc)
-        *loc = Pack(m_Context.nX, m_Context.nY);
+        *loc = PackLoc(m_Context.nX, m_Context.nY);
     return loc;
 }
 
@@ -399,45 +392,13 @@ BOOL CBox::CanOpen()
     return hero ? CBoxPopedomManager::Instance().CanOpen(m_UID.Value(), hero->GetUID().Value()) : FALSE;
 }
 
-BOOL CBox::OnMessage(WORD message, const void* data, int length)
-{
-    return FireThingMessage(this, message, data, length);
-}
 
-void CBox::FireResponse(WORD message, const void* data, int length)
-{
-    FireThingResponse(this, message, data, length);
-}
 
-BOOL CBox::SubscribeResponse(WORD message, IResponseSink* sink, const char* description)
-{
-    return SubscribeThingResponse(this, message, sink, description);
-}
 
-BOOL CBox::SubscribeAction(WORD message, IActionSink* sink, const char* description)
-{
-    return SubscribeThingAction(this, message, sink, description);
-}
 
-BOOL CBox::SubscribeVote(WORD message, IVoteSink* sink, const char* description)
-{
-    return SubscribeThingVote(this, message, sink, description);
-}
 
-BOOL CBox::UnsubscribeResponse(WORD message, IResponseSink* sink)
-{
-    return UnsubscribeThingResponse(this, message, sink);
-}
 
-BOOL CBox::UnsubscribeAction(WORD message, IActionSink* sink)
-{
-    return UnsubscribeThingAction(this, message, sink);
-}
 
-BOOL CBox::UnsubscribeVote(WORD message, IVoteSink* sink)
-{
-    return UnsubscribeThingVote(this, message, sink);
-}
 
 int CBox::Accept(IThingVisitor* visitor)
 {

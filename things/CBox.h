@@ -4,7 +4,7 @@
 // open it (CBoxPopedomManager).
 #pragma once
 
-#include "things/CThingClassInfo.h"
+#include "things/CMapThing.h"
 #include "include/things/IBox.h"
 
 #include <vector>
@@ -38,7 +38,7 @@ enum BOX_STATE : DWORD
     BOX_STATE_CLOSED = 3,
 };
 
-class CBox final : public IBox
+class CBox final : public CMapThing<IBox>
 {
   public:
     CBox();
@@ -49,29 +49,12 @@ class CBox final : public IBox
     const std::vector<DWORD>& GetContainerIDs() const { return m_ContainerIDs; }
 
     void Release() override;
-    void SetUID(DWORD uidLow, DWORD uidHigh) override { m_UID = {uidLow, uidHigh}; }
-    THING_UID GetUID() override { return m_UID; }
-    WORD GetThingClassID() override { return m_UID.GetThingClassID(); }
     void SetLoc(DWORD loc) override;
     DWORD* GetLoc(DWORD* loc) override;
-    IThingClass* GetThingClassInfo() override { return &m_ClassInfo; }
     BOOL OnSetPrivateContext(const void* context, int length) override;
-    BOOL OnGetPrivateContext(void*, int*) override { return FALSE; }
     // SBOX_PROPERTY, then u32 count and count u32 permission ids.
     BOOL OnSetPublicContext(const void* context, int length) override;
-    BOOL OnGetPublicContext(void*, int*) override { return FALSE; }
-    BOOL Command(int, intptr_t, intptr_t) override { return FALSE; }
-    BOOL OnMessage(WORD message, const void* data, int length) override;
-    void FireResponse(WORD message, const void* data, int length) override;
-    BOOL SubscribeResponse(WORD message, IResponseSink* sink, const char* description) override;
-    BOOL SubscribeAction(WORD message, IActionSink* sink, const char* description) override;
-    BOOL SubscribeVote(WORD message, IVoteSink* sink, const char* description) override;
-    BOOL UnsubscribeResponse(WORD message, IResponseSink* sink) override;
-    BOOL UnsubscribeAction(WORD message, IActionSink* sink) override;
-    BOOL UnsubscribeVote(WORD message, IVoteSink* sink) override;
     int Accept(IThingVisitor* visitor) override;
-    IMapItemView* GetMapItemView() override { return m_pView; }
-    void SetMapItemView(IMapItemView* view) override { m_pView = view; }
     const void* GetContext() override { return &m_Context; }
     BOOL RequestOpen() override;
     BOOL RequestClose() override;
@@ -93,9 +76,6 @@ class CBox final : public IBox
     void ReleaseContainers();
     void WindowCommand(int command, intptr_t arg);
 
-    THING_UID m_UID = INVALID_THING_UID;
     SBOX_PROPERTY m_Context{};
-    IMapItemView* m_pView = nullptr;
-    CThingClassInfo m_ClassInfo;
     std::vector<DWORD> m_ContainerIDs; // in the order the server listed them
 };

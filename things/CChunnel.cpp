@@ -7,7 +7,6 @@
 #include "things/CMapItemViewHelper.h"
 #include "things/CThingFacade.h"
 #include "include/things/IThingVisitor.h"
-#include "things/ThingEvents.h"
 #include "things/ThingGlobals.h"
 #include "include/things/ThingMessages.h"
 
@@ -18,16 +17,10 @@ namespace
 const int kChunnelView = 32;
 const DWORD kFlagShown = 2;
 const DWORD kFlagChunnel = 256;
-
-DWORD Pack(short x, short y)
-{
-    return static_cast<WORD>(x) | static_cast<DWORD>(static_cast<WORD>(y)) << 16;
-}
 } // namespace
 
-CChunnel::CChunnel()
+CChunnel::CChunnel() : CMapThing(THINGCLASS_CHUNNEL)
 {
-    m_ClassInfo.SetThingClassID(THINGCLASS_CHUNNEL);
 }
 
 BOOL CChunnel::Create()
@@ -40,7 +33,7 @@ BOOL CChunnel::Create()
         return FALSE;
     m_pView->SetThing(this);
     CMapItemViewHelper view(m_pView);
-    DWORD loc = Pack(m_Context.nX, m_Context.nY);
+    DWORD loc = PackLoc(m_Context.nX, m_Context.nY);
     view.AddToMap(loc);
     view.SetPos(loc);
     view.AddFlag(kFlagShown);
@@ -55,7 +48,7 @@ void CChunnel::Release()
 {
     OnMessage(THINGMSG_ACTION_RELEASE, nullptr, 0);
     if (IThingTable* table = g_pThingFacade ? g_pThingFacade->GetThingTable() : nullptr)
-        if (!table->RemoveByUID(m_dwUIDLow, m_dwUIDHigh))
+        if (!table->RemoveByUID(m_UID.dwLow, m_UID.dwHigh))
             TraceFormat(&g_ThingTrace, "从ThingTable中清除失败！%s", m_Context.szName);
     if (m_pView)
     {
@@ -69,11 +62,6 @@ void CChunnel::Release()
     delete this;
 }
 
-void CChunnel::SetUID(DWORD uidLow, DWORD uidHigh)
-{
-    m_dwUIDLow = uidLow;
-    m_dwUIDHigh = uidHigh;
-}
 
 void CChunnel::SetLoc(DWORD loc)
 {
@@ -87,7 +75,7 @@ DWORD* CChunnel::GetLoc(DWORD* loc)
     if (m_pView)
         m_pView->GetTile(&x, &y);
     if (loc)
-        *loc = Pack(static_cast<short>(x), static_cast<short>(y));
+        *loc = PackLoc(static_cast<short>(x), static_cast<short>(y));
     return loc;
 }
 
@@ -120,45 +108,13 @@ const BYTE* CChunnel::GetChunnelData(int* count)
     return m_Context.data;
 }
 
-BOOL CChunnel::OnMessage(WORD message, const void* data, int length)
-{
-    return FireThingMessage(this, message, data, length);
-}
 
-void CChunnel::FireResponse(WORD message, const void* data, int length)
-{
-    FireThingResponse(this, message, data, length);
-}
 
-BOOL CChunnel::SubscribeResponse(WORD message, IResponseSink* sink, const char* description)
-{
-    return SubscribeThingResponse(this, message, sink, description);
-}
 
-BOOL CChunnel::SubscribeAction(WORD message, IActionSink* sink, const char* description)
-{
-    return SubscribeThingAction(this, message, sink, description);
-}
 
-BOOL CChunnel::SubscribeVote(WORD message, IVoteSink* sink, const char* description)
-{
-    return SubscribeThingVote(this, message, sink, description);
-}
 
-BOOL CChunnel::UnsubscribeResponse(WORD message, IResponseSink* sink)
-{
-    return UnsubscribeThingResponse(this, message, sink);
-}
 
-BOOL CChunnel::UnsubscribeAction(WORD message, IActionSink* sink)
-{
-    return UnsubscribeThingAction(this, message, sink);
-}
 
-BOOL CChunnel::UnsubscribeVote(WORD message, IVoteSink* sink)
-{
-    return UnsubscribeThingVote(this, message, sink);
-}
 
 int CChunnel::Accept(IThingVisitor* visitor)
 {

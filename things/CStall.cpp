@@ -10,7 +10,6 @@
 #include "common/TraceFormat.h"
 #include "things/CThingFacade.h"
 #include "include/things/IThingVisitor.h"
-#include "things/ThingEvents.h"
 #include "things/ThingGlobals.h"
 #include "include/things/ThingMessages.h"
 
@@ -33,16 +32,10 @@ enum : int
 
 // The image belongs to the image loader; it is kept for the life of the library.
 IBitmap* g_pSloganImage = nullptr;
-
-DWORD Pack(int x, int y)
-{
-    return static_cast<WORD>(x) | static_cast<DWORD>(static_cast<WORD>(y)) << 16;
-}
 } // namespace
 
-CStall::CStall()
+CStall::CStall() : CMapThing(THINGCLASS_STALL)
 {
-    m_ClassInfo.SetThingClassID(THINGCLASS_STALL);
 }
 
 BOOL CStall::Create()
@@ -137,7 +130,7 @@ DWORD* CStall::GetLoc(DWORD* loc)
     if (m_pView)
         m_pView->GetTile(&x, &y);
     if (loc)
-        *loc = Pack(x, y);
+        *loc = PackLoc(x, y);
     return loc;
 }
 
@@ -168,45 +161,13 @@ ULONGLONG CStall::GetOwnerUID()
     return static_cast<ULONGLONG>(m_Context.dwOwnerHigh) << 32 | m_Context.dwOwnerLow;
 }
 
-BOOL CStall::OnMessage(WORD message, const void* data, int length)
-{
-    return FireThingMessage(this, message, data, length);
-}
 
-void CStall::FireResponse(WORD message, const void* data, int length)
-{
-    FireThingResponse(this, message, data, length);
-}
 
-BOOL CStall::SubscribeResponse(WORD message, IResponseSink* sink, const char* description)
-{
-    return SubscribeThingResponse(this, message, sink, description);
-}
 
-BOOL CStall::SubscribeAction(WORD message, IActionSink* sink, const char* description)
-{
-    return SubscribeThingAction(this, message, sink, description);
-}
 
-BOOL CStall::SubscribeVote(WORD message, IVoteSink* sink, const char* description)
-{
-    return SubscribeThingVote(this, message, sink, description);
-}
 
-BOOL CStall::UnsubscribeResponse(WORD message, IResponseSink* sink)
-{
-    return UnsubscribeThingResponse(this, message, sink);
-}
 
-BOOL CStall::UnsubscribeAction(WORD message, IActionSink* sink)
-{
-    return UnsubscribeThingAction(this, message, sink);
-}
 
-BOOL CStall::UnsubscribeVote(WORD message, IVoteSink* sink)
-{
-    return UnsubscribeThingVote(this, message, sink);
-}
 
 int CStall::Accept(IThingVisitor* visitor)
 {
