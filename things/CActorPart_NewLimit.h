@@ -1,10 +1,12 @@
-// A player's new upper limits. Minimal form: it keeps its master and hears nothing yet.
+// The training part the creators attach to the hero and other players: the
+// training part as it stands.
 #pragma once
 
-#include "things/CMinimalPart.h"
+#include "things/CActorPart_Train.h"
 
-class CActorPart_NewLimit final : public CMinimalPart
+class CActorPart_NewLimit : public CActorPart_Train
 {
   public:
-    CActorPart_NewLimit() : CMinimalPart(THINGPART_TRAIN) {}
+    CActorPart_NewLimit() = default;
+    ~CActorPart_NewLimit() override = default;
 };

@@ -1,10 +1,56 @@
-// A player's family. Minimal form: it keeps its master and hears nothing yet.
+// A player's family (hero and other players): what message 0x106F last said
+// of the family id, name, members and flag; the name goes on the player's
+// map-item view when the flag and the user interface ask for it.
 #pragma once
 
-#include "things/CMinimalPart.h"
+#include "outside/Bellvar/IActionSink.h"
+#include "include/things/IFamilyPart.h"
+#include "things/PartNameText.h"
 
-class CPartFamilyMgr final : public CMinimalPart
+#include <list>
+
+class CPartFamilyMgr : public IFamilyPart, public IActionSink
 {
   public:
-    CPartFamilyMgr() : CMinimalPart(THINGPART_FAMILY) {}
+    CPartFamilyMgr() = default;
+    CPartFamilyMgr(const CPartFamilyMgr&) = delete;
+    CPartFamilyMgr& operator=(const CPartFamilyMgr&) = delete;
+
+    BOOL Create(IThing* master, const char* context, int length) override;
+    void Release() override;
+    DWORD GetPartID() override;
+    IThing* GetMaster() override { return m_pMaster; }
+    BOOL SetContextA(const char*, int) override { return TRUE; }
+    BOOL OnRelease() override { return TRUE; }
+    BOOL GetContextA(char* buffer, int* length) override;
+    BOOL GetContextB(char* buffer, int* length) override;
+    BOOL GetContextC(char* buffer, int* length) override;
+    int OnNotify(int, int, int) override { return 0; }
+    BOOL SetContextB(const char*, int) override { return TRUE; }
+
+    DWORD GetFamilySubID() override { return m_dwSubID; }
+    BOOL HasFamilySubID() override { return m_dwSubID != NO_SUB_ID ? TRUE : FALSE; }
+    DWORD GetFamilyID() override { return m_dwFamilyID; }
+    const char* GetFamilyName() override { return m_szName; }
+    void ShowFamilyName() override;
+    BOOL IsFamilyMember(DWORD memberId) override;
+    int GetFamilyMemberNum() override { return static_cast<int>(m_Members.size()); }
+    int GetFamilyFlag() override { return m_nFlag; }
+    virtual ~CPartFamilyMgr() = default;
+
+    void OnAction(IEvent* event) override;
+
+    static constexpr DWORD NO_SUB_ID = 0xFFFFFFFF;
+
+  private:
+    void OnMembers(const void* data, int length);
+    // The user interface's window 125 says whether family names are shown.
+    void AskToShow();
+
+    std::list<DWORD> m_Members;
+    IThing* m_pMaster = nullptr;
+    DWORD m_dwFamilyID = 0;
+    DWORD m_dwSubID = NO_SUB_ID;
+    char m_szName[PART_NAME_BUFFER] = {};
+    int m_nFlag = 0;
 };

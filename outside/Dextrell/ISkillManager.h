@@ -3,8 +3,35 @@
 
 #include "platform/include/windows.h"
 
+#include <cstddef>
+
 class IGlobal;
 struct IThingPart;
+
+// One level of a skill as its record hands it out: the description text
+// starts 516 bytes in.
+struct SSKILL_LEVEL_ENTRY
+{
+    BYTE reserved[516];
+    char szText[256]; // zero-terminated
+};
+static_assert(offsetof(SSKILL_LEVEL_ENTRY, szText) == 516);
+
+// A skill's record.
+struct ISkillRecord
+{
+    virtual void Reserved0() {}
+    virtual void Reserved1() {}
+    virtual void Reserved2() {}
+    virtual void Reserved3() {}
+    virtual void Reserved4() {}
+    virtual void Reserved5() {}
+    // Slot 6. The entry of that level; null for a level the skill lacks.
+    virtual const SSKILL_LEVEL_ENTRY* GetLevelEntry(int level) = 0;
+
+  protected:
+    ~ISkillRecord() = default;
+};
 
 struct ISkillManager
 {
@@ -23,6 +50,10 @@ struct ISkillManager
     // Slot 12 (chosen). A new skill part (THINGPART_SKILL), used without
     // IThingPart::Create (it then has no master); the caller ends it with Release.
     virtual IThingPart* CreatePart() = 0;
+    // Slot 13 (chosen). The index of the skill that training level teaches; -1 for none.
+    virtual int GetSkillIndex(int trainLevel) = 0;
+    // Slot 14 (chosen). The record of the skill at that index; null for none.
+    virtual ISkillRecord* GetSkillRecord(int index) = 0;
 };
 
 // Writes the new manager into *out; version must be 1.

@@ -50,6 +50,9 @@ public:
     int Command(int command, intptr_t arg, void* data) override
     {
         SGroundelCall call = Log(GROUNDEL_COMMAND, command, arg, reinterpret_cast<intptr_t>(data));
+        // The family name (31) and the war-team head title (43) come as a text in arg.
+        if ((command == 31 || command == 43) && arg)
+            std::strncpy(call.text, reinterpret_cast<const char*>(arg), sizeof call.text - 1);
         int result = 0;
         if (command == 1 && data)
             SetProperty(static_cast<int>(arg), data, call);

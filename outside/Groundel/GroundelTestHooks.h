@@ -32,7 +32,7 @@ struct SGroundelCall
     // pointer for 4 on type 33; an int otherwise). Commands 11 and 25: the
     // pair x | y << 32. 0 otherwise.
     long long value;
-    char text[64];   // Command 1 of a text property: the text, cut at 63 bytes
+    char text[64];   // Command 1 of a text property, commands 31 and 43: the text, cut at 63 bytes
 };
 
 struct SGroundelViewInfo

@@ -1,8 +1,10 @@
 #include "tests/things/PartTestHub.h"
+#include "outside/Amicor/IFriendSystem.h"
 #include "outside/Condara/IStatusSystem.h"
 #include "outside/Craftlin/IWorkSkillSystem.h"
 #include "outside/Dextrell/ISkillManager.h"
 #include "outside/Fraymark/IPKSystem.h"
+#include "outside/Groundel/IItemClassFactory.h"
 #include "outside/Kinfold/IClanSystem.h"
 #include "outside/Recharra/ICooldownSystem.h"
 #include "outside/Tickrow/ITimerAxis.h"
@@ -38,6 +40,18 @@ PartTestHub::PartTestHub(PartHubOptions options)
     Load("Dextrell");
     if (auto create = ProcAs<PFN_CreateSkillManager>("Dextrell", "CreateSkillManager"))
         create(1, &m_pSkillManager, this);
+    if (options.views)
+    {
+        Load("Groundel");
+        if (auto create = ProcAs<PFN_CreateItemClassFactory>("Groundel", "CreateItemClassFactory"))
+            create(3, &m_pItemClassFactory, this);
+    }
+    if (options.friends)
+    {
+        Load("Amicor");
+        if (auto create = ProcAs<PFN_CreateAmicor>("Amicor", "CreateAmicor"))
+            create(1, this, &m_pFriend1, &m_pFriend2, &m_pFriend3);
+    }
 }
 
 PartTestHub::~PartTestHub()
@@ -55,6 +69,15 @@ PartTestHub::~PartTestHub()
     if (m_pSkillManager)
         m_pSkillManager->Release();
     m_pSkillManager = nullptr;
+    if (m_pFriend1)
+        m_pFriend1->Release();
+    if (m_pFriend2)
+        m_pFriend2->Release();
+    if (m_pFriend3)
+        m_pFriend3->Release();
+    if (m_pItemClassFactory)
+        m_pItemClassFactory->Release();
+    m_pItemClassFactory = nullptr;
 }
 
 void PartTestHub::Tick(DWORD now)
@@ -64,6 +87,23 @@ void PartTestHub::Tick(DWORD now)
         return;
     SetClock(now);
     axis->OnCheck();
+}
+
+IMapItemView* PartTestHub::MakeView()
+{
+    const unsigned char context[4] = {1, 0, 0, 0};
+    return m_pItemClassFactory ? m_pItemClassFactory->CreateView(1, context, sizeof context) : nullptr;
+}
+
+std::vector<SGroundelCall> PartTestHub::ViewCalls(IMapItemView* view) const
+{
+    auto get = ProcAs<PFN_GroundelViewCalls>("Groundel", "GroundelViewCalls");
+    int count = get ? get(view, nullptr, 0) : 0;
+    if (count <= 0)
+        return {};
+    std::vector<SGroundelCall> calls(static_cast<size_t>(count));
+    get(view, calls.data(), count);
+    return calls;
 }
 
 int PartTestHub::LiveParts(const std::string& library) const

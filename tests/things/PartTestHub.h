@@ -4,6 +4,7 @@
 // creature does, and the library's code built over the hub.
 #pragma once
 
+#include "outside/Groundel/GroundelTestHooks.h"
 #include "tests/things/ThingsTestHub.h"
 #include "include/things/ThingPartIds.h"
 
@@ -18,6 +19,8 @@ struct PartHubOptions
     bool eventServer = true;
     bool timerAxis = true;
     bool containers = true;
+    bool views = true;   // the item class factory's map-item views
+    bool friends = true; // the friend library's three interfaces
 };
 
 class PartTestHub final : public things_test::HubBase
@@ -30,12 +33,25 @@ class PartTestHub final : public things_test::HubBase
     void Tick(DWORD now);
     // Parts made by that library ("Condara" ...) and not yet released.
     int LiveParts(const std::string& library) const;
+    IFriendSystem3* GetFriendSystem3() override { return m_pFriend3; }
+    // A loaded stand-in's export (its test hooks), or null.
+    using HubBase::ProcAs;
+    // A player's view of the item class factory (the test releases it); null
+    // without the factory.
+    IMapItemView* MakeView();
+    // The calls the view received, in order.
+    std::vector<SGroundelCall> ViewCalls(IMapItemView* view) const;
 
     // The world's things by uid (the facade's GetThing, GetGoods).
     void AddThing(IThing* thing) { world.table.Add(thing); }
     void RemoveThing(IThing* thing) { world.table.things.erase(thing->GetUID().Value()); }
 
     things_test::HubWorld world;
+
+  private:
+    IFriendSystem* m_pFriend1 = nullptr;
+    IFriendSystem2* m_pFriend2 = nullptr;
+    IFriendSystem3* m_pFriend3 = nullptr;
 };
 
 // The library's code built over the hub as the export builds it; the hub
@@ -75,9 +91,12 @@ class PartCreature final : public things_test::EventedThing<things_test::StubAct
     BOOL AddPart(IThingPart* part) override;
     BOOL RemovePart(DWORD partId) override;
     IThingPart* GetPart(DWORD partId) override;
+    IMapItemView* GetMapItemView() override { return view; }
+    void SetMapItemView(IMapItemView* shown) override { view = shown; }
 
     std::map<int, int> props;
     int releases = 0;
+    IMapItemView* view = nullptr; // not owned
 
   private:
     // Each place is cleared before its part goes, so a part may ask for it.
