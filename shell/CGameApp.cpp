@@ -11,6 +11,8 @@
 #include "shell/SystemInfo.h"
 #include "common/TraceFormat.h"
 
+#include <mutex>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -349,9 +351,8 @@ void CGameApp::StopCursorThread()
         // The thread ends only once the running flag is down.
         if (g_bRunning)
         {
-            g_CriticalSection.Lock();
+            std::lock_guard hold(g_CriticalSection);
             g_bRunning = FALSE;
-            g_CriticalSection.Unlock();
         }
         WaitForSingleObject(m_hCursorThread, INFINITE);
         CloseHandle(m_hCursorThread);
