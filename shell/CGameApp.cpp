@@ -10,6 +10,8 @@
 #include "shell/Globals.h"
 #include "shell/SystemInfo.h"
 #include "common/TraceFormat.h"
+#include "platform/include/GbkText.h"
+#include "shell/CanvasBitmap.h"
 
 #include <mutex>
 
@@ -20,7 +22,6 @@
 
 namespace
 {
-const int kCommandMoveChatWindow = 2036;
 const int kMessageControllerCommand = 4026;
 
 // A module of the start-up table: its traces, its failure text and its holder.
@@ -64,7 +65,7 @@ size_t FindText(const std::string& text, const std::string& word)
         if (text.compare(at, word.size(), word) == 0)
             return at;
         unsigned char c = static_cast<unsigned char>(text[at]);
-        at += (c >= 0x81 && c <= 0xFE && at + 1 < text.size()) ? 2 : 1;
+        at += (IsGbkLeadByte(c) && at + 1 < text.size()) ? 2 : 1;
     }
     return std::string::npos;
 }
@@ -183,7 +184,7 @@ BOOL CGameApp::OnMessage(const MSG* m)
     {
         // Without a chat window the post would land in the main loop as a thread message.
         if (HWND chatWindow = chat.GetHwnd())
-            PostMessageA(chatWindow, kCommandMoveChatWindow, 0, 0);
+            PostMessageA(chatWindow, kChatFollowMainWindow, 0, 0);
     }
 
     if (g.m_pWindowManager && m->message != WM_PAINT && m->message != WM_DISPLAYCHANGE &&
@@ -377,22 +378,8 @@ BOOL CGameApp::CreateCanvases(ITrace* trace)
     const bool small = g.GetClientType() == 1;
     BOOL complete = TRUE;
     for (ICanvas** canvas : {&m_pDrawCanvas, &m_pOtherCanvas})
-    {
-        if (!g.m_CanvasHelper.CreateICanvas(canvas, trace) || !*canvas)
-        {
-            *canvas = nullptr;
+        if (!MakeCanvasWithBitmap(*canvas, small ? 800 : 1024, small ? 600 : 768, trace))
             complete = FALSE;
-            continue;
-        }
-        IBitmap* bitmap = nullptr;
-        if (!g.m_CanvasHelper.CreateIBitmap(&bitmap, trace) || !bitmap)
-        {
-            complete = FALSE;
-            continue;
-        }
-        bitmap->Create(small ? 800 : 1024, small ? 600 : 768);
-        (*canvas)->SetBitmap(bitmap);
-    }
     CChatMgr::GetInstance().CreateCanvases(trace);
     return complete;
 }
@@ -408,10 +395,7 @@ void CGameApp::ReleaseCanvases()
             g.m_pCanvas = nullptr;
         if (XDesktop::GetInstance()->GetCanvas() == *canvas)
             XDesktop::GetInstance()->SetCanvas(nullptr);
-        if (IBitmap* bitmap = (*canvas)->GetBitmap())
-            bitmap->Release();
-        (*canvas)->Release();
-        *canvas = nullptr;
+        DropCanvasWithBitmap(*canvas);
     }
 }
 
