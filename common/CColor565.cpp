@@ -1,4 +1,5 @@
 #include "common/CColor565.h"
+#include "platform/include/Rgb565.h"
 
 CColor565::CColor565(int r, int g, int b)
     : m_wColor(static_cast<uint16_t>(((r >> 3) & 0x1F) << 11 | ((g >> 2) & 0x3F) << 5 | ((b >> 3) & 0x1F)))
@@ -7,7 +8,7 @@ CColor565::CColor565(int r, int g, int b)
 
 void CColor565::SetRGB24(unsigned rgb)
 {
-    m_wColor = static_cast<uint16_t>((rgb >> 8 & 0xF800) | (rgb >> 5 & 0x7E0) | (rgb >> 3 & 0x1F));
+    m_wColor = PackRgb565(rgb & 0xFFFFFF);
 }
 
 // The low bits of each byte repeat the channel's own lowest bits.

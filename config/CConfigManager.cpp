@@ -67,7 +67,7 @@ BOOL CConfigManager::LoadAll()
     return TRUE;
 }
 
-// The slots in order. A table still to come answers as for an unknown key.
+// The slots in order.
 ICreaturePropConfig* CConfigManager::GetCreaturePropConfig() { return &m_ConfigCreatureProp; }
 SMAP_INFO* CConfigManager::GetMapInfo(int mapId) { return m_ConfigMapInfo.GetMapInfo(mapId); }
 BOOL CConfigManager::GetMapInfoList(SMAP_INFO* out, unsigned* count) { return m_ConfigMapInfo.GetMapInfoList(out, count); }

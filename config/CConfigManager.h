@@ -1,8 +1,6 @@
 // Owns every configuration table, loads them at start-up in a fixed order and
 // answers every lookup on them. Tables are members, constructed in member
-// order and destroyed in reverse; a table not built yet has its member line
-// commented out, its load step reads its files through CPendingTable and its
-// slots answer as for an unknown key.
+// order and destroyed in reverse.
 #pragma once
 
 #include "include/config/IConfigManager.h"
@@ -141,8 +139,7 @@ public:
     SOCCP_PET_BOOK_INTERVAL* GetOccpPetBookInterval(int key) override;
     int GetEquipmentZLLevel(int grade, int goodsId) override;
 
-    // The tables, in member order (numbers are the member places). The
-    // commented lines are tables still to come: un-comment when built.
+    // The tables, in member order (numbers are the member places).
     CConfigCreatureProp m_ConfigCreatureProp;                    // 1
     CConfigMapInfo m_ConfigMapInfo;                              // 2
     CConfigCreatureNude m_ConfigCreatureNude;                    // 3

@@ -1,5 +1,6 @@
 // Bitmaps and DIB sections, and the copy between device contexts.
 #include "platform/GdiInternal.h"
+#include "platform/include/Rgb565.h"
 
 #include <algorithm>
 #include <cstring>
@@ -14,7 +15,7 @@ uint32_t Rgb565ToRgb(uint16_t pixel)
 
 uint16_t RgbToRgb565(uint32_t rgb)
 {
-    return static_cast<uint16_t>((((rgb >> 19) & 0x1F) << 11) | (((rgb >> 10) & 0x3F) << 5) | ((rgb >> 3) & 0x1F));
+    return PackRgb565(rgb);
 }
 
 uint8_t* BitmapObject::Row(int y)

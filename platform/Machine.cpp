@@ -1,5 +1,6 @@
 // What the machine says about itself: version, processors, memory and the
 // processor identification, read from /proc (or a folder a test names).
+#include "platform/IniText.h"
 #include "platform/PlatformInternal.h"
 #include "platform/include/PlatformControl.h"
 
@@ -36,15 +37,6 @@ std::string InfoFile(const char* name)
     return State().folder + "/" + name;
 }
 
-std::string Trim(const std::string& text)
-{
-    size_t begin = text.find_first_not_of(" \t\r\n");
-    if (begin == std::string::npos)
-        return "";
-    size_t end = text.find_last_not_of(" \t\r\n");
-    return text.substr(begin, end - begin + 1);
-}
-
 // The first processor's block of cpuinfo ("key : value" lines), and the number of processors.
 struct CpuList
 {
@@ -62,11 +54,11 @@ CpuList ReadCpuList()
         size_t colon = line.find(':');
         if (colon == std::string::npos)
             continue;
-        std::string key = Trim(line.substr(0, colon));
+        std::string key = platform::Trim(line.substr(0, colon));
         if (key == "processor")
             ++list.count;
         if (list.count <= 1)
-            list.first.emplace(key, Trim(line.substr(colon + 1)));
+            list.first.emplace(key, platform::Trim(line.substr(colon + 1)));
     }
     return list;
 }
@@ -84,7 +76,7 @@ std::map<std::string, unsigned long long> ReadAmounts(const char* name)
             continue;
         unsigned long long amount = 0;
         if (sscanf(line.c_str() + colon + 1, "%llu", &amount) == 1)
-            amounts[Trim(line.substr(0, colon))] = amount;
+            amounts[platform::Trim(line.substr(0, colon))] = amount;
     }
     return amounts;
 }

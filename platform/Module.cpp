@@ -174,7 +174,16 @@ HMODULE WINAPI LoadLibraryA(LPCSTR fileName)
         std::string file = table.folder + "/lib" + BaseName(name) + ".so";
         module->path = PlatformResolvePath(file.c_str());
         if (access(module->path.c_str(), R_OK) == 0)
+        {
             module->library = dlopen(module->path.c_str(), RTLD_NOW | RTLD_LOCAL);
+            // A library that is there but does not load (an unresolved
+            // symbol, a broken file) is told apart from a missing one.
+            if (!module->library)
+            {
+                const char* reason = dlerror();
+                table.journal.push_back("fail " + key + ": " + (reason ? reason : "not loadable"));
+            }
+        }
         if (!module->library)
         {
             delete module;

@@ -1,6 +1,7 @@
 // Initialisation files: sections and keys ignore letter case, the file is
 // read afresh on every call, and nothing here depends on static state, so
 // the calls work during static construction.
+#include "platform/IniText.h"
 #include "platform/PlatformInternal.h"
 #include "platform/include/PlatformControl.h"
 
@@ -11,15 +12,6 @@
 
 namespace
 {
-std::string Trim(const std::string& text)
-{
-    size_t begin = text.find_first_not_of(" \t\r\n");
-    if (begin == std::string::npos)
-        return "";
-    size_t end = text.find_last_not_of(" \t\r\n");
-    return text.substr(begin, end - begin + 1);
-}
-
 // Finds section/key; true and the value when the key is present.
 bool FindValue(LPCSTR fileName, LPCSTR section, LPCSTR key, std::string& value)
 {
@@ -29,29 +21,24 @@ bool FindValue(LPCSTR fileName, LPCSTR section, LPCSTR key, std::string& value)
     if (!file)
         return false;
     std::string line;
+    std::string name;
     bool inSection = false;
     while (std::getline(file, line))
     {
-        std::string text = Trim(line);
-        if (text.empty() || text[0] == ';')
-            continue;
-        if (text[0] == '[')
+        switch (platform::ReadIniLine(line, name, value))
         {
-            size_t close = text.find(']');
-            std::string name =
-                Trim(text.substr(1, close == std::string::npos ? std::string::npos : close - 1));
+        case platform::IniLine::Section:
             inSection = platform::EqualsNoCase(name, section);
-            continue;
+            break;
+        case platform::IniLine::Entry:
+            if (!inSection || !platform::EqualsNoCase(name, key))
+                break;
+            if (value.size() >= 2 && (value[0] == '"' || value[0] == '\'') && value.back() == value[0])
+                value = value.substr(1, value.size() - 2);
+            return true;
+        case platform::IniLine::Skip:
+            break;
         }
-        if (!inSection)
-            continue;
-        size_t equals = text.find('=');
-        if (equals == std::string::npos || !platform::EqualsNoCase(Trim(text.substr(0, equals)), key))
-            continue;
-        value = Trim(text.substr(equals + 1));
-        if (value.size() >= 2 && (value[0] == '"' || value[0] == '\'') && value.back() == value[0])
-            value = value.substr(1, value.size() - 2);
-        return true;
     }
     return false;
 }
@@ -101,21 +88,14 @@ namespace
 // The section a line opens, or false when it opens none.
 bool SectionOf(const std::string& line, std::string& name)
 {
-    std::string text = Trim(line);
-    if (text.empty() || text[0] != '[')
-        return false;
-    size_t close = text.find(']');
-    name = Trim(text.substr(1, close == std::string::npos ? std::string::npos : close - 1));
-    return true;
+    std::string value;
+    return platform::ReadIniLine(line, name, value) == platform::IniLine::Section;
 }
 
 bool IsKeyLine(const std::string& line, const char* key)
 {
-    std::string text = Trim(line);
-    if (text.empty() || text[0] == ';')
-        return false;
-    size_t equals = text.find('=');
-    return equals != std::string::npos && platform::EqualsNoCase(Trim(text.substr(0, equals)), key);
+    std::string name, value;
+    return platform::ReadIniLine(line, name, value) == platform::IniLine::Entry && platform::EqualsNoCase(name, key);
 }
 } // namespace
 
@@ -163,7 +143,7 @@ BOOL WINAPI WritePrivateProfileStringA(LPCSTR section, LPCSTR key, LPCSTR value,
             header = i;
     }
     if (header != lines.size())
-        while (end > header + 1 && Trim(lines[end - 1]).empty())
+        while (end > header + 1 && platform::Trim(lines[end - 1]).empty())
             --end;
 
     if (!key)
@@ -175,7 +155,7 @@ BOOL WINAPI WritePrivateProfileStringA(LPCSTR section, LPCSTR key, LPCSTR value,
     {
         if (value)
         {
-            if (!lines.empty() && !Trim(lines.back()).empty())
+            if (!lines.empty() && !platform::Trim(lines.back()).empty())
                 lines.push_back("");
             lines.push_back("[" + std::string(section) + "]");
             lines.push_back(std::string(key) + "=" + value);

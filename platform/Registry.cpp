@@ -1,5 +1,6 @@
 // The registry: a read-only store in a text file beside the program. The file
 // is read afresh on every call, so a test can change it between calls.
+#include "platform/IniText.h"
 #include "platform/PlatformInternal.h"
 #include "platform/include/PlatformControl.h"
 
@@ -26,15 +27,6 @@ RegistryState& State()
 {
     static RegistryState* state = new RegistryState; // keys may be closed by any static destructor
     return *state;
-}
-
-std::string Trim(const std::string& text)
-{
-    size_t begin = text.find_first_not_of(" \t\r\n");
-    if (begin == std::string::npos)
-        return "";
-    size_t end = text.find_last_not_of(" \t\r\n");
-    return text.substr(begin, end - begin + 1);
 }
 
 // Separators collapsed, none at either end.
@@ -70,31 +62,30 @@ bool Lookup(const std::string& keyPath, const char* valueName, bool& exists, std
     if (!file)
         return false;
     std::string line;
+    std::string name;
+    std::string text;
     bool inKey = false;
     bool found = false;
     while (std::getline(file, line))
     {
-        std::string text = Trim(line);
-        if (text.empty() || text[0] == ';')
-            continue;
-        if (text[0] == '[')
+        switch (platform::ReadIniLine(line, name, text, true))
         {
-            size_t close = text.rfind(']');
-            std::string name = NormalKey(Trim(text.substr(1, close == std::string::npos ? std::string::npos
-                                                                                        : close - 1)));
+        case platform::IniLine::Section:
+            name = NormalKey(name);
             inKey = platform::EqualsNoCase(name, keyPath);
             if (inKey || (name.size() > keyPath.size() && name[keyPath.size()] == '\\' &&
                           platform::EqualsNoCase(name.substr(0, keyPath.size()), keyPath)))
                 exists = true;
-            continue;
-        }
-        size_t equals = text.find('=');
-        if (!inKey || !valueName || equals == std::string::npos || found)
-            continue;
-        if (platform::EqualsNoCase(Trim(text.substr(0, equals)), valueName))
-        {
-            *value = Trim(text.substr(equals + 1));
-            found = true;
+            break;
+        case platform::IniLine::Entry:
+            if (inKey && valueName && !found && platform::EqualsNoCase(name, valueName))
+            {
+                *value = text;
+                found = true;
+            }
+            break;
+        case platform::IniLine::Skip:
+            break;
         }
     }
     return found;

@@ -3,6 +3,7 @@
 // them), and the system's own icons and cursors.
 #include "platform/GdiInternal.h"
 #include "platform/include/PlatformControl.h"
+#include "platform/include/ByteOrder.h"
 
 #include <cstring>
 #include <map>
@@ -60,16 +61,6 @@ HANDLE HandleFor(UINT kind, UINT id)
     return handle;
 }
 
-uint32_t Read32(const uint8_t* p)
-{
-    return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<uint32_t>(p[3]) << 24);
-}
-
-uint16_t Read16(const uint8_t* p)
-{
-    return static_cast<uint16_t>(p[0] | (p[1] << 8));
-}
-
 int CountBits(uint32_t mask)
 {
     int bits = 0;
@@ -104,16 +95,16 @@ bool DecodeBitmap(const std::vector<uint8_t>& data, int* width, int* height, std
     if (data.size() >= 14 && data[0] == 'B' && data[1] == 'M')
     {
         base = 14;
-        bitsOffset = Read32(&data[10]);
+        bitsOffset = ReadLE32(&data[10]);
     }
     if (data.size() < base + 40)
         return false;
     const uint8_t* h = &data[base];
-    uint32_t headerSize = Read32(h);
-    int32_t w = static_cast<int32_t>(Read32(h + 4));
-    int32_t hRaw = static_cast<int32_t>(Read32(h + 8));
-    uint16_t planes = Read16(h + 12), bitCount = Read16(h + 14);
-    uint32_t compression = Read32(h + 16), colours = Read32(h + 32);
+    uint32_t headerSize = ReadLE32(h);
+    int32_t w = static_cast<int32_t>(ReadLE32(h + 4));
+    int32_t hRaw = static_cast<int32_t>(ReadLE32(h + 8));
+    uint16_t planes = ReadLE16(h + 12), bitCount = ReadLE16(h + 14);
+    uint32_t compression = ReadLE32(h + 16), colours = ReadLE32(h + 32);
     if (headerSize < 40 || headerSize > data.size() - base || planes != 1 || hRaw == INT32_MIN)
         return false;
     bool bottomUp = hRaw > 0;
@@ -140,7 +131,7 @@ bool DecodeBitmap(const std::vector<uint8_t>& data, int* width, int* height, std
         if (data.size() < maskAt + 12)
             return false;
         for (int i = 0; i < 3; ++i)
-            masks[i] = Read32(&data[maskAt + 4 * i]);
+            masks[i] = ReadLE32(&data[maskAt + 4 * i]);
         if (headerSize == 40)
             at += 12;
     }
@@ -226,7 +217,7 @@ bool DecodeBitmap(const std::vector<uint8_t>& data, int* width, int* height, std
             case 24: rgb = (p[3 * x + 2] << 16) | (p[3 * x + 1] << 8) | p[3 * x]; break;
             default:
             {
-                uint32_t v = bitCount == 16 ? Read16(p + 2 * x) : Read32(p + 4 * x);
+                uint32_t v = bitCount == 16 ? ReadLE16(p + 2 * x) : ReadLE32(p + 4 * x);
                 rgb = (Channel(v, masks[0]) << 16) | (Channel(v, masks[1]) << 8) | Channel(v, masks[2]);
                 break;
             }

@@ -1,25 +1,16 @@
 // Holder of the NPC trade system.
 #pragma once
 
-#include "platform/include/windows.h"
+#include "outside/Bartrel/INpcTradeSystem.h"
+#include "shell/CLibraryHolder.h"
 
 class IGlobal;
-struct ITrace;
-struct IScriptLoader;
-struct INpcTradeSystem;
 
-class CBartrelHelper
+class CBartrelHelper : public CLibraryHolder<INpcTradeSystem, kBartrelHolder, HolderLayout::ModuleInterface>
 {
   public:
-    CBartrelHelper() = default;
-    ~CBartrelHelper();
-    CBartrelHelper(const CBartrelHelper&) = delete;
-    CBartrelHelper& operator=(const CBartrelHelper&) = delete;
-
-    BOOL Create(IGlobal* hub);
-    void Release();
-    INpcTradeSystem* GetInterface() const { return m_pNpcTradeSystem; }
-
-    HMODULE m_hModule = nullptr;
-    INpcTradeSystem* m_pNpcTradeSystem = nullptr;
+    BOOL Create(IGlobal* hub)
+    {
+        return Bind([&](FARPROC factory) { return reinterpret_cast<PFN_CreateNpcBartrel>(factory)(1, hub, &m_pInterface); });
+    }
 };

@@ -5,6 +5,7 @@
 #include "outside/Playcore/IWindowManager.h"
 #include "shell/CDisplayMode.h"
 #include "shell/Globals.h"
+#include "shell/CanvasBitmap.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -18,7 +19,6 @@ const char kSection[] = "Option";
 const int kWidth = 290;
 const int kHeight = 559;
 const int kOverlap = 257; // of the chat window's width, left of the main window's left edge
-const UINT kMoveChatWindow = 2036;
 const int kTraitWindow = 472;
 const DWORD kIndependentTrait = 0x400;
 const int kStyleCommandWindow = 71;
@@ -240,33 +240,14 @@ void CChatMgr::UpdatePosition()
 void CChatMgr::CreateCanvases(ITrace* trace)
 {
     for (ICanvas** canvas : {&m_pFront, &m_pBack})
-    {
-        if (*canvas)
-            continue;
-        if (!g.m_CanvasHelper.CreateICanvas(canvas, trace) || !*canvas)
-        {
-            *canvas = nullptr;
-            continue;
-        }
-        IBitmap* bitmap = nullptr;
-        if (!g.m_CanvasHelper.CreateIBitmap(&bitmap, trace) || !bitmap)
-            continue;
-        bitmap->Create(kWidth, kHeight);
-        (*canvas)->SetBitmap(bitmap);
-    }
+        if (!*canvas)
+            MakeCanvasWithBitmap(*canvas, kWidth, kHeight, trace);
 }
 
 void CChatMgr::ReleaseCanvases()
 {
     for (ICanvas** canvas : {&m_pFront, &m_pBack})
-    {
-        if (!*canvas)
-            continue;
-        if (IBitmap* bitmap = (*canvas)->GetBitmap())
-            bitmap->Release();
-        (*canvas)->Release();
-        *canvas = nullptr;
-    }
+        DropCanvasWithBitmap(*canvas);
 }
 
 void CChatMgr::OnFrameRender()
@@ -349,7 +330,7 @@ LRESULT CALLBACK ChatWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
         chat.DrawCursor();
         chat.Render();
     }
-    else if (message == kMoveChatWindow)
+    else if (message == kChatFollowMainWindow)
         chat.UpdatePosition();
     else if (message == WM_CLOSE)
         return 0;

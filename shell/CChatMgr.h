@@ -4,7 +4,7 @@
 // canvases, keeps the panes' rectangles of both layouts (stored in
 // .\config.ini [Option]) and is handed to the chat client as IChatMgr.
 //
-// Decisions of this build:
+// Choices made here:
 // - The mouse-in-chat flag and the independent style are atomic: the cursor
 //   thread reads them.
 // - The mouse-in-chat flag is told to the desktop as well.

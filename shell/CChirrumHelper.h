@@ -1,25 +1,17 @@
 // Holder of the chat service.
 #pragma once
 
-#include "platform/include/windows.h"
+#include "outside/Chirrum/IChatService.h"
+#include "shell/CLibraryHolder.h"
 
 class IGlobal;
-struct ITrace;
-struct IScriptLoader;
-struct IChatService;
 
-class CChirrumHelper
+class CChirrumHelper : public CLibraryHolder<IChatService, kChirrumHolder, HolderLayout::ModuleInterface>
 {
   public:
-    CChirrumHelper() = default;
-    virtual ~CChirrumHelper();
-    CChirrumHelper(const CChirrumHelper&) = delete;
-    CChirrumHelper& operator=(const CChirrumHelper&) = delete;
-
-    BOOL Create(IGlobal* hub);
-    void Release();
-    IChatService* GetInterface() const { return m_pChatService; }
-
-    HMODULE m_hModule = nullptr;
-    IChatService* m_pChatService = nullptr;
+    virtual ~CChirrumHelper() = default;
+    BOOL Create(IGlobal* hub)
+    {
+        return Bind([&](FARPROC factory) { return reinterpret_cast<PFN_CreateChirrum>(factory)(1, hub, &m_pInterface); });
+    }
 };

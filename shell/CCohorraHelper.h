@@ -1,25 +1,16 @@
 // Holder of the team-play module.
 #pragma once
 
-#include "platform/include/windows.h"
+#include "outside/Cohorra/ITeamModule.h"
+#include "shell/CLibraryHolder.h"
 
 class IGlobal;
-struct ITrace;
-struct IScriptLoader;
-struct ITeamModule;
 
-class CCohorraHelper
+class CCohorraHelper : public CLibraryHolder<ITeamModule, kCohorraHolder, HolderLayout::ModuleInterface>
 {
   public:
-    CCohorraHelper() = default;
-    ~CCohorraHelper();
-    CCohorraHelper(const CCohorraHelper&) = delete;
-    CCohorraHelper& operator=(const CCohorraHelper&) = delete;
-
-    BOOL Create(IGlobal* hub);
-    void Release();
-    ITeamModule* GetInterface() const { return m_pTeamModule; }
-
-    HMODULE m_hModule = nullptr;
-    ITeamModule* m_pTeamModule = nullptr;
+    BOOL Create(IGlobal* hub)
+    {
+        return Bind([&](FARPROC factory) { return reinterpret_cast<PFN_CreateCohorra>(factory)(1, hub, &m_pInterface); });
+    }
 };

@@ -1,26 +1,16 @@
 // Holder of the container manager; released only at exit.
 #pragma once
 
-#include "platform/include/windows.h"
+#include "outside/Holdcask/IContainerManager.h"
+#include "shell/CLibraryHolder.h"
 
 class IGlobal;
-struct ITrace;
-struct IScriptLoader;
-struct IContainerManager;
 
-class CContainerMgrHelper
+class CContainerMgrHelper : public CLibraryHolder<IContainerManager, kContainerMgrHolder, HolderLayout::InterfaceModuleError>
 {
   public:
-    CContainerMgrHelper() = default;
-    ~CContainerMgrHelper();
-    CContainerMgrHelper(const CContainerMgrHelper&) = delete;
-    CContainerMgrHelper& operator=(const CContainerMgrHelper&) = delete;
-
-    BOOL Create(IGlobal* hub);
-    void Release();
-    IContainerManager* GetInterface() const { return m_pContainerManager; }
-
-    IContainerManager* m_pContainerManager = nullptr;
-    HMODULE m_hModule = nullptr;
-    char m_szError[128] = {};
+    BOOL Create(IGlobal* hub)
+    {
+        return Bind([&](FARPROC factory) { return reinterpret_cast<PFN_CreateContainerMgr>(factory)(&m_pInterface, hub); });
+    }
 };

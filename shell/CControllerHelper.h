@@ -2,22 +2,18 @@
 // with the forwarders through which the game application feeds it.
 #pragma once
 
-#include "platform/include/windows.h"
+#include "outside/Steerly/IController.h"
+#include "shell/CLibraryHolder.h"
 
 class IGlobal;
-struct IController;
 
-class CControllerHelper
+class CControllerHelper : public CLibraryHolder<IController, kControllerHolder, HolderLayout::InterfaceModule>
 {
   public:
-    CControllerHelper() = default;
-    ~CControllerHelper();
-    CControllerHelper(const CControllerHelper&) = delete;
-    CControllerHelper& operator=(const CControllerHelper&) = delete;
-
-    BOOL Create(IGlobal* hub);
-    void Release();
-    IController* GetInterface() const { return m_pController; }
+    BOOL Create(IGlobal* hub)
+    {
+        return Bind([&](FARPROC factory) { return reinterpret_cast<PFN_dllCreateController>(factory)(hub, &m_pInterface); });
+    }
 
     // -1 without a controller; 0 means the controller took the event.
     int OnLButtonUp(WPARAM wParam, LPARAM lParam);
@@ -29,9 +25,6 @@ class CControllerHelper
     int OnKeyUp(WPARAM wParam, LPARAM lParam);
     int OnCommand(int command, intptr_t data, intptr_t out);
 
-    IController* m_pController = nullptr; // first word: the library writes it
-    HMODULE m_hModule = nullptr;
-
-private:
+  private:
     int Forward(int (IController::*event)(WPARAM, LPARAM), WPARAM wParam, LPARAM lParam);
 };

@@ -1,4 +1,5 @@
 // The one lock of the program: drawing on the window and the canvas swap.
+// Lockable in the standard way, so that every hold is a scoped guard.
 #pragma once
 
 #include "platform/include/windows.h"
@@ -11,8 +12,8 @@ class CCriticalSection
     CCriticalSection(const CCriticalSection&) = delete;
     CCriticalSection& operator=(const CCriticalSection&) = delete;
 
-    void Lock() { EnterCriticalSection(&m_section); }
-    void Unlock() { LeaveCriticalSection(&m_section); }
+    void lock() { EnterCriticalSection(&m_section); }
+    void unlock() { LeaveCriticalSection(&m_section); }
 
   private:
     CRITICAL_SECTION m_section;

@@ -5,6 +5,8 @@
 #include "shell/CChatMgr.h"
 #include "shell/Globals.h"
 
+#include <mutex>
+
 #include <algorithm>
 
 namespace
@@ -183,15 +185,10 @@ DWORD WINAPI CursorThreadProc(LPVOID parameter)
     auto* app = static_cast<CGameApp*>(parameter);
     while (g_bRunning)
     {
-        g_CriticalSection.Lock();
-        try
         {
+            std::lock_guard hold(g_CriticalSection);
             app->m_cd.UpdateOnWindow();
         }
-        catch (...)
-        {
-        }
-        g_CriticalSection.Unlock();
         Sleep(5);
     }
     return 0;

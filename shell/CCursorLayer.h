@@ -2,7 +2,7 @@
 // system's cursor into every frame and between frames on the window, and
 // owns the blit of each finished frame to the window.
 //
-// Decisions of this build:
+// Choices made here:
 // - Both updates save from and restore to the canvas's bitmap (the canvas
 //   library copies between bitmaps); the copies are clipped to both bitmaps,
 //   so a cursor image above 98x98 pixels is cut, never written past the save

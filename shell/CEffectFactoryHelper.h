@@ -1,26 +1,16 @@
 // Holder of the effect factory; the library stays loaded until the holder is destroyed.
 #pragma once
 
-#include "platform/include/windows.h"
+#include "outside/Glimmar/IEffectFactory.h"
+#include "shell/CLibraryHolder.h"
 
 class IGlobal;
-struct ITrace;
-struct IScriptLoader;
-struct IEffectFactory;
 
-class CEffectFactoryHelper
+class CEffectFactoryHelper : public CLibraryHolder<IEffectFactory, kEffectFactoryHolder, HolderLayout::InterfaceModuleError, HolderRelease::FreeAtExit>
 {
   public:
-    CEffectFactoryHelper() = default;
-    ~CEffectFactoryHelper();
-    CEffectFactoryHelper(const CEffectFactoryHelper&) = delete;
-    CEffectFactoryHelper& operator=(const CEffectFactoryHelper&) = delete;
-
-    BOOL Create(IGlobal* hub, int reserved);
-    void Release();
-    IEffectFactory* GetInterface() const { return m_pEffectFactory; }
-
-    IEffectFactory* m_pEffectFactory = nullptr;
-    HMODULE m_hModule = nullptr;
-    char m_szError[128] = {};
+    BOOL Create(IGlobal* hub, int reserved)
+    {
+        return Bind([&](FARPROC factory) { return reinterpret_cast<PFN_CreateEffectFactory>(factory)(&m_pInterface, hub, reserved); });
+    }
 };

@@ -1,25 +1,17 @@
 // Holder of the event server; released only at exit.
 #pragma once
 
-#include "platform/include/windows.h"
+#include "outside/Bellvar/IEventServer.h"
+#include "shell/CLibraryHolder.h"
 
-struct IEventServer;
 struct IResMgr;
 struct ITrace;
 
-class CEventServerHelper
+class CEventServerHelper : public CLibraryHolder<IEventServer, kEventServerHolder, HolderLayout::InterfaceModuleError>
 {
   public:
-    CEventServerHelper() = default;
-    ~CEventServerHelper();
-    CEventServerHelper(const CEventServerHelper&) = delete;
-    CEventServerHelper& operator=(const CEventServerHelper&) = delete;
-
-    BOOL Create(IResMgr* resMgr, ITrace* trace, const char* eventFile, int version);
-    void Release();
-    IEventServer* GetInterface() const { return m_pEventServer; }
-
-    IEventServer* m_pEventServer = nullptr;
-    HMODULE m_hModule = nullptr;
-    char m_szError[128] = {};
+    BOOL Create(IResMgr* resMgr, ITrace* trace, const char* eventFile, int version)
+    {
+        return Bind([&](FARPROC factory) { return reinterpret_cast<PFN_CreateEventServer>(factory)(&m_pInterface, resMgr, trace, eventFile, version); });
+    }
 };

@@ -1,7 +1,7 @@
 // The caption buttons drawn in the main window's skin: each is normal or
 // pressed, and a press released over the same button is a click.
 //
-// Decisions of this build:
+// Choices made here:
 // - The window device context a button is drawn on is released again.
 // - The button records are freed with the set at exit (their bitmaps are not).
 // - The pressed index is cleared before the click is handed on: the handler

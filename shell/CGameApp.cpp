@@ -10,6 +10,11 @@
 #include "shell/Globals.h"
 #include "shell/SystemInfo.h"
 #include "common/TraceFormat.h"
+#include "platform/include/GbkText.h"
+#include "common/StartupSteps.h"
+#include "shell/CanvasBitmap.h"
+
+#include <mutex>
 
 #include <algorithm>
 #include <cstdio>
@@ -18,40 +23,8 @@
 
 namespace
 {
-const int kCommandMoveChatWindow = 2036;
 const int kMessageControllerCommand = 4026;
 
-// A module of the start-up table: its traces, its failure text and its holder.
-struct StartStep
-{
-    const char* start;
-    const char* failure;
-    const char* finish;
-    BOOL (*create)();
-};
-
-const StartStep kStartSteps[] = {
-    {"Start game module Create", "Create game module Failed!", "Finish game module Create",
-     [] { return g_PlaycoreHelper.Create(&g); }},
-    {"Start game world Create", "Create game world Failed!", "Finish game world Create",
-     [] { return g.m_World.Create(); }},
-    {"Start chat module Create", "Create chat module Failed!", "Finish chat module Create",
-     [] { return g_ChirrumHelper.Create(&g); }},
-    {"Start firend system Create", "Create firend system Failed!", "Finish firend system Create",
-     [] { return g_AmicorHelper.Create(&g); }},
-    {"Start team module Create", "Create team module Failed!", "Finish team module Create",
-     [] { return g_CohorraHelper.Create(&g); }},
-    {"Start Interact Client Create", "Create Interact Client Failed!", "Finish Interact Client Create",
-     [] { return g_MingarraHelper.Create(&g); }},
-    {"Start Container Client Create", "Create Container Client Failed!", "Finish Container Client Create",
-     [] { return g_ContainerMgrHelper.Create(&g); }},
-    {"Start npc client system Create", "Create npc client system Failed!", "Finish npc client system Create",
-     [] { return g_BartrelHelper.Create(&g); }},
-    {"Start clan client Create", "Start clan client Failed!", "Start clan client Create",
-     [] { return g_KinfoldHelper.Create(&g); }},
-    {"Start pelkaccount client Create", "Start pelkaccount client Failed!", "finish pelkaccount client Create",
-     [] { return g_LedgerimHelper.Create(); }},
-};
 
 // The first place of word in text that starts a character: a byte search
 // could match across the halves of two GBK characters.
@@ -62,7 +35,7 @@ size_t FindText(const std::string& text, const std::string& word)
         if (text.compare(at, word.size(), word) == 0)
             return at;
         unsigned char c = static_cast<unsigned char>(text[at]);
-        at += (c >= 0x81 && c <= 0xFE && at + 1 < text.size()) ? 2 : 1;
+        at += (IsGbkLeadByte(c) && at + 1 < text.size()) ? 2 : 1;
     }
     return std::string::npos;
 }
@@ -125,16 +98,22 @@ BOOL CGameApp::InitGame(HINSTANCE instance, HWND window, ICanvas* canvas, ITrace
         if (!g_MapHolder.m_ControllerHelper.Create(&g))
             throw "Input Event Create Failed!";
 
-        for (const StartStep& step : kStartSteps)
-        {
-            TraceFormat(&g_Trace, "%s", step.start);
-            if (!step.create())
-            {
-                MessageBoxA(nullptr, step.failure, "", MB_OK);
-                return FALSE;
-            }
-            TraceFormat(&g_Trace, "%s", step.finish);
-        }
+        // The modules, in order: the first that fails ends the start-up.
+        if (!RunStartupSteps(
+                {
+                    {"Start game module Create", "Finish game module Create", "Create game module Failed!", [] { return g_PlaycoreHelper.Create(&g); }},
+                    {"Start game world Create", "Finish game world Create", "Create game world Failed!", [] { return g.m_World.Create(); }},
+                    {"Start chat module Create", "Finish chat module Create", "Create chat module Failed!", [] { return g_ChirrumHelper.Create(&g); }},
+                    {"Start firend system Create", "Finish firend system Create", "Create firend system Failed!", [] { return g_AmicorHelper.Create(&g); }},
+                    {"Start team module Create", "Finish team module Create", "Create team module Failed!", [] { return g_CohorraHelper.Create(&g); }},
+                    {"Start Interact Client Create", "Finish Interact Client Create", "Create Interact Client Failed!", [] { return g_MingarraHelper.Create(&g); }},
+                    {"Start Container Client Create", "Finish Container Client Create", "Create Container Client Failed!", [] { return g_ContainerMgrHelper.Create(&g); }},
+                    {"Start npc client system Create", "Finish npc client system Create", "Create npc client system Failed!", [] { return g_BartrelHelper.Create(&g); }},
+                    {"Start clan client Create", "Start clan client Create", "Start clan client Failed!", [] { return g_KinfoldHelper.Create(&g); }},
+                    {"Start pelkaccount client Create", "finish pelkaccount client Create", "Start pelkaccount client Failed!", [] { return g_LedgerimHelper.Create(); }},
+                },
+                &g_Trace, StepFailure::Box))
+            return FALSE;
 
         if (g.GetClientType() == 1 && !CChatMgr::GetInstance().Create(instance, window))
         {
@@ -181,7 +160,7 @@ BOOL CGameApp::OnMessage(const MSG* m)
     {
         // Without a chat window the post would land in the main loop as a thread message.
         if (HWND chatWindow = chat.GetHwnd())
-            PostMessageA(chatWindow, kCommandMoveChatWindow, 0, 0);
+            PostMessageA(chatWindow, kChatFollowMainWindow, 0, 0);
     }
 
     if (g.m_pWindowManager && m->message != WM_PAINT && m->message != WM_DISPLAYCHANGE &&
@@ -349,9 +328,8 @@ void CGameApp::StopCursorThread()
         // The thread ends only once the running flag is down.
         if (g_bRunning)
         {
-            g_CriticalSection.Lock();
+            std::lock_guard hold(g_CriticalSection);
             g_bRunning = FALSE;
-            g_CriticalSection.Unlock();
         }
         WaitForSingleObject(m_hCursorThread, INFINITE);
         CloseHandle(m_hCursorThread);
@@ -376,22 +354,8 @@ BOOL CGameApp::CreateCanvases(ITrace* trace)
     const bool small = g.GetClientType() == 1;
     BOOL complete = TRUE;
     for (ICanvas** canvas : {&m_pDrawCanvas, &m_pOtherCanvas})
-    {
-        if (!g.m_CanvasHelper.CreateICanvas(canvas, trace) || !*canvas)
-        {
-            *canvas = nullptr;
+        if (!MakeCanvasWithBitmap(*canvas, small ? 800 : 1024, small ? 600 : 768, trace))
             complete = FALSE;
-            continue;
-        }
-        IBitmap* bitmap = nullptr;
-        if (!g.m_CanvasHelper.CreateIBitmap(&bitmap, trace) || !bitmap)
-        {
-            complete = FALSE;
-            continue;
-        }
-        bitmap->Create(small ? 800 : 1024, small ? 600 : 768);
-        (*canvas)->SetBitmap(bitmap);
-    }
     CChatMgr::GetInstance().CreateCanvases(trace);
     return complete;
 }
@@ -407,10 +371,7 @@ void CGameApp::ReleaseCanvases()
             g.m_pCanvas = nullptr;
         if (XDesktop::GetInstance()->GetCanvas() == *canvas)
             XDesktop::GetInstance()->SetCanvas(nullptr);
-        if (IBitmap* bitmap = (*canvas)->GetBitmap())
-            bitmap->Release();
-        (*canvas)->Release();
-        *canvas = nullptr;
+        DropCanvasWithBitmap(*canvas);
     }
 }
 

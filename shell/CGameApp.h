@@ -1,7 +1,7 @@
 // The game application: start-up of the client modules, the message and
 // command routing, and the paced frame step (CGameAppFrame.cpp).
 //
-// Decisions of this build:
+// Choices made here:
 // - A canvas, a canvas bitmap or the cursor's save bitmap that the canvas
 //   library cannot make fails InitGame like any thrown start-up text (box
 //   "Warning"), instead of crashing the first frame.

@@ -11,6 +11,8 @@
 #include "shell/Globals.h"
 #include "include/things/IActor.h"
 
+#include <mutex>
+
 #include <cstdio>
 
 std::atomic<BOOL> g_bWindowActive{FALSE};
@@ -106,7 +108,7 @@ BOOL CGameApp::RunFrame()
             CChatMgr& chat = CChatMgr::GetInstance();
             chat.OnFrameRender();
 
-            g_CriticalSection.Lock();
+            std::lock_guard hold(g_CriticalSection);
             // Every frame, so that the cursor never stays on the canvas that
             // is drawn next while the mouse is in the chat window.
             m_cd.SetCanvas(m_pDrawCanvas);
@@ -119,7 +121,6 @@ BOOL CGameApp::RunFrame()
             m_pDrawCanvas = m_pOtherCanvas;
             m_pOtherCanvas = shown;
             XDesktop::GetInstance()->SetCanvas(m_pDrawCanvas);
-            g_CriticalSection.Unlock();
         }
 
         g_dwRenderSum += Tick() - frameStart;

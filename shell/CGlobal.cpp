@@ -3,18 +3,10 @@
 #include "include/config/IConfigManager.h"
 #include "shell/CurrentMapId.h"
 #include "shell/Globals.h"
+#include "common/StartupSteps.h"
 #include "common/TraceFormat.h"
 
 #include <cstdio>
-
-namespace {
-// A failing step of Create: its text in a box without owner and caption.
-BOOL Fail(const char* text)
-{
-    MessageBoxA(nullptr, text, "", MB_OK);
-    return FALSE;
-}
-} // namespace
 
 CGlobal::CGlobal()
 {
@@ -146,101 +138,86 @@ BOOL CGlobal::Create(HINSTANCE, const char* workDir, HWND window, ICanvas* canva
         m_TraceHelper.Attach(trace);
     ITrace* ownTrace = m_TraceHelper.GetTrace();
 
-    TraceFormat(&g_Trace, "Start m_TimerAxisHelper.Create");
-    if (!m_TimerAxisHelper.Create())
-        return Fail("Create Axis Failed!");
-    TraceFormat(&g_Trace, "Finish m_TimerAxisHelper.Create");
-
-    TraceFormat(&g_Trace, "Start m_ResMgrHelper.Create");
-    IResMgr* resMgr = m_ResMgrHelper.Create(ownTrace);
-    if (!resMgr)
-        return Fail("Create resmgr Failed!");
-    TraceFormat(&g_Trace, "Finish m_ResMgrHelper.Create");
-
-    TraceFormat(&g_Trace, "Start NovaleafManagerHelper.Create");
-    if (!NovaleafManagerHelper.Create(resMgr, ownTrace))
-        return Fail("Create script Update Failed!");
-    m_pScriptManager = NovaleafManagerHelper.GetInterface();
-    TraceFormat(&g_Trace, "Finish NovaleafManagerHelper.Create");
-
-    m_pFont1 = font1;
-    m_pFont2 = font2;
-    if (!font1 || !font2)
-        return FALSE;
-
+    IResMgr* resMgr = nullptr;
     char eventFile[MAX_PATH - 1];
     if (snprintf(eventFile, sizeof eventFile, "%s\\Data\\Scp\\Event.res", m_szWorkDir) < 0)
         eventFile[0] = '\0';
-    TraceFormat(&g_Trace, "Start m_EventServerHelper.Create");
-    if (!m_EventServerHelper.Create(resMgr, ownTrace, eventFile, 1))
-        return Fail("Create Event Server Failed!");
-    m_pEventServer = m_EventServerHelper.GetInterface();
-    TraceFormat(&g_Trace, "Finish EventServerHelper.Create");
-
-    TraceFormat(&g_Trace, "Start m_SkillHelper.Create");
-    if (!g_SkillHelper.Create(this))
-        return Fail("Create skill module Failed!");
-    m_pSkillManager = g_SkillHelper.GetInterface();
-    TraceFormat(&g_Trace, "Finish g_SkillHelper.Create");
-
-    TraceFormat(&g_Trace, "Start load all script");
-    if (!LoadAllConfiguration())
-        return Fail("load all script failed!");
-    m_pConfigManager = GetConfigManager();
-    TraceFormat(&g_Trace, "Finish load all script");
-
-    TraceFormat(&g_Trace, "Start item factory Create");
-    if (!g_ItemClassFactoryHelper.Create(this))
-        return Fail("Create item factory Failed!");
-    m_pItemClassFactory = g_ItemClassFactoryHelper.GetInterface();
-    TraceFormat(&g_Trace, "Finish item factory Create");
-
-    TraceFormat(&g_Trace, "Start thing factory Create");
-    if (!g_ThingFactoryHelper.Create(this))
-        return Fail("Create thing factory Failed!");
-    m_pThingFactory = g_ThingFactoryHelper.GetInterface();
-    TraceFormat(&g_Trace, "Finish thing factory Create");
-
-    TraceFormat(&g_Trace, "Start Cold Timer system Create");
-    if (!g_RecharraHelper.Create(ownTrace, m_pScriptManager, "data\\scp\\Recharra.res", this))
-        return Fail("Create Cold Timer system Failed!");
-    TraceFormat(&g_Trace, "Finish Cold Timer system Create");
-
-    TraceFormat(&g_Trace, "Start sound system Create");
-    if (g_SoundHelper.Create(16, this))
-        TraceFormat(&g_Trace, "Finish sound system Create");
-    else
-        TraceFormat(&g_Trace, "Create sound system Failed!");
-
-    TraceFormat(&g_Trace, "Start pk system Create");
-    if (!g_PKSystemHelper.Create(this))
-        return Fail("Create pk system Failed!");
-    TraceFormat(&g_Trace, "Finish pk system Create");
-
-    TraceFormat(&g_Trace, "Start state system Create");
-    if (!g_StatusSysHelper.Create(this, 0))
-        return Fail("Create state system Failed!");
-    TraceFormat(&g_Trace, "Finish state system Create");
-
-    TraceFormat(&g_Trace, "Start effect factory Create");
-    if (!g_EffectFactoryHelper.Create(this, 0))
-        return Fail("Create effect factory Failed!");
-    TraceFormat(&g_Trace, "Finish effect factory Create");
-
-    TraceFormat(&g_Trace, "Start medicine client Create");
-    if (!g_TonicarHelper.Create(this))
-        return Fail("Create medicine client Failed!");
-    TraceFormat(&g_Trace, "Finish medicine client Create");
-
-    TraceFormat(&g_Trace, "Start work skill system Create");
-    if (!g_WorkSkillSysHelper.Create(this))
-        return Fail("Create work skill system Failed!");
-    TraceFormat(&g_Trace, "Finish work skill system Create");
-
-    TraceFormat(&g_Trace, "Start keyword filter Create");
-    if (!g_SievronHelper.Create())
-        return Fail("Create keyword filter Failed!");
-    TraceFormat(&g_Trace, "Finish keyword filter Create");
+    const BOOL built = RunStartupSteps(
+        {
+            {"Start m_TimerAxisHelper.Create", "Finish m_TimerAxisHelper.Create", "Create Axis Failed!",
+             [&] { return m_TimerAxisHelper.Create(); }},
+            {"Start m_ResMgrHelper.Create", "Finish m_ResMgrHelper.Create", "Create resmgr Failed!",
+             [&] { return (resMgr = m_ResMgrHelper.Create(ownTrace)) != nullptr; }},
+            {"Start NovaleafManagerHelper.Create", "Finish NovaleafManagerHelper.Create",
+             "Create script Update Failed!",
+             [&] {
+                 if (!NovaleafManagerHelper.Create(resMgr, ownTrace))
+                     return FALSE;
+                 m_pScriptManager = NovaleafManagerHelper.GetInterface();
+                 return TRUE;
+             }},
+            // Both fonts or nothing: a silent failure.
+            {nullptr, nullptr, nullptr,
+             [&] {
+                 m_pFont1 = font1;
+                 m_pFont2 = font2;
+                 return font1 && font2;
+             }},
+            {"Start m_EventServerHelper.Create", "Finish EventServerHelper.Create", "Create Event Server Failed!",
+             [&] {
+                 if (!m_EventServerHelper.Create(resMgr, ownTrace, eventFile, 1))
+                     return FALSE;
+                 m_pEventServer = m_EventServerHelper.GetInterface();
+                 return TRUE;
+             }},
+            {"Start m_SkillHelper.Create", "Finish g_SkillHelper.Create", "Create skill module Failed!",
+             [&] {
+                 if (!g_SkillHelper.Create(this))
+                     return FALSE;
+                 m_pSkillManager = g_SkillHelper.GetInterface();
+                 return TRUE;
+             }},
+            {"Start load all script", "Finish load all script", "load all script failed!",
+             [&] {
+                 if (!LoadAllConfiguration())
+                     return FALSE;
+                 m_pConfigManager = GetConfigManager();
+                 return TRUE;
+             }},
+            {"Start item factory Create", "Finish item factory Create", "Create item factory Failed!",
+             [&] {
+                 if (!g_ItemClassFactoryHelper.Create(this))
+                     return FALSE;
+                 m_pItemClassFactory = g_ItemClassFactoryHelper.GetInterface();
+                 return TRUE;
+             }},
+            {"Start thing factory Create", "Finish thing factory Create", "Create thing factory Failed!",
+             [&] {
+                 if (!g_ThingFactoryHelper.Create(this))
+                     return FALSE;
+                 m_pThingFactory = g_ThingFactoryHelper.GetInterface();
+                 return TRUE;
+             }},
+            {"Start Cold Timer system Create", "Finish Cold Timer system Create", "Create Cold Timer system Failed!",
+             [&] { return g_RecharraHelper.Create(ownTrace, m_pScriptManager, "data\\scp\\Recharra.res", this); }},
+            {"Start sound system Create", "Finish sound system Create", "Create sound system Failed!",
+             [&] { return g_SoundHelper.Create(16, this); }, true},
+            {"Start pk system Create", "Finish pk system Create", "Create pk system Failed!",
+             [&] { return g_PKSystemHelper.Create(this); }},
+            {"Start state system Create", "Finish state system Create", "Create state system Failed!",
+             [&] { return g_StatusSysHelper.Create(this, 0); }},
+            {"Start effect factory Create", "Finish effect factory Create", "Create effect factory Failed!",
+             [&] { return g_EffectFactoryHelper.Create(this, 0); }},
+            {"Start medicine client Create", "Finish medicine client Create", "Create medicine client Failed!",
+             [&] { return g_TonicarHelper.Create(this); }},
+            {"Start work skill system Create", "Finish work skill system Create", "Create work skill system Failed!",
+             [&] { return g_WorkSkillSysHelper.Create(this); }},
+            {"Start keyword filter Create", "Finish keyword filter Create", "Create keyword filter Failed!",
+             [&] { return g_SievronHelper.Create(); }},
+        },
+        &g_Trace, StepFailure::Box);
+    if (!built)
+        return FALSE;
 
     m_pWorld = &m_World;
     return TRUE;

@@ -1,25 +1,16 @@
 // Holder of the item class factory (map-item views).
 #pragma once
 
-#include "platform/include/windows.h"
+#include "outside/Groundel/IItemClassFactory.h"
+#include "shell/CLibraryHolder.h"
 
 class IGlobal;
-struct ITrace;
-struct IScriptLoader;
-struct IItemClassFactory;
 
-class CItemClassFactoryHelper
+class CItemClassFactoryHelper : public CLibraryHolder<IItemClassFactory, kItemClassFactoryHolder, HolderLayout::ModuleInterface>
 {
   public:
-    CItemClassFactoryHelper() = default;
-    ~CItemClassFactoryHelper();
-    CItemClassFactoryHelper(const CItemClassFactoryHelper&) = delete;
-    CItemClassFactoryHelper& operator=(const CItemClassFactoryHelper&) = delete;
-
-    BOOL Create(IGlobal* hub);
-    void Release();
-    IItemClassFactory* GetInterface() const { return m_pItemClassFactory; }
-
-    HMODULE m_hModule = nullptr;
-    IItemClassFactory* m_pItemClassFactory = nullptr;
+    BOOL Create(IGlobal* hub)
+    {
+        return Bind([&](FARPROC factory) { return reinterpret_cast<PFN_CreateItemClassFactory>(factory)( 3, &m_pInterface, hub); });
+    }
 };

@@ -1,25 +1,16 @@
 // Holder of the clan system.
 #pragma once
 
-#include "platform/include/windows.h"
+#include "outside/Kinfold/IClanSystem.h"
+#include "shell/CLibraryHolder.h"
 
 class IGlobal;
-struct ITrace;
-struct IScriptLoader;
-struct IClanSystem;
 
-class CKinfoldHelper
+class CKinfoldHelper : public CLibraryHolder<IClanSystem, kKinfoldHolder, HolderLayout::ModuleInterface>
 {
   public:
-    CKinfoldHelper() = default;
-    ~CKinfoldHelper();
-    CKinfoldHelper(const CKinfoldHelper&) = delete;
-    CKinfoldHelper& operator=(const CKinfoldHelper&) = delete;
-
-    BOOL Create(IGlobal* hub);
-    void Release();
-    IClanSystem* GetInterface() const { return m_pClanSystem; }
-
-    HMODULE m_hModule = nullptr;
-    IClanSystem* m_pClanSystem = nullptr;
+    BOOL Create(IGlobal* hub)
+    {
+        return Bind([&](FARPROC factory) { return reinterpret_cast<PFN_getKinfoldInstance>(factory)(1, hub, &m_pInterface); });
+    }
 };

@@ -1,25 +1,14 @@
 // Holder of the account system; released only at exit.
 #pragma once
 
-#include "platform/include/windows.h"
+#include "outside/Ledgerim/IAccountSystem.h"
+#include "shell/CLibraryHolder.h"
 
-class IGlobal;
-struct ITrace;
-struct IScriptLoader;
-struct IAccountSystem;
-
-class CLedgerimHelper
+class CLedgerimHelper : public CLibraryHolder<IAccountSystem, kLedgerimHolder, HolderLayout::ModuleInterface>
 {
   public:
-    CLedgerimHelper() = default;
-    ~CLedgerimHelper();
-    CLedgerimHelper(const CLedgerimHelper&) = delete;
-    CLedgerimHelper& operator=(const CLedgerimHelper&) = delete;
-
-    BOOL Create();
-    void Release();
-    IAccountSystem* GetInterface() const { return m_pAccountSystem; }
-
-    HMODULE m_hModule = nullptr;
-    IAccountSystem* m_pAccountSystem = nullptr;
+    BOOL Create()
+    {
+        return Bind([&](FARPROC factory) { return reinterpret_cast<PFN_CreateLedgerim>(factory)(1, &m_pInterface); });
+    }
 };

@@ -126,12 +126,12 @@ void CMapHolder::ShutdownWith(bool deferController)
         g.m_pWorld->Clear();
         g.m_pWorld = nullptr;
     }
-    if (deferController && m_ControllerHelper.m_pController)
+    if (deferController && m_ControllerHelper.m_pInterface)
     {
         m_RetiredController.Release(); // an earlier one; its calls are over
-        m_RetiredController.m_pController = m_ControllerHelper.m_pController;
+        m_RetiredController.m_pInterface = m_ControllerHelper.m_pInterface;
         m_RetiredController.m_hModule = m_ControllerHelper.m_hModule;
-        m_ControllerHelper.m_pController = nullptr;
+        m_ControllerHelper.m_pInterface = nullptr;
         m_ControllerHelper.m_hModule = nullptr;
     }
     else

@@ -1,25 +1,16 @@
 // Holder of the interaction system.
 #pragma once
 
-#include "platform/include/windows.h"
+#include "outside/Mingarra/IInteractSystem.h"
+#include "shell/CLibraryHolder.h"
 
 class IGlobal;
-struct ITrace;
-struct IScriptLoader;
-struct IInteractSystem;
 
-class CMingarraHelper
+class CMingarraHelper : public CLibraryHolder<IInteractSystem, kMingarraHolder, HolderLayout::ModuleInterface>
 {
   public:
-    CMingarraHelper() = default;
-    ~CMingarraHelper();
-    CMingarraHelper(const CMingarraHelper&) = delete;
-    CMingarraHelper& operator=(const CMingarraHelper&) = delete;
-
-    BOOL Create(IGlobal* hub);
-    void Release();
-    IInteractSystem* GetInterface() const { return m_pInteractSystem; }
-
-    HMODULE m_hModule = nullptr;
-    IInteractSystem* m_pInteractSystem = nullptr;
+    BOOL Create(IGlobal* hub)
+    {
+        return Bind([&](FARPROC factory) { return reinterpret_cast<PFN_CreateMingarra>(factory)(1, hub, &m_pInterface); });
+    }
 };

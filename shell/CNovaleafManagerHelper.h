@@ -1,25 +1,17 @@
 // Holder of the script loader.
 #pragma once
 
-#include "platform/include/windows.h"
+#include "outside/Novaleaf/IScriptLoader.h"
+#include "shell/CLibraryHolder.h"
 
-struct IScriptLoader;
 struct IResMgr;
 struct ITrace;
 
-class CNovaleafManagerHelper
+class CNovaleafManagerHelper : public CLibraryHolder<IScriptLoader, kNovaleafHolder, HolderLayout::ModuleErrorInterface>
 {
   public:
-    CNovaleafManagerHelper() = default;
-    ~CNovaleafManagerHelper();
-    CNovaleafManagerHelper(const CNovaleafManagerHelper&) = delete;
-    CNovaleafManagerHelper& operator=(const CNovaleafManagerHelper&) = delete;
-
-    BOOL Create(IResMgr* resMgr, ITrace* trace);
-    void Release();
-    IScriptLoader* GetInterface() const { return m_pScriptLoader; }
-
-    HMODULE m_hModule = nullptr;
-    char m_szError[128] = {};
-    IScriptLoader* m_pScriptLoader = nullptr;
+    BOOL Create(IResMgr* resMgr, ITrace* trace)
+    {
+        return Bind([&](FARPROC factory) { return reinterpret_cast<PFN_CreateNovaleafManager>(factory)(&m_pInterface, resMgr, trace); });
+    }
 };

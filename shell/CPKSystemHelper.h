@@ -1,26 +1,16 @@
 // Holder of the player-combat system.
 #pragma once
 
-#include "platform/include/windows.h"
+#include "outside/Fraymark/IPKSystem.h"
+#include "shell/CLibraryHolder.h"
 
 class IGlobal;
-struct ITrace;
-struct IScriptLoader;
-struct IPKSystem;
 
-class CPKSystemHelper
+class CPKSystemHelper : public CLibraryHolder<IPKSystem, kPKSystemHolder, HolderLayout::ModuleErrorInterface>
 {
   public:
-    CPKSystemHelper() = default;
-    ~CPKSystemHelper();
-    CPKSystemHelper(const CPKSystemHelper&) = delete;
-    CPKSystemHelper& operator=(const CPKSystemHelper&) = delete;
-
-    BOOL Create(IGlobal* hub);
-    void Release();
-    IPKSystem* GetInterface() const { return m_pPKSystem; }
-
-    HMODULE m_hModule = nullptr;
-    char m_szError[128] = {};
-    IPKSystem* m_pPKSystem = nullptr;
+    BOOL Create(IGlobal* hub)
+    {
+        return Bind([&](FARPROC factory) { return reinterpret_cast<PFN_CreatePKSystem>(factory)(&m_pInterface, hub); });
+    }
 };

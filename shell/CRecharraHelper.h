@@ -1,26 +1,18 @@
 // Holder of the cooldown system; the library stays loaded until the holder is destroyed.
 #pragma once
 
-#include "platform/include/windows.h"
+#include "outside/Recharra/ICooldownSystem.h"
+#include "shell/CLibraryHolder.h"
 
 class IGlobal;
 struct ITrace;
 struct IScriptLoader;
-struct ICooldownSystem;
 
-class CRecharraHelper
+class CRecharraHelper : public CLibraryHolder<ICooldownSystem, kRecharraHolder, HolderLayout::InterfaceModuleError, HolderRelease::FreeAtExit>
 {
   public:
-    CRecharraHelper() = default;
-    ~CRecharraHelper();
-    CRecharraHelper(const CRecharraHelper&) = delete;
-    CRecharraHelper& operator=(const CRecharraHelper&) = delete;
-
-    BOOL Create(ITrace* trace, IScriptLoader* loader, const char* file, IGlobal* hub);
-    void Release();
-    ICooldownSystem* GetInterface() const { return m_pCooldownSystem; }
-
-    ICooldownSystem* m_pCooldownSystem = nullptr;
-    HMODULE m_hModule = nullptr;
-    char m_szError[128] = {};
+    BOOL Create(ITrace* trace, IScriptLoader* loader, const char* file, IGlobal* hub)
+    {
+        return Bind([&](FARPROC factory) { return reinterpret_cast<PFN_CreateRecharraSysObject>(factory)( &m_pInterface, trace, loader, file, hub); });
+    }
 };

@@ -1,20 +1,14 @@
 // Holder of the keyword filter. It is never released: its destructor does nothing.
 #pragma once
 
-#include "platform/include/windows.h"
+#include "outside/Sievron/IWordFilter.h"
+#include "shell/CLibraryHolder.h"
 
-struct IWordFilter;
-
-class CSievronHelper
+class CSievronHelper : public CLibraryHolder<IWordFilter, kSievronHolder, HolderLayout::InterfaceModule, HolderRelease::Never>
 {
   public:
-    CSievronHelper() = default;
-    CSievronHelper(const CSievronHelper&) = delete;
-    CSievronHelper& operator=(const CSievronHelper&) = delete;
-
-    BOOL Create();
-    IWordFilter* GetInterface() const { return m_pWordFilter; }
-
-    IWordFilter* m_pWordFilter = nullptr;
-    HMODULE m_hModule = nullptr;
+    BOOL Create()
+    {
+        return Bind([&](FARPROC factory) { return reinterpret_cast<PFN_CreateSievron>(factory)(&m_pInterface); });
+    }
 };

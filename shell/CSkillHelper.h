@@ -1,25 +1,16 @@
 // Holder of the skill manager; the library stays loaded until the holder is destroyed.
 #pragma once
 
-#include "platform/include/windows.h"
+#include "outside/Dextrell/ISkillManager.h"
+#include "shell/CLibraryHolder.h"
 
 class IGlobal;
-struct ITrace;
-struct IScriptLoader;
-struct ISkillManager;
 
-class CSkillHelper
+class CSkillHelper : public CLibraryHolder<ISkillManager, kSkillHolder, HolderLayout::InterfaceModule, HolderRelease::FreeAtExit>
 {
   public:
-    CSkillHelper() = default;
-    ~CSkillHelper();
-    CSkillHelper(const CSkillHelper&) = delete;
-    CSkillHelper& operator=(const CSkillHelper&) = delete;
-
-    BOOL Create(IGlobal* hub);
-    void Release();
-    ISkillManager* GetInterface() const { return m_pSkillManager; }
-
-    ISkillManager* m_pSkillManager = nullptr;
-    HMODULE m_hModule = nullptr;
+    BOOL Create(IGlobal* hub)
+    {
+        return Bind([&](FARPROC factory) { return reinterpret_cast<PFN_CreateSkillManager>(factory)(1, &m_pInterface, hub); });
+    }
 };

@@ -1,25 +1,16 @@
 // Holder of the sound system.
 #pragma once
 
-#include "platform/include/windows.h"
+#include "outside/Sonnary/ISoundSystem.h"
+#include "shell/CLibraryHolder.h"
 
 class IGlobal;
-struct ITrace;
-struct IScriptLoader;
-struct ISoundSystem;
 
-class CSoundHelper
+class CSoundHelper : public CLibraryHolder<ISoundSystem, kSoundHolder, HolderLayout::ModuleInterface>
 {
   public:
-    CSoundHelper() = default;
-    ~CSoundHelper();
-    CSoundHelper(const CSoundHelper&) = delete;
-    CSoundHelper& operator=(const CSoundHelper&) = delete;
-
-    BOOL Create(int setting, IGlobal* hub);
-    void Release();
-    ISoundSystem* GetInterface() const { return m_pSoundSystem; }
-
-    HMODULE m_hModule = nullptr;
-    ISoundSystem* m_pSoundSystem = nullptr;
+    BOOL Create(int setting, IGlobal* hub)
+    {
+        return Bind([&](FARPROC factory) { return reinterpret_cast<PFN_CreateSound>(factory)(hub, &m_pInterface, setting); });
+    }
 };

@@ -1,24 +1,16 @@
 // Holder of Entrava's thing factory.
 #pragma once
 
-#include "platform/include/windows.h"
+#include "include/things/IThingFactory.h"
+#include "shell/CLibraryHolder.h"
 
 class IGlobal;
-struct IThingFactory;
 
-class CThingFactoryHelper
+class CThingFactoryHelper : public CLibraryHolder<IThingFactory, kThingFactoryHolder, HolderLayout::ModuleInterface>
 {
   public:
-    CThingFactoryHelper() = default;
-    ~CThingFactoryHelper();
-    CThingFactoryHelper(const CThingFactoryHelper&) = delete;
-    CThingFactoryHelper& operator=(const CThingFactoryHelper&) = delete;
-
-    BOOL Create(IGlobal* hub);
-    // The factory's release removes the library's listeners before the module is freed.
-    void Release();
-    IThingFactory* GetInterface() const { return m_pThingFactory; }
-
-    HMODULE m_hModule = nullptr;
-    IThingFactory* m_pThingFactory = nullptr;
+    BOOL Create(IGlobal* hub)
+    {
+        return Bind([&](FARPROC factory) { return reinterpret_cast<PFN_CreateClientThingFactory>(factory)(2, hub, &m_pInterface); });
+    }
 };

@@ -2,23 +2,16 @@
 // interface: the library owns its object.
 #pragma once
 
-#include "platform/include/windows.h"
+#include "outside/Tonicar/IMedicineSystem.h"
+#include "shell/CLibraryHolder.h"
 
 class IGlobal;
-struct IMedicineSystem;
 
-class CTonicarHelper
+class CTonicarHelper : public CLibraryHolder<IMedicineSystem, kTonicarHolder, HolderLayout::ModuleInterface, HolderRelease::ForgetInterface>
 {
   public:
-    CTonicarHelper() = default;
-    ~CTonicarHelper();
-    CTonicarHelper(const CTonicarHelper&) = delete;
-    CTonicarHelper& operator=(const CTonicarHelper&) = delete;
-
-    BOOL Create(IGlobal* hub);
-    void Release();
-    IMedicineSystem* GetInterface() const { return m_pMedicineSystem; }
-
-    HMODULE m_hModule = nullptr;
-    IMedicineSystem* m_pMedicineSystem = nullptr;
+    BOOL Create(IGlobal* hub)
+    {
+        return Bind([&](FARPROC factory) { return reinterpret_cast<PFN_CreateTonicar>(factory)(2, hub, &m_pInterface); });
+    }
 };

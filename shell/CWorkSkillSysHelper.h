@@ -1,26 +1,16 @@
 // Holder of the work-skill system; the library stays loaded until the holder is destroyed.
 #pragma once
 
-#include "platform/include/windows.h"
+#include "outside/Craftlin/IWorkSkillSystem.h"
+#include "shell/CLibraryHolder.h"
 
 class IGlobal;
-struct ITrace;
-struct IScriptLoader;
-struct IWorkSkillSystem;
 
-class CWorkSkillSysHelper
+class CWorkSkillSysHelper : public CLibraryHolder<IWorkSkillSystem, kWorkSkillSysHolder, HolderLayout::InterfaceModuleError, HolderRelease::FreeAtExit>
 {
   public:
-    CWorkSkillSysHelper() = default;
-    ~CWorkSkillSysHelper();
-    CWorkSkillSysHelper(const CWorkSkillSysHelper&) = delete;
-    CWorkSkillSysHelper& operator=(const CWorkSkillSysHelper&) = delete;
-
-    BOOL Create(IGlobal* hub);
-    void Release();
-    IWorkSkillSystem* GetInterface() const { return m_pWorkSkillSystem; }
-
-    IWorkSkillSystem* m_pWorkSkillSystem = nullptr;
-    HMODULE m_hModule = nullptr;
-    char m_szError[128] = {};
+    BOOL Create(IGlobal* hub)
+    {
+        return Bind([&](FARPROC factory) { return reinterpret_cast<PFN_CreateWorkSkillSystemObject>(factory)( &m_pInterface, hub, 0); });
+    }
 };

@@ -1,7 +1,7 @@
 // Window shapes from bitmaps, and whole-bitmap blits, for the frameless
 // main and chat windows.
 //
-// Decisions of this build:
+// Choices made here:
 // - The key colour is compared channel by channel (the pixel's red with the
 //   key's red ...); with the program's white key this is the same as a
 //   comparison by byte position, and a coloured key works too.

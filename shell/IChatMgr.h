@@ -2,6 +2,11 @@
 // operations in slot order, then the deleting destructor.
 #pragma once
 
+#include "platform/include/windows.h"
+
+// Posted to the chat window when the main window moves: it follows.
+constexpr UINT kChatFollowMainWindow = 2036;
+
 struct IChatMgr
 {
     virtual void Show(int show) = 0;

@@ -2,7 +2,7 @@
 // its skin painted around a client area of the game's size, with three drawn
 // caption buttons; and its window procedure.
 //
-// Decisions of this build:
+// Choices made here:
 // - Each window keeps the layout it was made with, so that both layouts can
 //   exist in one process (tests); a class already registered is reused.
 // - The region handed to the window belongs to the window from then on and

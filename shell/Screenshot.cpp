@@ -4,6 +4,8 @@
 #include "common/CColor565.h"
 #include "shell/Globals.h"
 
+#include <mutex>
+
 #include <cstring>
 #include <vector>
 
@@ -15,7 +17,7 @@ bool CopyPixels(ICanvas* canvas, int width, int height, DWORD pad, std::vector<B
 {
     const size_t stride = static_cast<size_t>(width) * 3 + pad;
     bytes->assign(stride * static_cast<size_t>(height), 0);
-    g_CriticalSection.Lock();
+    std::lock_guard hold(g_CriticalSection);
     bool complete = true;
     for (int y = 0; y < height && complete; ++y)
     {
@@ -36,7 +38,6 @@ bool CopyPixels(ICanvas* canvas, int width, int height, DWORD pad, std::vector<B
             out[3 * x + 2] = static_cast<BYTE>(rgb >> 16);
         }
     }
-    g_CriticalSection.Unlock();
     return complete;
 }
 } // namespace

@@ -1,6 +1,6 @@
 // The picture of a canvas as a JPEG file.
 //
-// Decisions of this build:
+// Choices made here:
 // - Each row of the picture handed to the JPEG library carries the pad
 //   bytes it is told of, so widths that are not a multiple of four work too.
 // - The canvas's pixels are copied under g_CriticalSection: the cursor

@@ -7,6 +7,8 @@
 #include "shell/Globals.h"
 #include "shell/MainWindow.h"
 
+#include <mutex>
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -24,9 +26,10 @@ const char kTooManyCopies[] = "对不起，不能开四个以上的相同进程!
 // the static destructors would call into a library already torn down.
 void ShutDown()
 {
-    g_CriticalSection.Lock();
-    g_bRunning = FALSE;
-    g_CriticalSection.Unlock();
+    {
+        std::lock_guard hold(g_CriticalSection);
+        g_bRunning = FALSE;
+    }
     g_GameApp.Release();
     g.Release();
     g_TraceHelper.Release();

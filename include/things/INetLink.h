@@ -6,7 +6,7 @@
 
 struct INetLink
 {
-    // Slot 0 (chosen). The link's state; 4 while the user interface handles
+    // The link's state; 4 while the user interface handles
     // a request to close the game. A link that says nothing is in state 0.
     virtual int GetState() { return 0; }
     virtual void Reserved1() {}

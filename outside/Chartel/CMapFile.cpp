@@ -1,5 +1,6 @@
 #include "outside/Chartel/CMapFile.h"
 #include "outside/Packwold/IPackwoldFile.h"
+#include "platform/include/Rgb565.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -103,8 +104,7 @@ BOOL CMapFile::ReadMap(IPackwoldFile* file)
         {
             if (!Numbers(words, 3, 0, 255, values))
                 return Fail(file, line, "ground wants three whole numbers from 0 to 255");
-            m_wGround =
-                static_cast<WORD>(((values[0] >> 3) << 11) | ((values[1] >> 2) << 5) | (values[2] >> 3));
+            m_wGround = PackRgb565(values[0], values[1], values[2]);
         }
         else
             return Fail(file, line, "unknown key \"" + key + "\"");

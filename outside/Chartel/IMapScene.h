@@ -15,21 +15,20 @@ struct IMapItemView;
 
 struct IMapScene
 {
-    // Slot 0 (chosen). Draws the view of the map into the canvas.
+    // Draws the view of the map into the canvas.
     virtual void Draw(ICanvas* canvas, ITTFont* font) = 0;
-    // Slot 1 (chosen). Centres the view on the map point (x, y).
+    // Centres the view on the map point (x, y).
     virtual void ScrollTo(int x, int y) = 0;
-    // Slot 2 (chosen). The display flags among flag that are set (flag & flags).
+    // The display flags among flag that are set (flag & flags).
     virtual DWORD GetDisplayFlag(DWORD flag) = 0;
-    // Slot 3 (chosen). Sets the flags of set, then clears those of clear; a
+    // Sets the flags of set, then clears those of clear; a
     // bitmap that comes with them is kept for showing (not owned).
     virtual void SetDisplayFlag(DWORD set, DWORD clear, IBitmap* bitmap) = 0;
-    // Slots 4 and 5 (chosen).
-    // Slot 4. Shows a map-item view on the tile xy[0], xy[1]; the
+    // Shows a map-item view on the tile xy[0], xy[1]; the
     // last argument is passed as 0. FALSE when the view is already shown, null
     // or the tile is off the map. The view is not owned.
     virtual BOOL AddItem(const int* xy, IMapItemView* view, int flags) = 0;
-    // Slot 5. Takes the view off the map; xy is the tile it is shown on now
+    // Takes the view off the map; xy is the tile it is shown on now
     // (the thing may have moved since). FALSE when it is not shown.
     virtual BOOL RemoveItem(const int* xy, IMapItemView* view, int flags) = 0;
     virtual void Reserved6() {}

@@ -10,13 +10,13 @@ struct IChatMgr;
 
 struct IChatService
 {
-    // Slot 0 (chosen). A line for the chat panes on a channel (2: the system's).
+    // A line for the chat panes on a channel (2: the system's).
     virtual void AddMessage(int channel, const char* text) = 0;
     virtual void Reserved1() {}
     virtual void Reserved2() {}
     virtual void Reserved3() {}
     virtual void Release() = 0;
-    // Slot 5 (chosen). Draws the chat panes into the frame.
+    // Draws the chat panes into the frame.
     virtual void Draw(ICanvas* canvas) = 0;
     virtual void Reserved6() {}
     virtual void Reserved7() {}

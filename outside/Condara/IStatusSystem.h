@@ -9,7 +9,7 @@ struct IThingPart;
 struct IStatusSystem
 {
     virtual void Release() = 0;
-    // Slot 1 (chosen). A new status part (THINGPART_STATUS); the caller hands
+    // A new status part (THINGPART_STATUS); the caller hands
     // it its master with IThingPart::Create and ends it with Release.
     virtual IThingPart* CreatePart() = 0;
 };

@@ -9,7 +9,7 @@ struct IThingPart;
 struct IWorkSkillSystem
 {
     virtual void Release() = 0;
-    // Slot 1 (chosen). Writes a new work-skill part (THINGPART_WORKSKILL) into
+    // Writes a new work-skill part (THINGPART_WORKSKILL) into
     // *out; FALSE for a null out. The caller hands it its master with
     // IThingPart::Create and ends it with Release.
     virtual BOOL CreatePart(IThingPart** out) = 0;

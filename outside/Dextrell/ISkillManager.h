@@ -47,7 +47,7 @@ struct ISkillManager
     virtual void Reserved9() {}
     virtual void Reserved10() {}
     virtual void Release() = 0;
-    // Slot 12 (chosen). A new skill part (THINGPART_SKILL), used without
+    // A new skill part (THINGPART_SKILL), used without
     // IThingPart::Create (it then has no master); the caller ends it with Release.
     virtual IThingPart* CreatePart() = 0;
     // Slot 13 (chosen). The index of the skill that training level teaches; -1 for none.

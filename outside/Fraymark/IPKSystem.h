@@ -10,7 +10,7 @@ struct IThingPart;
 struct IPKSystem
 {
     virtual void Release() = 0;
-    // Slot 1 (chosen). A player-combat part (THINGPART_PK) already created for
+    // A player-combat part (THINGPART_PK) already created for
     // the master (its Create has run with context and length); null for a
     // null master. The caller ends it with Release.
     virtual IThingPart* CreatePart(IThing* master, const char* context, int length) = 0;

@@ -10,7 +10,7 @@ struct IMapItemView;
 
 struct IItemClassFactory
 {
-    // Slot 0 (chosen). A new view of that type made from the context's bytes
+    // A new view of that type made from the context's bytes
     // (length bytes are read; the view keeps a copy of at most 16); null for
     // a null context or a length of 0 or less.
     virtual IMapItemView* CreateView(int type, const void* context, int length) = 0;

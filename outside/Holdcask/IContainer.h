@@ -25,21 +25,20 @@ struct IContainerGoods;
 
 struct IContainer
 {
-    // Slot 0 (chosen). Ends the container and its entries; the manager forgets it.
+    // Ends the container and its entries; the manager forgets it.
     virtual void Release() = 0;
-    // Slot 1 (chosen).
     virtual DWORD GetID() = 0;
-    // Slots 2 and 3 (chosen). A container takes offered goods only while
+    // A container takes offered goods only while
     // active; it is inactive when made. Either may be called again.
     virtual void Activate() = 0;
     virtual void Deactivate() = 0;
-    // Slot 4 (chosen). Places, see above.
+    // Places, see above.
     virtual int GetCount() = 0;
     // Slot 5: some place holds the goods of this uid.
     virtual BOOL HoldsGoods(DWORD uidLow, DWORD uidHigh) = 0;
-    // Slot 6 (chosen). The entry at that place, or null.
+    // The entry at that place, or null.
     virtual IContainerGoods* GetGoods(int index) = 0;
-    // Slot 7 (chosen). The container's own filter: FALSE for a null entry or
+    // The container's own filter: FALSE for a null entry or
     // one of another container; otherwise TRUE unless value shares a bit with
     // the container's refused bits (none when made).
     virtual BOOL CheckGoods(IContainerGoods* entry, int value) = 0;

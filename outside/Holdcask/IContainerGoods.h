@@ -21,7 +21,7 @@ struct IContainerGoods
     virtual void Reserved10() {}
     // What IContainer::CheckGoods is asked with for this entry.
     virtual int GetFilterValue() = 0;
-    // Slot 12 (chosen). The goods' name, never null.
+    // The goods' name, never null.
     virtual const char* GetName() = 0;
 
   protected:

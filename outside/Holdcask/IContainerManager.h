@@ -11,12 +11,12 @@ struct IContainerManager
 {
     // Also ends every container still alive: their owners release them first.
     virtual void Release() = 0;
-    // Slot 1 (chosen). A new, inactive, empty container with the context's id;
+    // A new, inactive, empty container with the context's id;
     // its type and the last three words are kept and not read. Null for a null
     // context, a length below 20, or an id that a live container already has
     // (one id names one container).
     virtual IContainer* CreateContainer(const SCONTAINER_CREATE_CONTEXT* context, int length) = 0;
-    // Slot 2 (chosen). The live container of that id, or null.
+    // The live container of that id, or null.
     virtual IContainer* GetContainer(DWORD containerId) = 0;
 };
 

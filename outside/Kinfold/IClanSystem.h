@@ -9,7 +9,7 @@ struct IThingPart;
 struct IClanSystem
 {
     virtual void Release() = 0;
-    // Slot 1 (chosen). A new clan part (THINGPART_CLAN); the caller hands it
+    // A new clan part (THINGPART_CLAN); the caller hands it
     // its master with IThingPart::Create and ends it with Release.
     virtual IThingPart* CreatePart() = 0;
 };

@@ -1,4 +1,5 @@
 #include "outside/Novaleaf/GbkText.h"
+#include "platform/include/GbkText.h"
 
 size_t FindNonGbk(const char* text, size_t size)
 {
@@ -14,10 +15,7 @@ size_t FindNonGbk(const char* text, size_t size)
             ++i;
             continue;
         }
-        if (lead == 0x80 || lead == 0xFF || i + 1 >= size)
-            return i;
-        unsigned char trail = bytes[i + 1];
-        if (trail < 0x40 || trail == 0x7F || trail == 0xFF)
+        if (!IsGbkLeadByte(lead) || i + 1 >= size || !IsGbkTrailByte(bytes[i + 1]))
             return i;
         i += 2;
     }

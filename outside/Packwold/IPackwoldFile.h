@@ -7,11 +7,11 @@
 
 struct IPackwoldFile
 {
-    // Slot 0 (chosen). The name the file was opened by.
+    // The name the file was opened by.
     virtual const char* GetName() = 0;
-    // Slot 1 (chosen). The file's length in bytes.
+    // The file's length in bytes.
     virtual DWORD GetLength() = 0;
-    // Slot 2 (chosen). Copies at most length bytes from offset into buffer;
+    // Copies at most length bytes from offset into buffer;
     // the number copied (0 at or past the end).
     virtual DWORD Read(DWORD offset, void* buffer, DWORD length) = 0;
     virtual void Reserved3() {}

@@ -24,7 +24,7 @@ struct ITTFont
 {
     virtual void Release() = 0;
     virtual int GetHeight() = 0;
-    // Slot 2 (chosen). The text's width in pixels: the library's fonts give
+    // The text's width in pixels: the library's fonts give
     // every byte half the font's height.
     virtual int GetTextWidth(const char* text)
     {

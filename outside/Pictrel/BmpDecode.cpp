@@ -1,20 +1,12 @@
 #include "outside/Pictrel/BmpDecode.h"
+#include "platform/include/ByteOrder.h"
+#include "platform/include/Rgb565.h"
 
 namespace {
 const size_t kFileHeader = 14;
 const size_t kInfoHeader = 40;
 const uint32_t kRgb = 0;
 const uint32_t kBitFields = 3;
-
-uint32_t U32(const unsigned char* p)
-{
-    return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<uint32_t>(p[3]) << 24);
-}
-
-uint16_t U16(const unsigned char* p)
-{
-    return static_cast<uint16_t>(p[0] | (p[1] << 8));
-}
 
 uint16_t From555(uint16_t v)
 {
@@ -24,7 +16,7 @@ uint16_t From555(uint16_t v)
 
 uint16_t From888(const unsigned char* bgr)
 {
-    return static_cast<uint16_t>(((bgr[2] >> 3) << 11) | ((bgr[1] >> 2) << 5) | (bgr[0] >> 3));
+    return PackRgb565(bgr[2], bgr[1], bgr[0]);
 }
 } // namespace
 
@@ -33,16 +25,16 @@ bool DecodeBmp(const unsigned char* data, size_t length, int maxSide, int& width
 {
     if (!data || length < kFileHeader + kInfoHeader || data[0] != 'B' || data[1] != 'M')
         return false;
-    const size_t pixelsAt = U32(data + 10);
-    const size_t infoSize = U32(data + 14);
+    const size_t pixelsAt = ReadLE32(data + 10);
+    const size_t infoSize = ReadLE32(data + 14);
     if (infoSize < kInfoHeader || infoSize > length - kFileHeader)
         return false;
     const unsigned char* info = data + kFileHeader;
-    const int64_t w = static_cast<int32_t>(U32(info + 4));
-    const int64_t h = static_cast<int32_t>(U32(info + 8));
-    const uint16_t planes = U16(info + 12);
-    const uint16_t bits = U16(info + 14);
-    const uint32_t compression = U32(info + 16);
+    const int64_t w = static_cast<int32_t>(ReadLE32(info + 4));
+    const int64_t h = static_cast<int32_t>(ReadLE32(info + 8));
+    const uint16_t planes = ReadLE16(info + 12);
+    const uint16_t bits = ReadLE16(info + 14);
+    const uint32_t compression = ReadLE32(info + 16);
     const bool bottomUp = h > 0;
     const int64_t rows = bottomUp ? h : -h;
     if (planes != 1 || w < 1 || w > maxSide || rows < 1 || rows > maxSide)
@@ -62,8 +54,8 @@ bool DecodeBmp(const unsigned char* data, size_t length, int maxSide, int& width
             size_t masksAt = kFileHeader + kInfoHeader;
             if (masksAt + 12 > length)
                 return false;
-            uint32_t red = U32(data + masksAt), green = U32(data + masksAt + 4),
-                     blue = U32(data + masksAt + 8);
+            uint32_t red = ReadLE32(data + masksAt), green = ReadLE32(data + masksAt + 4),
+                     blue = ReadLE32(data + masksAt + 8);
             if (red == 0xF800 && green == 0x07E0 && blue == 0x001F)
                 is565 = true;
             else if (!(red == 0x7C00 && green == 0x03E0 && blue == 0x001F))
@@ -92,7 +84,7 @@ bool DecodeBmp(const unsigned char* data, size_t length, int maxSide, int& width
                 target[x] = From888(row + x * 3);
             else
             {
-                uint16_t v = U16(row + x * 2);
+                uint16_t v = ReadLE16(row + x * 2);
                 target[x] = is565 ? v : From555(v);
             }
         }

@@ -1,4 +1,5 @@
 #include "outside/Pictrel/CBitmapFont.h"
+#include "platform/include/GbkText.h"
 
 namespace
 {
@@ -122,7 +123,7 @@ void Draw(uint16_t* pixels, int width, int height, int x, int y, const char* tex
     {
         if (x >= width)
             return;
-        if (*p >= 0x81 && *p <= 0xFE && p[1] >= 0x40)
+        if (IsGbkLeadByte(*p) && p[1] >= 0x40)
         {
             for (int i = 0; i < 11; ++i)
             {

@@ -18,15 +18,15 @@ struct IBitmap
     // Gives the bitmap this size, every pixel 0; FALSE (and no change) for a
     // side below 1 or above 16384.
     virtual BOOL Create(int width, int height) = 0;
-    // Slot 3 (chosen). Text in the library's own font with its top-left
+    // Text in the library's own font with its top-left
     // corner at (x, y), only the ink drawn. The font is the window system's;
     // the library draws every font alike. The last argument is accepted as
     // the client passes it (1).
     virtual void DrawText(ITTFont* font, int x, int y, const char* text, WORD colour, int flags) = 0;
-    // Slots 4 and 5 (chosen). The size; 0 before Create.
+    // The size; 0 before Create.
     virtual int GetWidth() = 0;
     virtual int GetHeight() = 0;
-    // Slot 6 (chosen). Copies the source's rectangle (sx, sy, width, height)
+    // Copies the source's rectangle (sx, sy, width, height)
     // to (x, y) of this bitmap, clipped to both; the last argument is accepted
     // as the client passes it (0).
     virtual void CopyRect(int x, int y, int width, int height, IBitmap* source, int sx, int sy, int flags) = 0;

@@ -35,7 +35,7 @@ struct ICanvas
     // with an RGB565 colour: mode 3 blends it over the pixels with alpha
     // (0 keeps them, 255 replaces them); any other mode replaces them.
     virtual void FillRect(const RECT* rect, WORD colour, int mode, int alpha) = 0;
-    // Slot 19 (chosen). Text in the library's own font with its top-left
+    // Text in the library's own font with its top-left
     // corner at (x, y), only the ink drawn.
     virtual void DrawText(int x, int y, const char* text, WORD colour) = 0;
     virtual void Reserved20() {}

@@ -9,7 +9,7 @@ struct IWindowManager
 {
     virtual void Reserved0() {}
     virtual void Reserved1() {}
-    // Slot 2 (chosen). A window message for the user interface; 0 means it
+    // A window message for the user interface; 0 means it
     // consumed the message. WM_PAINT makes it paint itself.
     virtual int FilterMessage(UINT message, WPARAM wParam, LPARAM lParam) = 0;
     // Slot 3. A command to one of the user interface's windows.

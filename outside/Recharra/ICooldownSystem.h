@@ -11,7 +11,7 @@ struct ITrace;
 struct ICooldownSystem
 {
     virtual void Release() = 0;
-    // Slot 1 (chosen). A new cooldown part (THINGPART_COOLDOWN); the caller
+    // A new cooldown part (THINGPART_COOLDOWN); the caller
     // hands it its master with IThingPart::Create and ends it with Release.
     virtual IThingPart* CreatePart() = 0;
 };

@@ -9,13 +9,13 @@ struct ITimerSink;
 
 struct ITimerAxis
 {
-    // Slot 0 (chosen). Starts timer (timerId, sink), due every interval ms from
+    // Starts timer (timerId, sink), due every interval ms from
     // now; one already set is restarted. FALSE (nothing set) for a null sink.
     // The description is accepted for the caller's sake and not kept.
     virtual BOOL SetTimer(DWORD timerId, ITimerSink* sink, DWORD interval, const char* description) = 0;
-    // Slot 1 (chosen). Takes effect at once, also inside a callback.
+    // Takes effect at once, also inside a callback.
     virtual void KillTimer(DWORD timerId, ITimerSink* sink) = 0;
-    // Slot 2 (chosen). The per-frame check: fires the due timers in order of due time.
+    // The per-frame check: fires the due timers in order of due time.
     virtual void OnCheck() = 0;
     // Slot 3. Milliseconds of the axis' clock.
     virtual DWORD GetTick() = 0;

@@ -6,7 +6,7 @@
 
 struct ITimerAxisAux
 {
-    // Slot 0 (chosen). Measures the processor frequency again.
+    // Measures the processor frequency again.
     virtual void Recalibrate() = 0;
     virtual void Reserved1() {}
     // Slot 2. Processor frequency in Hz, never 0.

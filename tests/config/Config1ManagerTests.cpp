@@ -147,7 +147,7 @@ TEST_F(Manager, LoadsTheSampleInItsOrder)
     ASSERT_TRUE(LoadAll());
     EXPECT_EQ(m_Loader.journal, Journal(kFileCount));
     EXPECT_TRUE(TakeTrace().empty());
-    EXPECT_TRUE(m_LoaderTrace.lines.empty()) << (m_LoaderTrace.lines.empty() ? "" : m_LoaderTrace.lines[0]);
+    EXPECT_TRUE(m_LoaderTrace.texts.empty()) << (m_LoaderTrace.texts.empty() ? "" : m_LoaderTrace.texts[0]);
 
     IConfigManager& config = *m_Manager;
     EXPECT_EQ(config.GetMapInfoCount(), 3);

@@ -28,7 +28,7 @@ protected:
 
     bool Traced(const std::string& line) const
     {
-        return std::find(m_Trace.lines.begin(), m_Trace.lines.end(), line) != m_Trace.lines.end();
+        return std::find(m_Trace.texts.begin(), m_Trace.texts.end(), line) != m_Trace.texts.end();
     }
 
     std::unique_ptr<CConfigManager> m_pManager;
@@ -36,7 +36,7 @@ protected:
 
 TEST_F(ManagerTest, TheSampleFolderLoadsAndTheSlotsAnswerFromIt)
 {
-    ASSERT_TRUE(m_pManager->LoadAll()) << (m_Trace.lines.empty() ? "" : m_Trace.lines.back());
+    ASSERT_TRUE(m_pManager->LoadAll()) << (m_Trace.texts.empty() ? "" : m_Trace.texts.back());
     IConfigManager* manager = m_pManager.get();
 
     ICreaturePropConfig* props = manager->GetCreaturePropConfig(); // never loaded
@@ -107,7 +107,7 @@ TEST_F(ManagerTest, AMissingMonsterFileStopsTheLoadAfterTheCreatureBody)
 {
     std::remove((m_Folder / "Data/Scp/monster.cse").c_str());
     EXPECT_FALSE(m_pManager->LoadAll());
-    EXPECT_EQ(m_Trace.lines.back(), "加载Data\\Scp\\monster.cse脚本不成功！");
+    EXPECT_EQ(m_Trace.texts.back(), "加载Data\\Scp\\monster.cse脚本不成功！");
     EXPECT_EQ(m_pManager->GetNudePartResID(1, 31, 2), 11312); // loaded before
     EXPECT_EQ(m_pManager->GetActorExp(3), 0);                  // never reached
 }
@@ -117,7 +117,7 @@ TEST_F(ManagerTest, ABadCreatureBodyStopsTheLoad)
     Write("Data/Scp/CreatureNude.res", "<nude><o occupation=\"9\" freeweaponattacksoundid=\"1\" "
                                        "freeweaponbehitsoundid=\"2\"/></nude>");
     EXPECT_FALSE(m_pManager->LoadAll());
-    EXPECT_EQ(m_Trace.lines.back(), "加载Data\\Scp\\CreatureNude.res脚本不成功！");
+    EXPECT_EQ(m_Trace.texts.back(), "加载Data\\Scp\\CreatureNude.res脚本不成功！");
     EXPECT_EQ(m_pManager->GetMonsterConfig(1002)->GetMonsterID(), 0);
 }
 
@@ -126,10 +126,10 @@ TEST_F(ManagerTest, ADuplicateGemIsTracedByTheTableAndTheManager)
     Write("Data/Scp/WorkSkillScp/EquipDiamond.cse", Rows({Row({"5", "宝石", "1", "1", "9"}),
                                                           Row({"5", "宝石", "2", "1", "10"})}));
     EXPECT_FALSE(m_pManager->LoadAll());
-    ASSERT_GE(m_Trace.lines.size(), 2u);
-    EXPECT_EQ(m_Trace.lines[m_Trace.lines.size() - 2],
+    ASSERT_GE(m_Trace.texts.size(), 2u);
+    EXPECT_EQ(m_Trace.texts[m_Trace.texts.size() - 2],
               "配置文件 Data\\scp\\WorkSkillScp\\EquipDiamond.cse 宝石ID= 5, 重复");
-    EXPECT_EQ(m_Trace.lines.back(), "新宝石系统 创建配置失败");
+    EXPECT_EQ(m_Trace.texts.back(), "新宝石系统 创建配置失败");
     EXPECT_FALSE(Traced("加载Data\\scp\\WorkSkillScp\\EquipDiamond.cse脚本不成功！"));
     EXPECT_EQ(m_pManager->GetEquipmentZL(2, 1, 3), nullptr); // a later step
 }
@@ -138,7 +138,7 @@ TEST_F(ManagerTest, AMissingGemFileGivesOnlyTheManagersLine)
 {
     std::remove((m_Folder / "Data/Scp/WorkSkillScp/EquipDiamond.cse").c_str());
     EXPECT_FALSE(m_pManager->LoadAll());
-    EXPECT_EQ(m_Trace.lines.back(), "新宝石系统 创建配置失败");
+    EXPECT_EQ(m_Trace.texts.back(), "新宝石系统 创建配置失败");
     EXPECT_FALSE(Traced("加载Data\\scp\\WorkSkillScp\\EquipDiamond.cse脚本不成功！"));
 }
 } // namespace

@@ -33,7 +33,7 @@ protected:
 
 TEST_F(ManagerTest, TheSampleFolderLoadsAndTheSlotsAnswerFromIt)
 {
-    ASSERT_TRUE(m_pManager->LoadAll()) << (m_Trace.lines.empty() ? "" : m_Trace.lines.back());
+    ASSERT_TRUE(m_pManager->LoadAll()) << (m_Trace.texts.empty() ? "" : m_Trace.texts.back());
     EXPECT_TRUE(TakeTrace().empty());
     IConfigManager* manager = m_pManager.get();
 

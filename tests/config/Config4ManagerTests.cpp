@@ -37,7 +37,7 @@ protected:
 
 TEST_F(ManagerTest, TheSampleAnswersThroughEverySlotOfTheseTables)
 {
-    ASSERT_TRUE(m_pManager->LoadAll()) << (m_Trace.lines.empty() ? "" : m_Trace.lines.back());
+    ASSERT_TRUE(m_pManager->LoadAll()) << (m_Trace.texts.empty() ? "" : m_Trace.texts.back());
     EXPECT_TRUE(TakeTrace().empty());
     IConfigManager& config = *m_pManager;
 

@@ -52,7 +52,7 @@ void ConfigTest::Write(const std::string& relative, const std::string& content)
 std::vector<std::string> ConfigTest::TakeTrace()
 {
     std::vector<std::string> lines;
-    lines.swap(m_Trace.lines);
+    lines.swap(m_Trace.texts);
     return lines;
 }
 

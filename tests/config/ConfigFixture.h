@@ -3,6 +3,8 @@
 // program-wide trace caught; a fresh working folder for the data files.
 #pragma once
 
+#include "tests/common/RecordingTrace.h"
+
 #include "outside/Logvane/ITrace.h"
 #include "outside/Novaleaf/IScriptLoader.h"
 #include "tests/common/TestSupport.h"
@@ -14,13 +16,7 @@
 
 namespace configtest
 {
-class CTraceLines final : public ITrace
-{
-public:
-    void Output(const char* text, int, int, int, int, int) override { lines.push_back(text ? text : ""); }
-    void Release() override {}
-    std::vector<std::string> lines;
-};
+using CTraceLines = test::RecordingTrace;
 
 // Forwards to the real loader and keeps every path it was asked for.
 class CRecordingLoader final : public IScriptLoader

@@ -4,6 +4,8 @@
 #include "platform/include/PlatformControl.h"
 #include "tests/common/TestSupport.h"
 
+#include "tests/common/RecordingTrace.h"
+
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -15,20 +17,7 @@
 namespace
 {
 // Keeps every traced line; notes any call whose extra arguments are not the usual ones.
-class CRecordingTrace final : public ITrace
-{
-public:
-    void Output(const char* text, int colour, int a, int b, int c, int d) override
-    {
-        lines.push_back(text ? text : "(null)");
-        if (colour != 0xFF0000 || a != 9 || b != 0 || c != 1 || d != 1)
-            oddArguments = true;
-    }
-    void Release() override {}
-
-    std::vector<std::string> lines;
-    bool oddArguments = false;
-};
+using CRecordingTrace = test::RecordingTrace;
 
 using Check = std::function<BOOL(IScriptTable* table, IScriptDocument* document, const char* fileName)>;
 
@@ -124,12 +113,15 @@ protected:
     void ExpectRefused(const char* path)
     {
         CCheckSink sink([](IScriptTable*, IScriptDocument*, const char*) { return TRUE; });
-        m_Trace.lines.clear();
+        m_Trace.texts.clear();
         EXPECT_FALSE(m_pLoader->LoadScript(path, &sink));
         EXPECT_EQ(sink.loaded, 0);
-        ASSERT_EQ(m_Trace.lines.size(), 1u);
-        EXPECT_NE(m_Trace.lines[0].find(path), std::string::npos) << m_Trace.lines[0];
-        EXPECT_FALSE(m_Trace.oddArguments);
+        ASSERT_EQ(m_Trace.texts.size(), 1u);
+        EXPECT_NE(m_Trace.texts[0].find(path), std::string::npos) << m_Trace.texts[0];
+        for (const std::array<int, 4>& arguments : m_Trace.arguments)
+            EXPECT_EQ(arguments, (std::array<int, 4>{9, 0, 1, 1}));
+        for (const test::TraceLine& line : m_Trace.lines)
+            EXPECT_EQ(line.colour, 0xFF0000);
     }
 
     test::TempFolder m_Folder;
@@ -167,7 +159,7 @@ TEST_F(NovaleafTest, TableKeepsEveryRowCellAndText)
     });
     EXPECT_TRUE(m_pLoader->LoadScript("Data\\Scp\\monster.cse", &sink));
     EXPECT_EQ(sink.loaded, 1);
-    EXPECT_TRUE(m_Trace.lines.empty());
+    EXPECT_TRUE(m_Trace.texts.empty());
 }
 
 TEST_F(NovaleafTest, RowsAndCellsFollowLinesAndTabs)
@@ -286,7 +278,7 @@ TEST_F(NovaleafTest, SinkThatRejectsFailsTheLoad)
         EXPECT_FALSE(m_pLoader->LoadScript(path, &sink));
         EXPECT_EQ(sink.loaded, 1);
     }
-    EXPECT_TRUE(m_Trace.lines.empty()); // the table says why it rejected
+    EXPECT_TRUE(m_Trace.texts.empty()); // the table says why it rejected
 }
 
 const char* const kDocument = "<?xml version=\"1.0\" encoding=\"GBK\"?>\n"
@@ -356,7 +348,7 @@ TEST_F(NovaleafTest, DocumentIsWalkedByNodesNamesAndKeys)
         return TRUE;
     });
     EXPECT_TRUE(m_pLoader->LoadScript("Data\\Scp\\mapinfor.res", &sink));
-    EXPECT_TRUE(m_Trace.lines.empty());
+    EXPECT_TRUE(m_Trace.texts.empty());
 }
 
 TEST_F(NovaleafTest, DeeplyNestedDocumentLoads)

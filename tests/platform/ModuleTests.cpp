@@ -65,6 +65,22 @@ TEST_F(Modules, APlantedLibraryOrAPathNeverLoads)
     EXPECT_EQ(LoadLibraryA(""), nullptr);
 }
 
+TEST_F(Modules, ALibraryThatDoesNotLoadIsJournalledWithItsReason)
+{
+    PlatformSetModuleFolder(Fixtures().c_str());
+    PlatformResetModuleCounts();
+    EXPECT_EQ(LoadLibraryA("FixtureUnresolved.dll"), nullptr);
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_MOD_NOT_FOUND));
+    EXPECT_EQ(LoadLibraryA("FixtureMissing.dll"), nullptr);
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_MOD_NOT_FOUND));
+
+    // Only the library that is there says why; a missing one leaves no line.
+    std::vector<std::string> journal = PlatformModuleJournal();
+    ASSERT_EQ(journal.size(), 1u);
+    EXPECT_EQ(journal[0].rfind("fail fixtureunresolved: ", 0), 0u) << journal[0];
+    EXPECT_NE(journal[0].find("FixtureNobodyDefinesThis"), std::string::npos) << journal[0];
+}
+
 TEST_F(Modules, BuiltInSystemModulesAndTheProgramItself)
 {
     HMODULE kernel = LoadLibraryA("KERNEL32.DLL");

@@ -28,9 +28,9 @@ BOOL Start(int clientType)
 
 void Stop()
 {
-    g_CriticalSection.Lock();
+    g_CriticalSection.lock();
     g_bRunning = FALSE;
-    g_CriticalSection.Unlock();
+    g_CriticalSection.unlock();
     g_GameApp.Release();
 }
 

@@ -49,18 +49,18 @@ struct Shown
     }
     void DrawFrame()
     {
-        g_CriticalSection.Lock();
+        g_CriticalSection.lock();
         g_GameApp.m_cd.SetCanvas(frame);
         g_GameApp.m_cd.UpdateOnCanvas(frame);
         g_GameApp.m_cd.Present(frame);
         g_GameApp.m_cd.m_bFrameDrawn = TRUE;
-        g_CriticalSection.Unlock();
+        g_CriticalSection.unlock();
     }
     void UpdateOnWindow()
     {
-        g_CriticalSection.Lock();
+        g_CriticalSection.lock();
         g_GameApp.m_cd.UpdateOnWindow();
-        g_CriticalSection.Unlock();
+        g_CriticalSection.unlock();
     }
 };
 

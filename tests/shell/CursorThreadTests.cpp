@@ -80,11 +80,11 @@ TEST(CursorThread, MovesTheCursorUnderTheLockOnlyWhileActiveAndNeverAfterShutdow
             return 4;
 
         // While the frame step holds the lock, the thread waits for it.
-        g_CriticalSection.Lock();
+        g_CriticalSection.lock();
         chat::MouseAtClient(500, 400);
         Sleep(kPause);
         bool drawnWhileLocked = HandAt(500, 400);
-        g_CriticalSection.Unlock();
+        g_CriticalSection.unlock();
         if (drawnWhileLocked || !WaitForHandAt(500, 400))
             return 5;
 
@@ -99,9 +99,9 @@ TEST(CursorThread, MovesTheCursorUnderTheLockOnlyWhileActiveAndNeverAfterShutdow
             return 7;
 
         // Shutdown: the thread ends by itself once the flag is down, and is joined.
-        g_CriticalSection.Lock();
+        g_CriticalSection.lock();
         g_bRunning = FALSE;
-        g_CriticalSection.Unlock();
+        g_CriticalSection.unlock();
         if (WaitForSingleObject(g_GameApp.m_hCursorThread, kPatience) != WAIT_OBJECT_0)
             return 8;
         g_GameApp.Release();
@@ -146,9 +146,9 @@ TEST(CursorThread, TheMouseInTheIndependentChatWindowLeavesTheMainWindowsCursorW
         g_GameApp.OnMessage(&back);
         if (!WaitForHandAt(300, 300))
             return 6;
-        g_CriticalSection.Lock();
+        g_CriticalSection.lock();
         g_bRunning = FALSE;
-        g_CriticalSection.Unlock();
+        g_CriticalSection.unlock();
         g_GameApp.Release();
         return 0;
     });

@@ -6,6 +6,8 @@
 #include "shell/Globals.h"
 #include "tests/common/TestSupport.h"
 
+#include "tests/common/RecordingTrace.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -13,13 +15,7 @@
 #include <unistd.h>
 
 namespace {
-class RecordingTrace : public ITrace
-{
-public:
-    void Output(const char* text, int, int, int, int, int) override { lines.push_back(text); }
-    void Release() override {}
-    std::vector<std::string> lines;
-};
+using RecordingTrace = test::RecordingTrace;
 
 using Mode = PlatformDisplayMode;
 
@@ -73,7 +69,7 @@ TEST_F(DisplayMode, TheHighestRateNotAboveTheDesktopsIsChosen)
     CDisplayMode display;
     EXPECT_TRUE(display.FindAndApplyMode(800, 600, 16, 75));
     EXPECT_EQ(PlatformCurrentDisplayMode(), (Mode{800, 600, 16, 60}));
-    EXPECT_EQ(m_trace.lines, (std::vector<std::string>{"OriginFreq = 60", "800*600*16 60", "TestMode Ok! 800*600*16 60",
+    EXPECT_EQ(m_trace.texts, (std::vector<std::string>{"OriginFreq = 60", "800*600*16 60", "TestMode Ok! 800*600*16 60",
                                                        "800*600*16 75", "800*600*16 85", "DEVMODE = 800*600*16 60"}));
     auto changes = PlatformDisplayJournal();
     ASSERT_EQ(changes.size(), 1u);

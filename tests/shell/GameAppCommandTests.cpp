@@ -175,7 +175,7 @@ TEST_P(CommandTaken, IsNotRunHereAndAnswersZero)
         controller.commandAnswer = 0;
         if (!SetUpCommands())
             return 1;
-        g_MapHolder.m_ControllerHelper.m_pController = &controller;
+        g_MapHolder.m_ControllerHelper.m_pInterface = &controller;
         if (c.prepare)
             c.prepare();
         Snapshot before = Take();

@@ -164,9 +164,9 @@ TEST(InitGame, StartsEveryModuleInItsTracedOrderAndTheCursorThreadLast)
         if (!IsWindowVisible(start.window))
             return 5;
         // Shutdown as RunClient does it: the thread ends and is joined.
-        g_CriticalSection.Lock();
+        g_CriticalSection.lock();
         g_bRunning = FALSE;
-        g_CriticalSection.Unlock();
+        g_CriticalSection.unlock();
         g_GameApp.Release();
         if (g_GameApp.m_hCursorThread || g_GameApp.m_pDrawCanvas || g_GameApp.m_pOtherCanvas || g.GetController())
             return 6;

@@ -86,7 +86,7 @@ TEST_P(Message, ReachesTheControllerAsItsRouteSays)
         ScreenPoint(400, 300);
         g.m_pMapScene = gameapp::MakeMapScene(800, 600);
         g.m_pWindowManager = &g_ui;
-        g_MapHolder.m_ControllerHelper.m_pController = &controller;
+        g_MapHolder.m_ControllerHelper.m_pInterface = &controller;
         if (!g.m_pMapScene || GetActiveWindow() != g.m_hWnd)
             return 1;
         if (c.prepare)

@@ -7,6 +7,7 @@
 
 #include "outside/Chartel/ChartelTestHooks.h"
 #include "outside/Logvane/ITrace.h"
+#include "tests/common/RecordingTrace.h"
 #include "outside/Playcore/IWindowManager.h"
 #include "platform/include/PlatformControl.h"
 #include "shell/Globals.h"
@@ -24,38 +25,8 @@
 #include <vector>
 
 namespace map {
-struct TraceLine
-{
-    std::string text;
-    int colour;
-    bool operator==(const TraceLine&) const = default;
-};
-
-inline void PrintTo(const TraceLine& line, std::ostream* os)
-{
-    *os << "{\"" << line.text << "\", 0x" << std::hex << line.colour << std::dec << "}";
-}
-
-class RecordingTrace final : public ITrace
-{
-  public:
-    void Output(const char* text, int colour, int, int, int, int) override
-    {
-        lines.push_back({text ? text : "", colour});
-    }
-    void Release() override {}
-
-    // The lines that start with prefix.
-    std::vector<TraceLine> Starting(const std::string& prefix) const
-    {
-        std::vector<TraceLine> found;
-        for (const TraceLine& line : lines)
-            if (line.text.rfind(prefix, 0) == 0)
-                found.push_back(line);
-        return found;
-    }
-    std::vector<TraceLine> lines;
-};
+using test::RecordingTrace;
+using test::TraceLine;
 
 // The user interface's window manager, published by the user-interface module
 // in the program; the stand-in of that module publishes none.

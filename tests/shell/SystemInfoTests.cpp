@@ -9,6 +9,8 @@
 #include "shell/SystemInfo.h"
 #include "tests/common/TestSupport.h"
 
+#include "tests/common/RecordingTrace.h"
+
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -17,13 +19,7 @@
 #include <filesystem>
 
 namespace {
-class RecordingTrace : public ITrace
-{
-public:
-    void Output(const char* text, int, int, int, int, int) override { lines.push_back(text); }
-    void Release() override {}
-    std::vector<std::string> lines;
-};
+using RecordingTrace = test::RecordingTrace;
 
 std::string CpuList(const char* vendor, const char* flags, int level = 13, int count = 2)
 {
@@ -98,9 +94,9 @@ protected:
 
     std::vector<std::string> Block()
     {
-        m_trace.lines.clear();
+        m_trace.texts.clear();
         TraceSystemInfo();
-        return m_trace.lines;
+        return m_trace.texts;
     }
 
     // From the display lines to the end.

@@ -2,28 +2,13 @@
 #include "platform/include/PlatformControl.h"
 #include "include/shell/ITraceHelper.h"
 #include "common/TraceFormat.h"
+#include "tests/common/RecordingTrace.h"
 #include "tests/common/TestSupport.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-struct OutputCall
-{
-    std::string text;
-    int colour, a, b, c, d;
-};
-
-class RecordingTrace : public ITrace
-{
-  public:
-    void Output(const char* text, int colour, int a, int b, int c, int d) override
-    {
-        calls.push_back({text, colour, a, b, c, d});
-    }
-    void Release() override { ++releases; }
-    std::vector<OutputCall> calls;
-    int releases = 0;
-};
+using test::RecordingTrace;
 
 TEST(TraceFormat, LinesReachTheTraceWithTheirColourAndFixedArguments)
 {
@@ -32,13 +17,13 @@ TEST(TraceFormat, LinesReachTheTraceWithTheirColourAndFixedArguments)
     ASSERT_TRUE(target.Attach(&trace));
     TraceFormat(&target, "uid %08X%08X", 0x1u, 0xABCu);
     TraceFormatColor(&target, 0x7B0092, "加载%s脚本不成功！", "Goods.cse");
-    ASSERT_EQ(trace.calls.size(), 2u);
-    EXPECT_EQ(trace.calls[0].text, "uid 0000000100000ABC");
-    EXPECT_EQ(trace.calls[0].colour, 0xFF0000);
-    EXPECT_EQ(trace.calls[1].text, "加载Goods.cse脚本不成功！");
-    EXPECT_EQ(trace.calls[1].colour, 0x7B0092);
-    for (const OutputCall& call : trace.calls)
-        EXPECT_EQ((std::vector<int>{call.a, call.b, call.c, call.d}), (std::vector<int>{9, 0, 1, 1}));
+    ASSERT_EQ(trace.lines.size(), 2u);
+    EXPECT_EQ(trace.lines[0].text, "uid 0000000100000ABC");
+    EXPECT_EQ(trace.lines[0].colour, 0xFF0000);
+    EXPECT_EQ(trace.lines[1].text, "加载Goods.cse脚本不成功！");
+    EXPECT_EQ(trace.lines[1].colour, 0x7B0092);
+    for (const std::array<int, 4>& arguments : trace.arguments)
+        EXPECT_EQ(arguments, (std::array<int, 4>{9, 0, 1, 1}));
     target.Release(); // borrowed: forgets, never releases
     EXPECT_EQ(trace.releases, 0);
     EXPECT_EQ(target.GetTrace(), nullptr);
@@ -53,7 +38,7 @@ TEST(TraceFormat, LinesAreCutAt2047Characters)
     {
         std::string text(length, 'x');
         TraceFormat(&target, "%s", text.c_str());
-        EXPECT_EQ(trace.calls.back().text.size(), std::min<size_t>(length, 2047)) << length;
+        EXPECT_EQ(trace.lines.back().text.size(), std::min<size_t>(length, 2047)) << length;
     }
 }
 

@@ -7,14 +7,6 @@
 
 namespace things_test
 {
-std::vector<std::string> RecordingTrace::Texts() const
-{
-    std::vector<std::string> texts;
-    for (const TraceLine& line : lines)
-        texts.push_back(line.text);
-    return texts;
-}
-
 BOOL RecordingNetLink::Send(const void* data, int length)
 {
     const auto* bytes = static_cast<const unsigned char*>(data);

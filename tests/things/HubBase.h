@@ -9,6 +9,7 @@
 #include "outside/Holdcask/HoldcaskTestHooks.h"
 #include "outside/Bellvar/IEventServer.h"
 #include "outside/Logvane/ITrace.h"
+#include "tests/common/RecordingTrace.h"
 #include "include/shell/IClientWorld.h"
 #include "include/shell/IGlobal.h"
 #include "include/shell/IThingTable.h"
@@ -27,24 +28,8 @@ struct IContainer;
 
 namespace things_test
 {
-struct TraceLine
-{
-    std::string text;
-    int colour;
-};
-
-class RecordingTrace final : public ITrace
-{
-  public:
-    void Output(const char* text, int colour, int, int, int, int) override
-    {
-        lines.push_back({text, colour});
-    }
-    void Release() override {}
-    std::vector<std::string> Texts() const;
-
-    std::vector<TraceLine> lines;
-};
+using test::RecordingTrace;
+using test::TraceLine;
 
 class RecordingNetLink final : public INetLink
 {
