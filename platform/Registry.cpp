@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <fstream>
+#include <sstream>
 #include <mutex>
 #include <set>
 
@@ -66,9 +67,10 @@ std::string StoreFile()
 bool Lookup(const std::string& keyPath, const char* valueName, bool& exists, std::string* value)
 {
     exists = false;
-    std::ifstream file(PlatformResolvePath(StoreFile().c_str()), std::ios::binary);
-    if (!file)
+    std::string bytes;
+    if (!PlatformReadRegularFile(PlatformResolvePath(StoreFile().c_str()), bytes, 16u << 20))
         return false;
+    std::istringstream file(bytes);
     std::string line;
     bool inKey = false;
     bool found = false;
