@@ -110,6 +110,26 @@ IBitmap* NewBitmap()
 }
 } // namespace
 
+// The same decoding as LoadImageA's, without the cache.
+extern "C" IBitmap* PanelryDecodeImage(const void* bytes, size_t size)
+{
+    IBitmap* bitmap = bytes ? NewBitmap() : nullptr;
+    if (!bitmap)
+        return nullptr;
+    const unsigned char* begin = static_cast<const unsigned char*>(bytes);
+    std::vector<unsigned char> data(begin, begin + size);
+    std::vector<unsigned char> converted;
+    const bool isBmp = data.size() >= 2 && data[0] == 'B' && data[1] == 'M';
+    const std::vector<unsigned char>& picture = isBmp ? data : converted;
+    if ((!isBmp && !TgaToBmp(data, converted)) ||
+        !bitmap->LoadFromMemory(picture.data(), static_cast<DWORD>(picture.size())))
+    {
+        bitmap->Release();
+        return nullptr;
+    }
+    return bitmap;
+}
+
 CImageLoader* CImageLoader::GetInstance()
 {
     static CImageLoader* instance = new CImageLoader; // its pictures outlive every static destructor
@@ -130,29 +150,20 @@ IBitmap* CImageLoader::LoadImageA(const char* path)
     std::vector<unsigned char> data;
     if (!ReadFile(path, data))
         return nullptr;
-    IBitmap* bitmap = PanelryDecodeImage(data.data(), data.size());
-    // Said once: the broken file is not read again.
-    if (!bitmap)
-        OutputDebugStringA(("CImageLoader: not a picture it reads: " + std::string(path) + "\r\n").c_str());
-    m_Images[key] = bitmap;
-    return bitmap;
-}
-
-extern "C" IBitmap* PanelryDecodeImage(const void* bytes, size_t size)
-{
-    IBitmap* bitmap = bytes ? NewBitmap() : nullptr;
+    IBitmap* bitmap = NewBitmap();
     if (!bitmap)
         return nullptr;
-    const unsigned char* begin = static_cast<const unsigned char*>(bytes);
-    std::vector<unsigned char> data(begin, begin + size);
     std::vector<unsigned char> converted;
     const bool isBmp = data.size() >= 2 && data[0] == 'B' && data[1] == 'M';
     const std::vector<unsigned char>& picture = isBmp ? data : converted;
     if ((!isBmp && !TgaToBmp(data, converted)) ||
         !bitmap->LoadFromMemory(picture.data(), static_cast<DWORD>(picture.size())))
     {
+        // Said once: the broken file is not read again.
         bitmap->Release();
-        return nullptr;
+        bitmap = nullptr;
+        OutputDebugStringA(("CImageLoader: not a picture it reads: " + std::string(path) + "\r\n").c_str());
     }
+    m_Images[key] = bitmap;
     return bitmap;
 }
