@@ -8,18 +8,31 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <vector>
 
 namespace
 {
+const size_t kMaxProfileBytes = 16u << 20;
+
+std::string Trim(const std::string& text)
+{
+    size_t begin = text.find_first_not_of(" \t\r\n");
+    if (begin == std::string::npos)
+        return "";
+    size_t end = text.find_last_not_of(" \t\r\n");
+    return text.substr(begin, end - begin + 1);
+}
+
 // Finds section/key; true and the value when the key is present.
 bool FindValue(LPCSTR fileName, LPCSTR section, LPCSTR key, std::string& value)
 {
     if (!fileName || !section || !key)
         return false;
-    std::ifstream file(PlatformResolvePath(fileName), std::ios::binary);
-    if (!file)
+    std::string bytes;
+    if (!PlatformReadRegularFile(PlatformResolvePath(fileName), bytes, kMaxProfileBytes))
         return false;
+    std::istringstream file(bytes);
     std::string line;
     std::string name;
     bool inSection = false;
@@ -110,8 +123,13 @@ BOOL WINAPI WritePrivateProfileStringA(LPCSTR section, LPCSTR key, LPCSTR value,
     std::vector<std::string> lines;
     std::string newline = "\r\n";
     {
-        std::ifstream file(path, std::ios::binary);
-        std::string all((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        std::string all;
+        bool notRegular = false;
+        if (!PlatformReadRegularFile(path, all, kMaxProfileBytes, &notRegular) && notRegular)
+        {
+            SetLastError(ERROR_ACCESS_DENIED);
+            return FALSE;
+        }
         if (!all.empty() && all.find("\r\n") == std::string::npos)
             newline = "\n";
         size_t at = 0;

@@ -6,6 +6,7 @@
 
 #include <cstring>
 #include <fstream>
+#include <sstream>
 #include <mutex>
 #include <set>
 
@@ -58,9 +59,10 @@ std::string StoreFile()
 bool Lookup(const std::string& keyPath, const char* valueName, bool& exists, std::string* value)
 {
     exists = false;
-    std::ifstream file(PlatformResolvePath(StoreFile().c_str()), std::ios::binary);
-    if (!file)
+    std::string bytes;
+    if (!PlatformReadRegularFile(PlatformResolvePath(StoreFile().c_str()), bytes, 16u << 20))
         return false;
+    std::istringstream file(bytes);
     std::string line;
     std::string name;
     std::string text;

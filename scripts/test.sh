@@ -9,8 +9,14 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 # The benchmarks are built with the plain build (run them from build/bin).
 "$top/scripts/build.sh" build -DCLIENT_TESTS=ON -DCLIENT_BENCH=ON
 (cd "$top/build" && ctest --output-on-failure -j "$(nproc)")
-# The buffer reader under libFuzzer, for a bounded time.
-"$top/tests/fuzz/run-things-fuzz.sh" "$top/build" 60
+# The fuzz targets (clang, libFuzzer, sanitizers), each for a few seconds.
+status=0
+"$top/tests/fuzz/build.sh" "$top/build-fuzz" || status=$?
+if [ "$status" -eq 0 ]; then
+  "$top/tests/fuzz/run.sh" "$top/build-fuzz" 5
+elif [ "$status" -ne 3 ]; then
+  exit "$status"
+fi
 
 "$top/scripts/build.sh" build-asan -DCLIENT_TESTS=ON -DCLIENT_SANITIZE=ON
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1

@@ -83,7 +83,9 @@ BOOL CGameApp::InitGame(HINSTANCE instance, HWND window, ICanvas* canvas, ITrace
         TraceFormat(&g_Trace, "m_cd.Create(pTrace)");
 
         char workDir[MAX_PATH] = {};
-        GetCurrentDirectoryA(MAX_PATH, workDir);
+        DWORD workLength = GetCurrentDirectoryA(MAX_PATH, workDir);
+        if (workLength == 0 || workLength >= MAX_PATH)
+            throw "GetCurrentDirectoryA() failed";
         XFontCreate* fonts = XFontCreate::GetInstance();
         ITTFont* font1 = fonts->CreateFontA("宋体", 12, 0, 0, 0, 0, 1024);
         ITTFont* font2 = fonts->CreateFontA("宋体", 12, 0, 0, 0, 1, 1024);

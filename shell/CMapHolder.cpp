@@ -159,14 +159,8 @@ char* CMapHolder::ReadWholeFile(const char* path, size_t* length)
 {
     if (length)
         *length = 0;
-    FILE* file = path ? fopen(PlatformResolvePath(path).c_str(), "rb") : nullptr;
-    struct stat info;
-    // A folder opens for reading here, but has no bytes to give.
-    if (file && (fstat(fileno(file), &info) != 0 || !S_ISREG(info.st_mode)))
-    {
-        fclose(file);
-        file = nullptr;
-    }
+    // Regular files only: a folder has no bytes to give, a FIFO would block.
+    FILE* file = path ? PlatformOpenRegularFile(PlatformResolvePath(path)) : nullptr;
     if (!file)
     {
         TraceFormat(&g_Trace, "Error : CGlobal::OnEvent() : can not open file : %s", path ? path : "");

@@ -1,4 +1,5 @@
 #include "shell/WinMain.h"
+#include "common/GbkText.h"
 #include "outside/Faultbox/ICrashHandler.h"
 #include "outside/Logvane/ITrace.h"
 #include "outside/Steerly/IController.h"
@@ -157,8 +158,15 @@ int RunClient(HINSTANCE instance, HINSTANCE, LPSTR, int)
         return -1;
     }
 
+    // A working folder that does not fit would leave every path relative to
+    // the root of the file system: refuse to start.
     char workDir[MAX_PATH] = {};
-    GetCurrentDirectoryA(MAX_PATH, workDir);
+    DWORD workLength = GetCurrentDirectoryA(MAX_PATH, workDir);
+    if (workLength == 0 || workLength >= MAX_PATH)
+    {
+        MessageBoxA(window, "游戏所在目录的路径太长(最多259个字符),请将游戏安装到较短的路径下", "出错", MB_OK);
+        return -2;
+    }
     SetFileAttributesA(workDir, FILE_ATTRIBUTE_NORMAL | FILE_ATTRIBUTE_DIRECTORY);
     char logDir[MAX_PATH - 1];
     snprintf(logDir, sizeof logDir, "%s\\Log", workDir);
@@ -180,8 +188,11 @@ int RunClient(HINSTANCE instance, HINSTANCE, LPSTR, int)
     snprintf(configPath, sizeof configPath, "%s/%s", workDir, "config.ini");
     char region[256] = {};
     char world[256] = {};
+    // A value cut at the buffer's end keeps whole characters only.
     GetPrivateProfileStringA("OPTION", "REGION", "公测区", region, sizeof region, configPath);
+    region[GbkWholeLength(region, strlen(region))] = '\0';
     GetPrivateProfileStringA("OPTION", "WORLD", "公测世界", world, sizeof world, configPath);
+    world[GbkWholeLength(world, strlen(world))] = '\0';
     char title[512];
     snprintf(title, sizeof title, "%s %s", region, world);
     g_GameApp.OnCommand(1111, reinterpret_cast<intptr_t>(title), 0);

@@ -93,9 +93,11 @@ BOOL CBox::Create()
 // The window manager and the network link may be missing (before login, in
 // tests): each call is guarded instead of relying on a caught fault. The
 // thing leaves the table whenever there is one and its view is always
-// released, with or without a map. The box's permissions stay listed.
+// released, with or without a map. Its permissions go with it: the server
+// sends them again with the box's context.
 void CBox::Release()
 {
+    CBoxPopedomManager::Instance().ForgetBox(m_UID.Value());
     OnMessage(THINGMSG_ACTION_RELEASE, nullptr, 0);
     try
     {

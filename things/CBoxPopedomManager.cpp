@@ -80,9 +80,9 @@ void CBoxPopedomManager::Reset()
 
 void CBoxPopedomManager::AddPopedom(ULONGLONG boxUid, DWORD id)
 {
-    std::vector<DWORD>& ids = m_Popedoms[boxUid];
-    if (std::find(ids.begin(), ids.end(), id) == ids.end())
-        ids.push_back(id);
+    SPopedoms& box = m_Popedoms[boxUid];
+    if (box.ids.insert(id).second)
+        box.order.push_back(id);
 }
 
 void CBoxPopedomManager::RemovePopedom(ULONGLONG boxUid, DWORD id)
@@ -90,16 +90,17 @@ void CBoxPopedomManager::RemovePopedom(ULONGLONG boxUid, DWORD id)
     auto it = m_Popedoms.find(boxUid);
     if (it == m_Popedoms.end())
         return;
-    std::vector<DWORD>& ids = it->second;
-    ids.erase(std::remove(ids.begin(), ids.end(), id), ids.end());
+    SPopedoms& box = it->second;
+    if (box.ids.erase(id))
+        box.order.erase(std::find(box.order.begin(), box.order.end(), id));
 }
 
 BOOL CBoxPopedomManager::CheckPopedom(ULONGLONG boxUid, DWORD id)
 {
     auto it = m_Popedoms.find(boxUid);
-    if (it == m_Popedoms.end() || it->second.empty())
+    if (it == m_Popedoms.end() || it->second.ids.empty())
         return TRUE;
-    return std::find(it->second.begin(), it->second.end(), id) != it->second.end();
+    return it->second.ids.count(id) ? TRUE : FALSE;
 }
 
 BOOL CBoxPopedomManager::CanOpen(ULONGLONG boxUid, ULONGLONG playerUid)
@@ -118,8 +119,13 @@ BOOL CBoxPopedomManager::RemoveBox(ULONGLONG boxUid)
 void CBoxPopedomManager::AddPendingBox(ULONGLONG boxUid)
 {
     Init();
-    if (std::find(m_Pending.begin(), m_Pending.end(), boxUid) == m_Pending.end())
-        m_Pending.push_back(boxUid);
+    m_Pending.insert(boxUid);
+}
+
+void CBoxPopedomManager::ForgetBox(ULONGLONG boxUid)
+{
+    m_Popedoms.erase(boxUid);
+    m_Pending.erase(boxUid);
 }
 
 BOOL CBoxPopedomManager::HasBox(ULONGLONG boxUid)
@@ -130,9 +136,9 @@ BOOL CBoxPopedomManager::HasBox(ULONGLONG boxUid)
 void CBoxPopedomManager::GetPopedomList(ULONGLONG boxUid, DWORD* out, int capacity, int* count)
 {
     auto it = m_Popedoms.find(boxUid);
-    int n = it == m_Popedoms.end() ? 0 : static_cast<int>(it->second.size());
+    int n = it == m_Popedoms.end() ? 0 : static_cast<int>(it->second.order.size());
     for (int i = 0; out && i < n && i < capacity; ++i)
-        out[i] = it->second[static_cast<size_t>(i)];
+        out[i] = it->second.order[static_cast<size_t>(i)];
     if (count)
         *count = n;
 }
@@ -140,7 +146,7 @@ void CBoxPopedomManager::GetPopedomList(ULONGLONG boxUid, DWORD* out, int capaci
 int CBoxPopedomManager::GetPopedomCount(ULONGLONG boxUid)
 {
     auto it = m_Popedoms.find(boxUid);
-    return it == m_Popedoms.end() ? 0 : static_cast<int>(it->second.size());
+    return it == m_Popedoms.end() ? 0 : static_cast<int>(it->second.order.size());
 }
 
 // The first player made after a box was left pending decides it with its own
@@ -154,7 +160,7 @@ void CBoxPopedomManager::OnAction(IEvent* event)
     if (!HasClass(source, THINGCLASS_ACTOR))
         return;
     DWORD id = static_cast<DWORD>(static_cast<IActor*>(source)->GetProp1002());
-    std::vector<ULONGLONG> pending;
+    std::unordered_set<ULONGLONG> pending;
     pending.swap(m_Pending);
     for (ULONGLONG boxUid : pending)
     {

@@ -11,6 +11,7 @@
 #include "platform/include/windows.h"
 
 #include <map>
+#include <unordered_set>
 #include <vector>
 
 class CBoxPopedomManager final : public IActionSink
@@ -32,6 +33,8 @@ class CBoxPopedomManager final : public IActionSink
     BOOL CanOpen(ULONGLONG boxUid, ULONGLONG playerUid);
     BOOL RemoveBox(ULONGLONG boxUid);
     void AddPendingBox(ULONGLONG boxUid);
+    // A released box leaves nothing behind: its permissions and its wait.
+    void ForgetBox(ULONGLONG boxUid);
     BOOL HasBox(ULONGLONG boxUid);
     // Copies at most capacity ids; *count := how many the box lists (0 without entry).
     void GetPopedomList(ULONGLONG boxUid, DWORD* out, int capacity, int* count);
@@ -44,7 +47,14 @@ class CBoxPopedomManager final : public IActionSink
     CBoxPopedomManager() = default;
     ~CBoxPopedomManager();
 
-    std::map<ULONGLONG, std::vector<DWORD>> m_Popedoms;
-    std::vector<ULONGLONG> m_Pending;
+    // The ids in the order given, and the same ids for the look-ups: a box
+    // may list as many as its context holds.
+    struct SPopedoms
+    {
+        std::vector<DWORD> order;
+        std::unordered_set<DWORD> ids;
+    };
+    std::map<ULONGLONG, SPopedoms> m_Popedoms;
+    std::unordered_set<ULONGLONG> m_Pending;
     BOOL m_bSubscribed = FALSE;
 };

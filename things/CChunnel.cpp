@@ -10,6 +10,7 @@
 #include "things/ThingGlobals.h"
 #include "include/things/ThingMessages.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace
@@ -103,8 +104,9 @@ BOOL CChunnel::OnSetPublicContext(const void* context, int length)
 
 const BYTE* CChunnel::GetChunnelData(int* count)
 {
+    // The server's count, never more than the bytes the context holds.
     if (count)
-        *count = static_cast<int>(m_Context.dwDataCount);
+        *count = static_cast<int>(std::min<DWORD>(m_Context.dwDataCount, sizeof m_Context.data));
     return m_Context.data;
 }
 

@@ -1,6 +1,8 @@
 // Login proxy stand-in, scripted by hollin.ini (see README.md).
 #include "outside/Hollin/ILoginProxy.h"
+#include "outside/common/HexBytes.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -17,12 +19,28 @@ std::string Setting(const char* key, const char* defaultValue)
     return buffer;
 }
 
-std::vector<unsigned char> FromHex(const std::string& text)
+// A bad value is refused: its item is not given.
+void Refuse(const char* key, const std::string& text)
 {
-    std::vector<unsigned char> bytes;
-    for (size_t i = 0; i + 1 < text.size(); i += 2)
-        bytes.push_back(static_cast<unsigned char>(strtoul(text.substr(i, 2).c_str(), nullptr, 16)));
-    return bytes;
+    fprintf(stderr, "Hollin: hollin.ini [Proxy] %s not understood: %s\n", key, text.c_str());
+}
+
+bool HexSetting(const char* key, const char* defaultValue, std::vector<unsigned char>& bytes)
+{
+    std::string text = Setting(key, defaultValue);
+    if (ParseHexBytes(text, bytes))
+        return true;
+    Refuse(key, text);
+    return false;
+}
+
+bool NumberSetting(const char* key, const char* defaultValue, uint32_t& value)
+{
+    std::string text = Setting(key, defaultValue);
+    if (ParseDecimal32(text, value))
+        return true;
+    Refuse(key, text);
+    return false;
 }
 
 class CLoginProxy final : public ILoginProxy
@@ -36,13 +54,10 @@ class CLoginProxy final : public ILoginProxy
         if (!value || IsMissing(item))
             return FALSE;
         if (item == 2)
-            *value = static_cast<uint32_t>(strtoul(Setting("Number", "10001").c_str(), nullptr, 10));
-        else if (item == 6)
-            *value =
-                static_cast<uint32_t>(strtoul(Setting("SignatureTime", "1700000000").c_str(), nullptr, 10));
-        else
-            return FALSE;
-        return TRUE;
+            return NumberSetting("Number", "10001", *value);
+        if (item == 6)
+            return NumberSetting("SignatureTime", "1700000000", *value);
+        return FALSE;
     }
 
     BOOL GetData(int item, void* buffer, uint32_t* size) override
@@ -50,7 +65,9 @@ class CLoginProxy final : public ILoginProxy
         if (!buffer || !size || IsMissing(item))
             return FALSE;
         std::vector<unsigned char> data;
-        std::vector<unsigned char> signature = FromHex(Setting("Signature", "A1B2C3D4E5F60718"));
+        std::vector<unsigned char> signature;
+        if ((item == 3 || item == 4) && !HexSetting("Signature", "A1B2C3D4E5F60718", signature))
+            return FALSE;
         switch (item)
         {
         case 3:

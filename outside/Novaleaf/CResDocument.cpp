@@ -1,6 +1,8 @@
 #include "outside/Novaleaf/CResDocument.h"
 #include "outside/Novaleaf/GbkText.h"
 
+#include <algorithm>
+#include <cstring>
 #include <unordered_map>
 
 namespace
@@ -38,6 +40,85 @@ std::string CheckTopLevel(const pugi::xml_document& document)
         return "more than one document element";
     return "";
 }
+int HexDigit(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+// A numeric character reference ("&#...;") in text as it stands in the file: the
+// code it names, or -1 when the text holds none at pos.
+long ReferenceAt(const char* text, size_t pos)
+{
+    if (text[pos] != '&' || text[pos + 1] != '#')
+        return -1;
+    size_t at = pos + 2;
+    int base = 10;
+    if (text[at] == 'x')
+    {
+        base = 16;
+        ++at;
+    }
+    long value = 0;
+    for (; text[at] && text[at] != ';'; ++at)
+    {
+        int digit = HexDigit(text[at]);
+        if (digit < 0 || digit >= base)
+            return -1;
+        value = value * base + digit;
+        if (value > 0x10FFFF)
+            value = 0x110000; // stays out of range, never overflows
+    }
+    return text[at] == ';' ? value : -1;
+}
+
+// Expanded, a reference to a code of 0 cuts its value and one above 0x7F
+// becomes UTF-8, which is not the character in GBK: the document may not name
+// either by number. Checked on the raw values, where the references still stand.
+std::string CheckReferences(const std::vector<char>& bytes)
+{
+    static const char kMark[] = "&#";
+    if (std::search(bytes.begin(), bytes.end(), kMark, kMark + 2) == bytes.end())
+        return "";
+    pugi::xml_document raw;
+    if (!raw.load_buffer(bytes.data(), bytes.size(), (pugi::parse_default | pugi::parse_fragment) & ~pugi::parse_escapes,
+                         pugi::encoding_utf8))
+        return ""; // the real parse says what is wrong
+    auto check = [](const char* text) -> std::string {
+        for (size_t i = 0; text[i]; ++i)
+        {
+            long code = ReferenceAt(text, i);
+            if (code == 0 || code > 0x7F)
+                return std::string("the character reference ") +
+                       std::string(text + i, strchr(text + i, ';') - (text + i) + 1) + " is not a GBK character";
+        }
+        return "";
+    };
+    for (pugi::xml_node node = raw.first_child(); node;)
+    {
+        // CDATA and comments keep their text as written: only values and text expand.
+        std::string error = node.type() == pugi::node_pcdata ? check(node.value()) : "";
+        for (pugi::xml_attribute attribute = node.first_attribute(); error.empty() && attribute;
+             attribute = attribute.next_attribute())
+            error = check(attribute.value());
+        if (!error.empty())
+            return error;
+        pugi::xml_node next = node.first_child();
+        while (!next && node)
+        {
+            next = node.next_sibling();
+            if (!next)
+                node = node.parent();
+        }
+        node = next;
+    }
+    return "";
+}
 } // namespace
 
 bool CResDocument::Parse(std::vector<char>&& bytes, std::string& error)
@@ -55,6 +136,9 @@ bool CResDocument::Parse(std::vector<char>&& bytes, std::string& error)
         error = "not a well-formed document: no document element";
         return false;
     }
+    error = CheckReferences(m_Bytes);
+    if (!error.empty())
+        return false;
     // As UTF-8 the parser passes the GBK bytes through untouched. As a fragment
     // it keeps what stands beside the document element, which CheckTopLevel refuses.
     pugi::xml_parse_result result = m_Document.load_buffer_inplace(

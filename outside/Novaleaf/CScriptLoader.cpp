@@ -63,10 +63,11 @@ BOOL CScriptLoader::LoadScript(const char* path, IScriptSink* sink)
 bool CScriptLoader::ReadWholeFile(const char* path, std::vector<char>& bytes)
 {
     std::string resolved = PlatformResolvePath(path);
-    FILE* file = fopen(resolved.c_str(), "rb");
+    bool notRegular = false;
+    FILE* file = PlatformOpenRegularFile(resolved, &notRegular);
     if (!file)
     {
-        Fail(path, "can not open the file");
+        Fail(path, notRegular ? "not a file" : "can not open the file");
         return false;
     }
     struct stat st;

@@ -57,6 +57,11 @@ class CPackwold final : public IPackwold
     {
         if (!name || !*name)
             return nullptr;
+        if (!StaysInside(name))
+        {
+            Trace("Packwold: name leaves the folder : ", name);
+            return nullptr;
+        }
         std::vector<char> bytes;
         if (!ReadFile(PlatformResolvePath((m_folder + "/" + name).c_str()), bytes))
         {
@@ -69,18 +74,32 @@ class CPackwold final : public IPackwold
     void Release() override { delete this; }
 
   private:
+    // A name from a data file: relative, no drive, no ".." component.
+    static bool StaysInside(const char* name)
+    {
+        if (name[0] == '/' || name[0] == '\\' || strchr(name, ':'))
+            return false;
+        const char* part = name;
+        for (const char* at = name;; ++at)
+        {
+            if (*at == '/' || *at == '\\' || *at == '\0')
+            {
+                if (at - part == 2 && part[0] == '.' && part[1] == '.')
+                    return false;
+                if (*at == '\0')
+                    return true;
+                part = at + 1;
+            }
+        }
+    }
+
     static bool ReadFile(const std::string& path, std::vector<char>& bytes)
     {
-        struct stat info;
-        if (stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_size > kMaxFileLength)
+        std::string whole;
+        if (!PlatformReadRegularFile(path, whole, static_cast<size_t>(kMaxFileLength)))
             return false;
-        FILE* file = fopen(path.c_str(), "rb");
-        if (!file)
-            return false;
-        bytes.resize(static_cast<size_t>(info.st_size));
-        bool whole = fread(bytes.data(), 1, bytes.size(), file) == bytes.size();
-        fclose(file);
-        return whole;
+        bytes.assign(whole.begin(), whole.end());
+        return true;
     }
 
     void Trace(const char* text, const char* name)

@@ -1,5 +1,6 @@
 #include "outside/Panelry/Panelry.h"
 #include "outside/Pictrel/IBitmap.h"
+#include "outside/Panelry/PanelryTestHooks.h"
 #include "platform/include/PlatformControl.h"
 
 #include <cstring>
@@ -32,15 +33,11 @@ void Put32(std::vector<unsigned char>& out, size_t at, uint32_t value)
 
 bool ReadFile(const char* path, std::vector<unsigned char>& data)
 {
-    std::ifstream file(PlatformResolvePath(path), std::ios::binary | std::ios::ate);
-    if (!file)
+    std::string bytes;
+    if (!PlatformReadRegularFile(PlatformResolvePath(path), bytes, static_cast<size_t>(kMaxFile)) || bytes.empty())
         return false;
-    std::streamoff size = file.tellg();
-    if (size <= 0 || size > kMaxFile)
-        return false;
-    data.resize(static_cast<size_t>(size));
-    file.seekg(0);
-    return static_cast<bool>(file.read(reinterpret_cast<char*>(data.data()), size));
+    data.assign(bytes.begin(), bytes.end());
+    return true;
 }
 
 // The canvas library reads BMP files only: an uncompressed true-colour TGA
@@ -112,6 +109,26 @@ IBitmap* NewBitmap()
     return bitmap;
 }
 } // namespace
+
+// The same decoding as LoadImageA's, without the cache.
+extern "C" IBitmap* PanelryDecodeImage(const void* bytes, size_t size)
+{
+    IBitmap* bitmap = bytes ? NewBitmap() : nullptr;
+    if (!bitmap)
+        return nullptr;
+    const unsigned char* begin = static_cast<const unsigned char*>(bytes);
+    std::vector<unsigned char> data(begin, begin + size);
+    std::vector<unsigned char> converted;
+    const bool isBmp = data.size() >= 2 && data[0] == 'B' && data[1] == 'M';
+    const std::vector<unsigned char>& picture = isBmp ? data : converted;
+    if ((!isBmp && !TgaToBmp(data, converted)) ||
+        !bitmap->LoadFromMemory(picture.data(), static_cast<DWORD>(picture.size())))
+    {
+        bitmap->Release();
+        return nullptr;
+    }
+    return bitmap;
+}
 
 CImageLoader* CImageLoader::GetInstance()
 {

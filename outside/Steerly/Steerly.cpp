@@ -1,6 +1,7 @@
 // Controller stand-in: declines input, keeps the data receivers and plays the
 // server session file to them during the message loop.
 #include "outside/Logvane/ITrace.h"
+#include "outside/common/HexBytes.h"
 #include "outside/Steerly/IController.h"
 #include "platform/include/PlatformControl.h"
 #include "include/shell/IDataReceiver.h"
@@ -9,7 +10,6 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
@@ -31,24 +31,10 @@ const std::pair<const char*, int> kMessageNames[] = {
     {"private-context", 1}, {"public-context", 2}, {"change-map", 4}, {"main-action", 5}, {"count-fee", 11},
 };
 
+// Two digits a byte, blanks between pairs; anything else refuses the line.
 bool ParseHex(const std::string& text, std::vector<BYTE>& bytes)
 {
-    std::string digits;
-    for (char c : text)
-        if (c != ' ' && c != '\t')
-            digits += c;
-    if (digits.size() % 2)
-        return false;
-    for (size_t i = 0; i < digits.size(); i += 2)
-    {
-        char* end = nullptr;
-        std::string pair = digits.substr(i, 2);
-        unsigned long value = strtoul(pair.c_str(), &end, 16);
-        if (*end != '\0')
-            return false;
-        bytes.push_back(static_cast<BYTE>(value));
-    }
-    return true;
+    return ParseHexBytes(text, bytes);
 }
 
 class CController final : public IController
@@ -104,20 +90,31 @@ class CController final : public IController
 
     void LoadSession(const char* name)
     {
-        std::ifstream file(PlatformResolvePath(name));
+        const size_t kMaxSessionBytes = 64u << 20;
+        std::string text;
+        bool notRegular = false;
+        if (!PlatformReadRegularFile(PlatformResolvePath(name), text, kMaxSessionBytes, &notRegular))
+        {
+            if (notRegular)
+                fprintf(stderr, "Steerly: %s is not a regular file: no session played\n", name);
+            return;
+        }
+        std::istringstream file(text);
         std::string line;
         int number = 0;
         while (std::getline(file, line))
         {
+            if (!line.empty() && line.back() == '\r')
+                line.pop_back();
             ++number;
             std::istringstream fields(line);
             std::string first, action;
             if (!(fields >> first) || first[0] == '#')
                 continue;
             SessionStep step;
-            char* end = nullptr;
-            step.time = static_cast<DWORD>(strtoul(first.c_str(), &end, 10));
-            bool good = *end == '\0' && static_cast<bool>(fields >> action);
+            uint32_t time = 0;
+            bool good = ParseDecimal32(first, time) && static_cast<bool>(fields >> action);
+            step.time = time;
             step.name = action;
             step.subId = -1;
             if (good && action == "close")

@@ -1,7 +1,9 @@
 // Internet-cafe gateway stand-in, scripted by cafegate.ini (see README.md).
 #include "outside/cafegate_client_api/CafeLink.h"
+#include "outside/common/HexBytes.h"
 #include "platform/include/windows.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -21,8 +23,11 @@ extern "C" int CAFELINK_api_req_netbar_lv(int, int, const char* address, unsigne
     char hex[2048];
     GetPrivateProfileStringA("Gateway", "Answer", "", hex, sizeof hex, script);
     std::vector<unsigned char> bytes;
-    for (size_t i = 0; hex[i] && hex[i + 1]; i += 2)
-        bytes.push_back(static_cast<unsigned char>(strtoul(std::string(hex + i, 2).c_str(), nullptr, 16)));
+    if (!ParseHexBytes(hex, bytes))
+    {
+        fprintf(stderr, "cafegate: cafegate.ini [Gateway] Answer not understood: %s\n", hex);
+        return 13; // the answer is unreadable: no answer is given
+    }
     size_t capacity = *answerLength > 0 ? static_cast<size_t>(*answerLength) : 0;
     if (!bytes.empty())
         memcpy(answer, bytes.data(), bytes.size() < capacity ? bytes.size() : capacity);

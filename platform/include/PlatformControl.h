@@ -10,6 +10,7 @@
 #include "platform/include/windows.h"
 
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,15 @@ struct PlatformMessageBox
 // A path as the client writes it (backslashes, any letter case) turned into
 // the POSIX path of what exists; components that do not exist are kept as given.
 std::string PlatformResolvePath(const char* path);
+
+// A data file (a POSIX path) opened for reading, only when it is a regular
+// file, never blocking on a FIFO or device in its place. Null otherwise;
+// *notRegular tells when something else stood there.
+FILE* PlatformOpenRegularFile(const std::string& posixPath, bool* notRegular = nullptr);
+// The whole of such a file, at most limit bytes; false (and no bytes) when it
+// can not be opened, is not a regular file, is longer or fails to read.
+bool PlatformReadRegularFile(const std::string& posixPath, std::string& bytes, size_t limit,
+                             bool* notRegular = nullptr);
 
 // Modules are loaded from this folder only; by default the program's own folder.
 void PlatformSetModuleFolder(const char* folder);

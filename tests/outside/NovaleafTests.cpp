@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <climits>
 #include <cstring>
 #include <functional>
@@ -430,6 +433,11 @@ TEST_F(NovaleafTest, BadFilesAreRefusedWithATraceLine)
         {"text-after.res", "<a/>junk", false},
         {"key-without-value.scp", "<a b/>", false},
         {"not-gbk.res", "<a name=\"\x80\"/>", false},
+        // Expanded, these would be UTF-8 bytes or a cut value.
+        {"reference-80.res", "<a name=\"&#x80;\"/>", false},
+        {"reference-zero.res", "<a name=\"x&#0;y\"/>", false},
+        {"reference-in-text.res", "<a>&#200;</a>", false},
+        {"reference-huge.res", "<a><b c=\"&#x7FFFFFFFFFFFFFFFFF;\"/></a>", false},
     };
     for (const Case& c : cases)
     {
@@ -465,5 +473,29 @@ TEST(NovaleafNoTrace, ProblemsGoToTheDebuggerOutput)
     EXPECT_EQ(journal[0].substr(journal[0].size() - 2), "\r\n");
     loader->Release();
     FreeLibrary(module);
+}
+TEST_F(NovaleafTest, CharacterReferencesToAsciiAreExpanded)
+{
+    Write("ascii.res", "<a name=\"&#65;&#x42;&lt;\">&#x43;<!-- &#0; --><![CDATA[&#x80;]]></a>");
+    CCheckSink sink([](IScriptTable*, IScriptDocument* document, const char*) {
+        EXPECT_STREQ(document->GetRoot()->GetString("name"), "AB<");
+        return TRUE;
+    });
+    EXPECT_TRUE(m_pLoader->LoadScript("ascii.res", &sink));
+    EXPECT_TRUE(m_Trace.lines.empty());
+}
+
+// A FIFO in a script's place would block the reader for ever: refused at once.
+TEST_F(NovaleafTest, AFifoInPlaceOfAScriptIsRefused)
+{
+    alarm(60); // a hang fails the run instead of stopping it
+    for (const char* path : {"fifo.cse", "fifo.res"})
+    {
+        ASSERT_EQ(mkfifo((m_Folder / path).c_str(), 0600), 0);
+        SCOPED_TRACE(path);
+        ExpectRefused(path);
+        EXPECT_NE(m_Trace.lines[0].find("not a file"), std::string::npos) << m_Trace.lines[0];
+    }
+    alarm(0);
 }
 } // namespace

@@ -112,6 +112,13 @@ TEST_F(LoginInfo, TicketFetchThroughTheScriptedProxy)
         {"Missing=4", 5, "Get Game Signature Failed! Len:8\n"},
         {"Missing=7", 6, "Get Netbar Signature Failed! \n"},
         {"Missing=5", 0, nullptr},
+        // Values that are not what they claim are refused, never taken loosely.
+        {"Number=-1", 2, "Failed to Get Pelk Number!\n"},
+        {"Number=+1", 2, "Failed to Get Pelk Number!\n"},
+        {"Number=4294967296", 2, "Failed to Get Pelk Number!\n"},
+        {"SignatureTime=99999999999", 3, "Failed to Get GAMESIGNATURE TIME!\n"},
+        {"Signature=A1B2C", 5, "Get Game Signature Failed! Len:0\n"},
+        {"Signature=-1+1", 5, "Get Game Signature Failed! Len:0\n"},
     };
     for (const Case& c : cases)
     {
@@ -203,6 +210,9 @@ TEST_F(LoginInfo, NetbarQuery)
         {"Answer=01\nAnswerLength=600", FALSE, 0, "网吧信息过长:len=600\n"},
         {"Answer=01\nAnswerLength=512", TRUE, 256, nullptr}, // never more than the answer buffer
         {"Answer=\nAnswerLength=0", TRUE, 0, nullptr},
+        // An odd digit or a sign makes the answer unreadable: nothing is taken from it.
+        {"Answer=0102F", FALSE, 0, "获取网吧信息失败:err=13\n"},
+        {"Answer=-1+1", FALSE, 0, "获取网吧信息失败:err=13\n"},
     };
     for (const Case& c : cases)
     {

@@ -4,6 +4,9 @@
 #include "outside/Pictrel/ICanvas.h"
 #include "tests/shell/MapTestSupport.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
@@ -142,7 +145,10 @@ TEST_F(MapFileReading, WholeFilesComeBackWithTheirLength)
 
 TEST_F(MapFileReading, WhatCannotBeReadIsTracedAndGivesNoBuffer)
 {
-    for (std::string path : {m_folder / "Missing.bin", m_folder.Path()})
+    // A FIFO in a data file's place (flags.bmp) must not block the reader.
+    ASSERT_EQ(mkfifo((m_folder / "fifo.bmp").c_str(), 0600), 0);
+    alarm(60); // a hang fails the run instead of stopping it
+    for (std::string path : {m_folder / "Missing.bin", m_folder.Path(), m_folder / "fifo.bmp"})
     {
         m_trace.lines.clear();
         size_t length = 99;
@@ -152,6 +158,7 @@ TEST_F(MapFileReading, WhatCannotBeReadIsTracedAndGivesNoBuffer)
                   (std::vector<map::TraceLine>{
                       {"Error : CGlobal::OnEvent() : can not open file : " + path, 0xFF0000}}));
     }
+    alarm(0);
 }
 
 struct GoodBmp

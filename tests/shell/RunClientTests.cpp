@@ -5,7 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstring>
+
+// 254 single-byte characters: the next character of a value straddles byte 255.
+#define LONG_ASCII_50 "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa"
+#define LONG_ASCII LONG_ASCII_50 LONG_ASCII_50 LONG_ASCII_50 LONG_ASCII_50 LONG_ASCII_50 "aaaa"
 
 namespace {
 // RunClient runs once per process: each case runs in a child of its own.
@@ -58,7 +64,12 @@ INSTANTIATE_TEST_SUITE_P(
         RunCase{"defaults", "[Option]\n", "公测区 公测世界", "Trace level 2", 1},
         RunCase{"debug", "[Option]\nDebug=1\n", "公测区 公测世界", "Trace level 11", 2},
         RunCase{"title", "[OPTION]\nREGION=东区\nWORLD=一服\n", "东区 一服", "Trace level 2", 1},
-        RunCase{"garbled", "\xff\xfe[Option\nDebug\n==\n", "公测区 公测世界", "Trace level 2", 1}),
+        RunCase{"garbled", "\xff\xfe[Option\nDebug\n==\n", "公测区 公测世界", "Trace level 2", 1},
+        // Cut at the 255 bytes the title takes of each: never inside a character.
+        RunCase{"regionAtItsLimit", "[OPTION]\nREGION=" LONG_ASCII "东区\nWORLD=一服\n", LONG_ASCII " 一服",
+                "Trace level 2", 1},
+        RunCase{"worldAtItsLimit", "[OPTION]\nREGION=东区\nWORLD=" LONG_ASCII "一服\n", "东区 " LONG_ASCII,
+                "Trace level 2", 1}),
     [](const ::testing::TestParamInfo<RunCase>& info) { return info.param.name; });
 
 TEST(RunClient, LeavesTheLoopAfterTheMessagesWaitingBeforeTheQuit)
@@ -78,6 +89,35 @@ TEST(RunClient, LeavesTheLoopAfterTheMessagesWaitingBeforeTheQuit)
         MSG msg;
         if (!PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE) || msg.message != WM_QUIT)
             return 2; // the quit message stays in the queue
+        return 0;
+    });
+    EXPECT_EQ(failed, 0) << "check " << failed;
+}
+// A working folder longer than the 259 characters a path may hold: the start is
+// refused with a message, and nothing is written, inside or outside the folder.
+TEST(RunClient, RefusesAWorkingFolderThatDoesNotFit)
+{
+    test::TempFolder folder;
+    std::string deep = folder.Path();
+    while (deep.size() <= MAX_PATH)
+    {
+        deep += "/" + std::string(60, 'd');
+        ASSERT_EQ(mkdir(deep.c_str(), 0700), 0);
+    }
+    test::CopyTree(test::SourceDir() + "/sample", deep);
+    test::WriteFile(deep + "/config.ini", "[Option]\n");
+    test::WriteFile(deep + "/session.txt", "0 close\n");
+    test::ChildResult failed = test::RunInChild([&] {
+        test::ScopedCwd cwd(deep);
+        PlatformClearJournals();
+        char line[] = "";
+        if (RunClient(GetModuleHandleA(nullptr), nullptr, line, SW_SHOW) != -2)
+            return 1;
+        std::vector<PlatformMessageBox> boxes = PlatformMessageBoxJournal();
+        if (boxes.size() != 1 || boxes[0].text.find("259") == std::string::npos)
+            return 2;
+        if (GetFileAttributesA("Log") != INVALID_FILE_ATTRIBUTES)
+            return 3;
         return 0;
     });
     EXPECT_EQ(failed, 0) << "check " << failed;

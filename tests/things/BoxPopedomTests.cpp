@@ -135,7 +135,8 @@ TEST(BoxPopedom, InitSubscribesOnceAndNotWithoutAnEventServer)
     EXPECT_EQ(lib.hub.SubscriptionsNaming(static_cast<IActionSink*>(&m)), 0);
 }
 
-TEST(BoxPopedom, APublicContextWithTooFewIdsKeepsThoseItRead)
+// The box is not made, and what it read goes with it.
+TEST(BoxPopedom, APublicContextWithTooFewIdsLeavesNothingBehind)
 {
     InProcessMapLibrary lib;
     SBOX_PROPERTY p{};
@@ -146,7 +147,38 @@ TEST(BoxPopedom, APublicContextWithTooFewIdsKeepsThoseItRead)
     std::memcpy(context.data() + sizeof p, words, 8);
     const ULONGLONG uid = 0x0006000000000099ull;
     EXPECT_EQ(CreateBox(0x99, 0x00060000, context.data(), static_cast<int>(context.size())), nullptr);
-    EXPECT_EQ(CBoxPopedomManager::Instance().GetPopedomCount(uid), 1);
-    EXPECT_FALSE(CBoxPopedomManager::Instance().CheckPopedom(uid, 70));
-    EXPECT_TRUE(CBoxPopedomManager::Instance().CheckPopedom(uid, 71));
+    EXPECT_FALSE(CBoxPopedomManager::Instance().HasBox(uid));
+    EXPECT_EQ(CBoxPopedomManager::Instance().GetPendingCount(), 0);
+}
+
+// A released box leaves no permissions and no wait behind, and a context may
+// list as many ids as its payload holds, each once.
+TEST(BoxPopedom, ReleaseForgetsThePermissionsAndTheWait)
+{
+    InProcessMapLibrary lib;
+    CBoxPopedomManager& popedoms = CBoxPopedomManager::Instance();
+    SBOX_PROPERTY p{};
+    std::strcpy(p.szName, "many");
+    p.nX = 1;
+    p.nY = 1;
+    std::vector<DWORD> words = {200000};
+    for (DWORD id = 0; id < 200000; ++id)
+        words.push_back(id % 150000); // repeats are kept once
+    std::vector<unsigned char> context(sizeof p + words.size() * sizeof(DWORD));
+    std::memcpy(context.data(), &p, sizeof p);
+    std::memcpy(context.data() + sizeof p, words.data(), words.size() * sizeof(DWORD));
+    IThing* box = lib.factory->CreateThingByPublicContext(THINGCLASS_BOX, 0x42, 0x00060000, context.data(),
+                                                          static_cast<int>(context.size()));
+    ASSERT_NE(box, nullptr);
+    lib.hub.world.table.Add(box);
+    EXPECT_EQ(popedoms.GetPopedomCount(kBox), 150000);
+    EXPECT_EQ(popedoms.GetPendingCount(), 1); // no hero yet
+    DWORD first[3] = {};
+    int count = 0;
+    popedoms.GetPopedomList(kBox, first, 3, &count);
+    EXPECT_EQ(count, 150000);
+    EXPECT_EQ(std::vector<DWORD>(first, first + 3), (std::vector<DWORD>{0, 1, 2}));
+    box->Release();
+    EXPECT_FALSE(popedoms.HasBox(kBox));
+    EXPECT_EQ(popedoms.GetPendingCount(), 0);
 }

@@ -174,6 +174,23 @@ TEST(Chunnel, DataIsHandedOutEvenWithACountOfZero)
     chunnel->Release();
 }
 
+// The server's count is handed on no larger than the bytes the portal holds.
+TEST(Chunnel, ADataCountBeyondTheBufferIsClamped)
+{
+    for (DWORD claimed : {120u, 121u, 0x7FFFFFFFu, 0xFFFFFFFFu})
+    {
+        MapLibrary lib;
+        auto context = Context("wide", 1, 2);
+        reinterpret_cast<SCHUNNEL_PROPERTY*>(context.data())->dwDataCount = claimed;
+        auto* chunnel = static_cast<IChunnel*>(lib.CreatePublic(THINGCLASS_CHUNNEL, kUid, context.data(), 168));
+        ASSERT_NE(chunnel, nullptr);
+        int count = -1;
+        chunnel->GetChunnelData(&count);
+        EXPECT_EQ(count, 120) << claimed;
+        chunnel->Release();
+    }
+}
+
 TEST(Chunnel, WithoutAViewFactoryOrAViewNoPortalIsMade)
 {
     {
