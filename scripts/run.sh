@@ -16,4 +16,7 @@ status=$?
 set -e
 echo "Game ended with $status in $work"
 echo "Trace: $work/Log/trace.txt (GBK; read with: iconv -f GBK -t UTF-8 $work/Log/trace.txt)"
+if [ -f "$work/Log/Profile.txt" ]; then echo "Profile log: $work/Log/Profile.txt"; else echo "Profile log: none written"; fi
+shots=$(ls "$work"/Screenshots/*.jpg 2>/dev/null || true)
+if [ -n "$shots" ]; then for shot in $shots; do echo "Screenshot: $shot"; done; else echo "Screenshot: none taken"; fi
 exit $status

@@ -8,6 +8,7 @@
 namespace
 {
 std::atomic<int> g_liveContainers{0};
+std::atomic<int> g_endedActive{0};
 } // namespace
 
 int CContainer::LiveCount()
@@ -31,8 +32,15 @@ CContainer::~CContainer()
     --g_liveContainers;
 }
 
+int CContainer::EndedActiveCount()
+{
+    return g_endedActive;
+}
+
 void CContainer::Release()
 {
+    if (m_bActive)
+        ++g_endedActive;
     if (m_pManager)
         m_pManager->Forget(this);
     delete this;

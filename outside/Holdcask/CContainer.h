@@ -52,6 +52,8 @@ class CContainer final : public IContainer
     void SetFlag(int flag) { m_nFlag = flag; }
     void SetRefusedBits(int bits) { m_nRefusedBits = bits; }
     bool IsActive() const { return m_bActive; }
+    const SCONTAINER_CREATE_CONTEXT& Context() const { return m_Context; }
+    static int EndedActiveCount();
     // The manager ends it without being told back.
     void Detach() { m_pManager = nullptr; }
     // Containers of every manager, made and not yet ended.

@@ -62,6 +62,19 @@ extern "C" void HoldcaskSetRefusedBits(IContainer* container, int bits)
         Own(container)->SetRefusedBits(bits);
 }
 
+extern "C" BOOL HoldcaskCreateContext(IContainer* container, SCONTAINER_CREATE_CONTEXT* context)
+{
+    if (!container || !context)
+        return FALSE;
+    *context = Own(container)->Context();
+    return TRUE;
+}
+
+extern "C" int HoldcaskEndedActive()
+{
+    return CContainer::EndedActiveCount();
+}
+
 extern "C" BOOL HoldcaskIsActive(IContainer* container)
 {
     return container && Own(container)->IsActive() ? TRUE : FALSE;

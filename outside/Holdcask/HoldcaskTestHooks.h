@@ -7,6 +7,7 @@
 
 struct IContainer;
 struct IContainerManager;
+struct SCONTAINER_CREATE_CONTEXT;
 
 // Places 0 to HOLDCASK_MAX_PLACES - 1 exist.
 constexpr int HOLDCASK_MAX_PLACES = 256;
@@ -41,3 +42,7 @@ typedef void (*PFN_HoldcaskSetFlag)(IContainer* container, int flag);
 // The bits of a filter value that CheckGoods refuses.
 typedef void (*PFN_HoldcaskSetRefusedBits)(IContainer* container, int bits);
 typedef BOOL (*PFN_HoldcaskIsActive)(IContainer* container);
+// The context the container was created with; FALSE for null.
+typedef BOOL (*PFN_HoldcaskCreateContext)(IContainer* container, SCONTAINER_CREATE_CONTEXT* context);
+// Containers of every manager that were released while still active.
+typedef int (*PFN_HoldcaskEndedActive)();

@@ -21,7 +21,7 @@ namespace
 struct SessionStep
 {
     DWORD time;
-    int subId; // 0: close the window
+    int subId; // 0: close the window, -2: the screenshot key
     std::string name;
     std::vector<BYTE> bytes;
 };
@@ -44,6 +44,9 @@ class CController final : public IController
     {
         LoadSession("session.txt");
     }
+    // The end of the session: one line on standard output, so that whoever
+    // runs the program sees at once what it did.
+    ~CController() { PrintSummary(); }
 
     void SetBusy(BOOL busy) override
     {
@@ -119,12 +122,14 @@ class CController final : public IController
             step.subId = -1;
             if (good && action == "close")
                 step.subId = 0;
+            if (good && action == "screenshot")
+                step.subId = kScreenshot;
             for (const auto& [messageName, subId] : kMessageNames)
                 if (good && action == messageName)
                     step.subId = subId;
             std::string rest;
             std::getline(fields, rest);
-            if (!good || step.subId < 0 || (step.subId > 0 && !ParseHex(rest, step.bytes)))
+            if (!good || step.subId == -1 || (step.subId > 0 && !ParseHex(rest, step.bytes)))
             {
                 fprintf(stderr, "Steerly: session line %d not understood: %s\n", number, line.c_str());
                 continue;
@@ -145,22 +150,64 @@ class CController final : public IController
                     PostMessageA(m_pHub->m_hWnd, WM_CLOSE, 0, 0);
                 continue;
             }
+            if (step.subId == kScreenshot)
+            {
+                if (m_pHub)
+                    PostMessageA(m_pHub->m_hWnd, WM_KEYUP, VK_SNAPSHOT, 0);
+                continue;
+            }
+            SCounts& counts = m_counts[step.name];
             auto receiver = m_receivers.find({5, step.subId});
             if (receiver == m_receivers.end())
             {
+                ++counts.unheard;
                 Trace("Steerly: %s (%u bytes): no receiver", step.name.c_str(),
                       static_cast<unsigned>(step.bytes.size()));
                 continue;
             }
             BOOL result =
                 receiver->second->OnReceived(step.bytes.data(), static_cast<DWORD>(step.bytes.size()));
+            ++(result ? counts.accepted : counts.refused);
             Trace("Steerly: %s (%u bytes) -> %d", step.name.c_str(), static_cast<unsigned>(step.bytes.size()),
                   result);
         }
     }
 
+    void PrintSummary() const
+    {
+        if (m_counts.empty())
+            return;
+        std::string line = "Steerly: session:";
+        const char* separator = " ";
+        for (const auto& [name, subId] : kMessageNames)
+        {
+            auto counts = m_counts.find(name);
+            if (counts == m_counts.end())
+                continue;
+            const SCounts& c = counts->second;
+            char part[160];
+            snprintf(part, sizeof part, "%s%s %d delivered, %d accepted, %d refused", separator, name,
+                     c.accepted + c.refused, c.accepted, c.refused);
+            line += part;
+            if (c.unheard)
+                line += ", " + std::to_string(c.unheard) + " without receiver";
+            separator = "; ";
+        }
+        printf("%s\n", line.c_str());
+        fflush(stdout);
+    }
+
+    static const int kScreenshot = -2;
+    struct SCounts
+    {
+        int accepted = 0;
+        int refused = 0;
+        int unheard = 0;
+    };
+
     IGlobal* m_pHub;
     DWORD m_dwStart;
+    std::map<std::string, SCounts> m_counts;
     std::vector<SessionStep> m_steps;
     size_t m_next = 0;
     std::map<std::pair<int, int>, IDataReceiver*> m_receivers;

@@ -78,7 +78,8 @@ TEST_F(SuitEquipTest, EffectRowsFollowThePieceCount)
 {
     WriteSuits(Suit("suitequipid=\"1\" suitequipname=\"青铜套装\" suitemaxpiece=\"3\"", 20) +
                Suit("suitequipid=\"2\" suitequipname=\"玄铁\" suitemaxpiece=\"20\"", 20) +
-               Suit("suitequipid=\"3\" suitemaxpiece=\"1\"", 5) + Suit("suitequipid=\"4\" suitemaxpiece=\"-2\"", 5));
+               Suit("suitequipid=\"3\" suitemaxpiece=\"1\"", 5) + Suit("suitequipid=\"4\" suitemaxpiece=\"-2\"", 5) +
+               Suit("suitequipid=\"5\" suitemaxpiece=\"16\"", 20) + Suit("suitequipid=\"6\" suitemaxpiece=\"15\"", 20));
     ASSERT_TRUE(m_Table.Load());
     const std::vector<int> zero(12, 0);
     struct Case
@@ -86,7 +87,7 @@ TEST_F(SuitEquipTest, EffectRowsFollowThePieceCount)
         int suitID;
         const char* name;
         int maxPiece;
-    } cases[] = {{1, "青铜套装", 3}, {2, "玄铁", 15}, {3, "", 1}, {4, "", -2}};
+    } cases[] = {{1, "青铜套装", 3}, {2, "玄铁", 15}, {3, "", 1}, {4, "", -2}, {5, "", 15}, {6, "", 15}};
     for (const Case& c : cases)
     {
         const SSUIT_EQUIP* suit = m_Table.GetSuitEquip(c.suitID);
@@ -102,7 +103,7 @@ TEST_F(SuitEquipTest, EffectRowsFollowThePieceCount)
                 EXPECT_EQ(EffectRow(suit, piece), zero) << c.suitID << " " << piece;
         }
     }
-    EXPECT_EQ(m_Table.GetSuitEquip(5), nullptr);
+    EXPECT_EQ(m_Table.GetSuitEquip(7), nullptr);
     EXPECT_EQ(m_Table.GetSuitEquip(0), nullptr);
 }
 
@@ -219,6 +220,8 @@ TEST_F(EquipmentTableTest, GradedEquipmentKeysAreCutToTheirLowByte)
     ASSERT_NE(found, nullptr);
     EXPECT_EQ(std::vector<int>(found->lValue, found->lValue + 6), (std::vector<int>{10, 11, 12, 13, 14, 15}));
     EXPECT_EQ(table.GetEquipmentZL(257, 514, 3), found);
+    EXPECT_EQ(table.GetEquipmentZL(1, 2, 259), found) << "the third key is cut too";
+    EXPECT_EQ(table.GetEquipmentZL(1, 2, -253), found);
     EXPECT_EQ(table.GetEquipmentZL(1, 2, 4)->lValue[0], 30); // the later row with the same cut key
     EXPECT_EQ(table.GetEquipmentZL(1, 2, 4)->lValue[1], 0);
     EXPECT_EQ(table.GetEquipmentZL(255, 0, 0)->lValue[0], 40);

@@ -164,8 +164,11 @@ TEST_F(SaleTest, TradeFileListsTypeTwoSalesByKey)
     key7[7] = 7;
     key8[7] = 8;
     once[3] = 1;
+    std::vector<int> twice(10, 0);
+    twice[3] = 2;
     Write(TRADE, Rows({SaleRow(1001, 1, {{4001, 55, 5}}), SaleRow(1003, 2, {}, key7), SaleRow(1002, 2, {}, key7),
-                       SaleRow(1004, 2, {}, key8), SaleRow(1005, 3, {{4002, 0, 1}}, once), SaleRow(1001, 3, {})}));
+                       SaleRow(1004, 2, {}, key8), SaleRow(1005, 3, {{4002, 0, 1}}, once), SaleRow(1001, 3, {}),
+                       SaleRow(1007, 1, {{4002, 0, 1}}, twice)}));
     CConfigWQTrade trade(m_Goods);
     ASSERT_TRUE(trade.Load());
     EXPECT_TRUE(TakeTrace().empty());
@@ -179,6 +182,9 @@ TEST_F(SaleTest, TradeFileListsTypeTwoSalesByKey)
     EXPECT_EQ(trade.GetSale(1001)->Items[0].nColumn20, 0) << "not read in the trade file";
     EXPECT_EQ(trade.GetSale(1005)->SinglePurchaseCount(), 1);
     EXPECT_EQ(trade.GetSale(1006), nullptr);
+    // The single-purchase limit is a rule of gift packs (type 3) only.
+    ASSERT_NE(trade.GetSale(1007), nullptr);
+    EXPECT_EQ(trade.GetSale(1007)->SinglePurchaseCount(), 2);
 }
 
 TEST_F(SaleTest, EveryTradeCheckFailsTheFile)

@@ -52,7 +52,8 @@ TEST_F(WarSoulTest, BasePropSearchesFirstThenThirdThenSecondList)
 {
     Write(BASE_FILE, Rows({BaseRow(0, 7, 2, {}, {}, {}), // the two header rows are never read
                            "类型\tID",
-                           BaseRow(0, 7, 2, {{1, 50}, {2, 60}, {0, 0}, {3, 70}}, {{42, 300}, {1, 11}}, {{1, 99}, {16, 80}}),
+                           BaseRow(0, 7, 2, {{1, 50}, {2, 60}, {0, 0}, {3, 70}}, {{42, 300}, {1, 11}, {5, 55}},
+                                   {{1, 99}, {16, 80}, {5, 88}}),
                            BaseRow(0, 7, 4, {{1, 51}}, {}, {}),
                            BaseRow(3, 7, 0, {{1, 30}}, {}, {}),
                            BaseRow(4, 7, 0, {{1, 40}}, {}, {}),  // type outside 0-3
@@ -70,6 +71,7 @@ TEST_F(WarSoulTest, BasePropSearchesFirstThenThirdThenSecondList)
         {0, 7, 2, 3, 0},    // after the list's end
         {0, 7, 2, 16, 80},  // third list
         {0, 7, 2, 42, 300}, // second list
+        {0, 7, 2, 5, 88},   // in the second and the third list: the third comes first
         {0, 7, 4, 1, 51},   // rows for other levels of the id accumulate
         {3, 7, 0, 1, 30},
         {0, 9, 1, 12, 7},   // text cells read as the numbers they begin with

@@ -2,6 +2,7 @@
 // its style from .\config.ini, following the main window, the boss key and
 // what its window procedure does with messages.
 #include "outside/Chirrum/IChatService.h"
+#include "platform/include/PlatformControl.h"
 #include "tests/shell/ChatTestSupport.h"
 #include "tests/shell/GameAppTestSupport.h"
 
@@ -282,6 +283,32 @@ TEST_P(BossKey, TogglesOnlyAWindowThatWasNotHiddenThroughShow)
 
 INSTANTIATE_TEST_SUITE_P(Sequences, BossKey, ::testing::ValuesIn(kBossCases),
                          [](const ::testing::TestParamInfo<BossCase>& info) { return info.param.name; });
+
+TEST(BossKeyAlone, F10HidesAndShowsTheChatWindowWithTheGame)
+{
+    test::TempFolder root;
+    test::WriteFile(root / "config.ini", "[Option]\nBossKey=1\n");
+    test::ChildResult failed = test::RunInChild([&] {
+        test::ScopedCwd cwd(root.Path());
+        if (!MakeChatWindow())
+            return 1;
+        CChatMgr& manager = CChatMgr::GetInstance();
+        manager.Show(SW_SHOW);
+        if (!IsWindowVisible(manager.GetHwnd()))
+            return 2;
+        if (!PlatformPressHotKey(0, VK_F10))
+            return 3;
+        Pump();
+        if (IsWindowVisible(g.m_hWnd) || IsWindowVisible(manager.GetHwnd()))
+            return 4;
+        PlatformPressHotKey(0, VK_F10);
+        Pump();
+        if (!IsWindowVisible(g.m_hWnd) || !IsWindowVisible(manager.GetHwnd()))
+            return 5;
+        return 0;
+    });
+    EXPECT_EQ(failed, 0) << "check " << failed;
+}
 
 TEST(BossKeyAlone, DoesNothingWithoutAChatWindow)
 {

@@ -363,7 +363,9 @@ TEST(StatusLine, RotatesThroughItsProvidersFallingBackToTheTitle)
             return 3;
         if (shown(6002).pixels != title) // the title's slot
             return 4;
-        if (shown(8003).pixels == title) // the clock's slot: a date
+        if (shown(8002).pixels == title) // the clock's slot: a date, for 2000 ms and not a moment less
+            return 9;
+        if (shown(8003).pixels == title) // still the clock: 2000 ms were not more than its time
             return 5;
         if (shown(11004).pixels != title) // the ping's slot: no ping yet
             return 6;

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <regex>
 
 namespace {
 // Console output is UTF-8; the system's texts are compared in that form.
@@ -62,7 +63,7 @@ TEST_F(GameProcess, ARefusedCommandLineShowsTheBoxAndReturnsZero)
             result.output.find(U8(u8"MessageBox [PelkVarnel] 请执行桌面或开始菜单的PelkVarnel运行游戏!")),
             std::string::npos)
             << result.output;
-        EXPECT_FALSE(test::FileExists(folder + "/Log"));
+        EXPECT_FALSE(test::FileExists(folder + "/Log/trace.txt"));
     }
 }
 
@@ -150,6 +151,33 @@ TEST_F(GameProcess, TheSampleBindsEveryLibraryAndPlaysTheSession)
     EXPECT_NE(std::find(lines.begin(), lines.end(),
                         "Error : CPrivateContextDataReceiver::OnReceived() : buffer size error!"),
               lines.end());
+    // What the things showed went on the map and came off it again.
+    for (const std::string& line : lines)
+        EXPECT_EQ(line.find(U8(u8"清除MapItem失败")), std::string::npos) << line;
+
+    // The profile log, the screenshot the session asked for and the session's summary.
+    std::vector<std::string> profile = test::Lines(test::ReadFile(folder + "/Log/Profile.txt"));
+    ASSERT_FALSE(profile.empty());
+    EXPECT_EQ(profile.front(), "//////////////////////////////////////////////////////////////////\r");
+    int shots = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder + "/Screenshots"))
+        if (entry.path().extension() == ".jpg" && entry.file_size() > 0)
+            ++shots;
+    EXPECT_EQ(shots, 1);
+    // One line per session; how many are accepted depends on which things the library can make.
+    const std::regex summary("Steerly: session: private-context 2 delivered, \\d+ accepted, \\d+ refused; "
+                             "public-context 7 delivered, \\d+ accepted, \\d+ refused; "
+                             "change-map 2 delivered, 2 accepted, 0 refused; "
+                             "main-action 2 delivered, \\d+ accepted, \\d+ refused; "
+                             "count-fee 1 delivered, 1 accepted, 0 refused");
+    int summaries = 0;
+    for (const std::string& line : test::Lines(result.output))
+        if (line.rfind("Steerly: session:", 0) == 0)
+        {
+            ++summaries;
+            EXPECT_TRUE(std::regex_match(line, summary)) << line;
+        }
+    EXPECT_EQ(summaries, 1) << result.output;
 }
 
 TEST_F(GameProcess, ATicketThatCannotBeFetchedShowsItsCode)
@@ -290,7 +318,7 @@ TEST_P(CopyLimit, TheFifthCopyIsRefusedAndCountsAreGivenBack)
     EXPECT_NE(refused.output.find(U8(u8"MessageBox [PelkVarnel] 对不起，不能开四个以上的相同进程!")),
               std::string::npos)
         << refused.output;
-    EXPECT_FALSE(test::FileExists(fifth + "/Log"));
+    EXPECT_FALSE(test::FileExists(fifth + "/Log/trace.txt"));
 
     for (const test::ProgramRun& run : running)
         EXPECT_EQ(test::WaitProgram(run, 30000).exitCode, 0);

@@ -254,6 +254,8 @@ TEST(Box, ListMakesTheContainersAndShowsTheFirst)
     EXPECT_EQ(containers[1]->GetID(), 9002u);
     EXPECT_TRUE(lib.hub.IsActive(containers[0]));
     EXPECT_FALSE(lib.hub.IsActive(containers[1]));
+    for (IContainer* container : containers)
+        EXPECT_EQ(lib.hub.CreateWords(container), (std::vector<DWORD>{0, 1, 1}));
     EXPECT_EQ(lib.hub.TakeTrace(), (std::vector<std::string>{"创建容器 = 9001", "创建容器 = 9002"}));
     ASSERT_EQ(lib.hub.windows.calls.size(), 1u);
     EXPECT_EQ(lib.hub.windows.calls[0].command, 3);
@@ -502,8 +504,19 @@ TEST(Box, ReleaseClosesAnOpenBoxAndReleasesItsGoodsAndContainers)
     IMapItemView* view = box->GetMapItemView();
     lib.hub.net.sent.clear();
     lib.hub.TakeTrace();
+    things_test::EventListener released;
+    released.Listen(lib.hub.m_pEventServer, THINGMSG_ACTION_RELEASE, EVENT_SRC_BOX, box);
+    const size_t windowCalls = lib.hub.windows.calls.size();
 
     box->Release();
+    // The release message comes first: vote and action, before the window closes.
+    ASSERT_EQ(released.heard.size(), 2u);
+    EXPECT_EQ(released.heard[0].message, THINGMSG_ACTION_RELEASE);
+    EXPECT_EQ(released.heard[0].source, static_cast<void*>(static_cast<IThing*>(box)));
+    EXPECT_EQ(lib.hub.windows.calls.size(), windowCalls + 1);
+    lib.hub.m_pEventServer->UnsubscribeVote(&released, THINGMSG_ACTION_RELEASE, EVENT_SRC_BOX, box);
+    lib.hub.m_pEventServer->UnsubscribeAction(&released, THINGMSG_ACTION_RELEASE, EVENT_SRC_BOX, box);
+    lib.hub.m_pEventServer->UnsubscribeResponse(&released, THINGMSG_ACTION_RELEASE, EVENT_SRC_BOX, box);
     EXPECT_EQ(goods.releases, 1);
     EXPECT_EQ(notGoods.releases, 0);
     EXPECT_TRUE(lib.hub.Containers().empty());

@@ -1,5 +1,6 @@
 // Medicaments, valuables and warrants.
 #include "tests/things/GoodsTestWorld.h"
+#include "outside/Bellvar/IEventServer.h"
 #include "things/CMetasoulManager.h"
 #include "include/things/IMedicament.h"
 #include "include/things/IMetasoul.h"
@@ -254,6 +255,40 @@ TEST(GoodsMedicament, WarrantEffectsAndMetasoul)
     EXPECT_EQ(world.LiveEffects(), 0);
     EXPECT_TRUE(world.world.table.things.empty());
     EXPECT_EQ(world.SubscriptionsNaming(self), 0);
+}
+
+TEST(GoodsMedicament, ReleaseAnnouncesItselfAndTakesTheWarrantsEffects)
+{
+    struct Case
+    {
+        const char* name;
+        int goodsClass;
+        std::vector<unsigned char> context;
+        int effects; // made by the public context
+    } const cases[] = {
+        {"medicament", 2, Medicament(kPotion, 41), 0},
+        {"warrant", 3, Warrant(kPotion, {21, 22, 23}, 0), 3},
+    };
+    for (const Case& c : cases)
+    {
+        GoodsWorld world;
+        world.config.AddGoods(kPotion, c.name, c.goodsClass, 0);
+        IGoods* goods = world.Create(false, c.context);
+        ASSERT_NE(goods, nullptr) << c.name;
+        EXPECT_EQ(world.LiveEffects(), c.effects) << c.name;
+        EventListener listener;
+        IEventServer* server = world.hub.m_pEventServer;
+        listener.Listen(server, 0x4041, EVENT_SRC_GOODS, nullptr);
+        IThing* self = goods;
+        goods->Release();
+        ASSERT_EQ(listener.heard.size(), 2u) << c.name;
+        EXPECT_EQ(listener.heard[0].message, 0x4041) << c.name;
+        EXPECT_EQ(listener.heard[0].source, static_cast<void*>(self)) << c.name;
+        EXPECT_EQ(world.LiveEffects(), 0) << c.name;
+        server->UnsubscribeVote(&listener, 0x4041, EVENT_SRC_GOODS, nullptr);
+        server->UnsubscribeAction(&listener, 0x4041, EVENT_SRC_GOODS, nullptr);
+        server->UnsubscribeResponse(&listener, 0x4041, EVENT_SRC_GOODS, nullptr);
+    }
 }
 
 TEST(GoodsMedicament, WarrantContextRules)

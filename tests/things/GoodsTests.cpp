@@ -354,6 +354,14 @@ TEST(Goods, MetasoulRidesOnThePublicContext)
     EXPECT_EQ(length, 139);
     EXPECT_EQ(buffer[16] & 1, 1);
     EXPECT_EQ(std::vector<unsigned char>(buffer + 85, buffer + 139), soul);
+    // A private context clears the flag in the item's own bytes; the read-back sets it again.
+    std::vector<unsigned char> cleared = EquipmentContext(kSword, {}, 0);
+    EXPECT_TRUE(item->OnSetPrivateContext(cleared.data(), 85));
+    memset(buffer, 0, sizeof buffer);
+    length = 200;
+    EXPECT_TRUE(item->OnGetPublicContext(buffer, &length));
+    EXPECT_EQ(length, 139);
+    EXPECT_EQ(buffer[16] & 1, 1);
     // A buffer for 85 bytes cannot take the metasoul: refused, nothing written.
     char small[100];
     memset(small, 0x5A, sizeof small);

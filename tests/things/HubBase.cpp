@@ -169,6 +169,21 @@ void HubBase::SetFlag(IContainer* container, int flag) const
         set(container, flag);
 }
 
+std::vector<DWORD> HubBase::CreateWords(IContainer* container) const
+{
+    auto get = ProcAs<PFN_HoldcaskCreateContext>("Holdcask", "HoldcaskCreateContext");
+    SCONTAINER_CREATE_CONTEXT context;
+    if (!get || !get(container, &context))
+        return {};
+    return {context.dwWord3, context.dwWord4, context.dwWord5};
+}
+
+int HubBase::EndedActive() const
+{
+    auto get = ProcAs<PFN_HoldcaskEndedActive>("Holdcask", "HoldcaskEndedActive");
+    return get ? get() : -1;
+}
+
 BOOL HubBase::IsActive(IContainer* container) const
 {
     auto active = ProcAs<PFN_HoldcaskIsActive>("Holdcask", "HoldcaskIsActive");

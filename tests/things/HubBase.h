@@ -124,6 +124,10 @@ class HubBase : public IGlobal
     void SetRefusedBits(IContainer* container, int bits) const;
     void SetFlag(IContainer* container, int flag) const;
     BOOL IsActive(IContainer* container) const;
+    // Words 3 to 5 of the context the container was created with.
+    std::vector<DWORD> CreateWords(IContainer* container) const;
+    // Containers released while still active, since the library was loaded.
+    int EndedActive() const;
 
     RecordingTrace trace;
     IEffectFactory* effectFactory = nullptr; // none unless a test gives one

@@ -22,6 +22,7 @@ TEST(PartContainers, AContainerIsMadeActiveAndTracedAndReleasedWithItsGoods)
     EXPECT_EQ(library.TakeTrace(), std::vector<std::string>{"创建容器 = 41"});
     EXPECT_EQ(hub.Containers(), std::vector<IContainer*>{container});
     EXPECT_TRUE(hub.IsActive(container));
+    EXPECT_EQ(hub.CreateWords(container), (std::vector<DWORD>{1, 1, 1}));
     // One id names one container.
     EXPECT_EQ(CreatePartContainer(41, 16), nullptr);
     EXPECT_TRUE(library.TakeTrace().empty());
@@ -40,7 +41,9 @@ TEST(PartContainers, AContainerIsMadeActiveAndTracedAndReleasedWithItsGoods)
         ASSERT_TRUE(hub.Put(container, g));
     ASSERT_EQ(container->GetCount(), 7);
 
+    const int endedActive = hub.EndedActive();
     ReleasePartContainer(container);
+    EXPECT_EQ(hub.EndedActive(), endedActive) << "deactivated before it is released";
     EXPECT_EQ(container, nullptr);
     EXPECT_EQ(library.TakeTrace(), std::vector<std::string>{"释放容器 = 41"});
     EXPECT_EQ(a.thing.releases, 1);

@@ -1,6 +1,8 @@
 // Market stalls made by the real library from a server context: the view,
 // the slogan banner drawn from "StallSlogan.bmp", and the release.
 #include "outside/Groundel/IMapItemView.h"
+#include "outside/Bellvar/IEventServer.h"
+#include "include/things/ThingMessages.h"
 #include "outside/Pictrel/IBitmap.h"
 #include "outside/Pictrel/ICanvas.h"
 #include "tests/common/TestSupport.h"
@@ -185,7 +187,20 @@ TEST(Stall, BannerStallsAreShownWithTheirSloganOnTheMap)
         EXPECT_EQ(lib.hub.scene.calls[0].x, 30);
         EXPECT_EQ(lib.hub.scene.calls[0].y, 31);
         EXPECT_TRUE(lib.hub.scene.Shows(view));
+        HMODULE pictrel = LoadLibraryA("Pictrel.dll");
+        auto liveObjects = reinterpret_cast<int (*)()>(GetProcAddress(pictrel, "PictrelLiveObjects"));
+        ASSERT_NE(liveObjects, nullptr);
+        const int withBanner = liveObjects();
+        things_test::EventListener released;
+        released.Listen(lib.hub.m_pEventServer, THINGMSG_ACTION_RELEASE, EVENT_SRC_STALL, stall);
         stall->Release();
+        ASSERT_EQ(released.heard.size(), 2u); // vote and action of the release message
+        EXPECT_EQ(released.heard[0].message, THINGMSG_ACTION_RELEASE);
+        lib.hub.m_pEventServer->UnsubscribeVote(&released, THINGMSG_ACTION_RELEASE, EVENT_SRC_STALL, stall);
+        lib.hub.m_pEventServer->UnsubscribeAction(&released, THINGMSG_ACTION_RELEASE, EVENT_SRC_STALL, stall);
+        lib.hub.m_pEventServer->UnsubscribeResponse(&released, THINGMSG_ACTION_RELEASE, EVENT_SRC_STALL, stall);
+        EXPECT_EQ(liveObjects(), withBanner - 1) << "the banner goes with the stall";
+        FreeLibrary(pictrel);
         EXPECT_FALSE(lib.hub.scene.Shows(view));
         EXPECT_EQ(lib.hub.LiveViews(), 0);
         EXPECT_TRUE(lib.hub.world.table.things.empty());
