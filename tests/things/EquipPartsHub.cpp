@@ -10,6 +10,8 @@
 #include "things/CMetasoulManager.h"
 #include "things/GoodsTypes.h"
 
+#include <gtest/gtest.h>
+
 #include <cstring>
 
 using namespace things_test;
@@ -144,6 +146,8 @@ std::vector<ViewCall> EquipWorld::TakeCalls()
     if (!player.view || !m_pCalls)
         return {};
     int count = m_pCalls(player.view, nullptr, 0);
+    // The view keeps only its latest 256 calls: a world draws fewer.
+    EXPECT_LT(count, 256);
     std::vector<SGroundelCall> all(static_cast<size_t>(count));
     m_pCalls(player.view, all.data(), count);
     std::vector<ViewCall> calls;
