@@ -74,12 +74,6 @@ int MasterProp(IThing* master, int propId)
     return creature ? creature->GetPropNum(propId) : 0;
 }
 
-IThingPart* MasterPart(IThing* master, DWORD partId)
-{
-    auto* creature = dynamic_cast<ICreature*>(master);
-    return creature ? creature->GetPart(partId) : nullptr;
-}
-
 BOOL ReadEquipLook(IEvent* event, SEQUIP_LOOK* look)
 {
     if (!event || !look)

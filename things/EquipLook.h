@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/include/windows.h"
+#include "things/PartMaster.h"
 
 struct IEvent;
 struct IThing;
@@ -35,8 +36,6 @@ void DrawEquipLook(IThing* master, const SEQUIP_LOOK& look);
 // The lord's robe of the first title the clan part grants (in the order 4,
 // 1, 3, 2, 5); nothing without a clan part or a robe record.
 void DrawLordRobe(IThing* master);
-// The master's part of that id, or null.
-IThingPart* MasterPart(IThing* master, DWORD partId);
 // Tells the ride part the look changed: with the goods id of place 15 as the
 // mount when the flag is set (withMount), then the refresh.
 void NotifyRideOfLook(IThing* master, BOOL withMount, DWORD flag, DWORD mountGoodsId);
