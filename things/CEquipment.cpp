@@ -1,4 +1,5 @@
 #include "things/CEquipment.h"
+#include "things/ArcherAvstarConfig.h"
 #include "include/config/IConfigManager.h"
 #include "include/config/SEQUIPMENT_CONFIG.h"
 #include "outside/Glimmar/IEffectFactory.h"
@@ -17,13 +18,6 @@ namespace
 const WORD kTipMessage = 0x403E;
 const int kInscriptionSubClassWithoutEffect = 34;
 const int kArcher = 5;
-
-// The archer costume list is not loaded by this library yet; an empty list
-// lets an archer wear no costume.
-bool CanArcherWear(int)
-{
-    return false;
-}
 } // namespace
 
 CEquipment::CEquipment()
@@ -295,7 +289,7 @@ BOOL CEquipment::CanEquip(IThing* target, int place)
     int subclass = record->Goods.nGoodsSubClass;
     if (subclass != 16 && subclass != 17)
         return TRUE;
-    if (profession == kArcher && !CanArcherWear(static_cast<int>(GetGoodsID())))
+    if (profession == kArcher && !g_ArcherAvstarConfig.CanArcherWear(static_cast<int>(GetGoodsID())))
         return Refuse(target, "该天衣当前职业暂时无法穿戴，%s装备失败！", name);
     if (record->nPlace[0] != 0 && record->nPlace[0] != 2)
         return TRUE;

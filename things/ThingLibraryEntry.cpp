@@ -1,4 +1,5 @@
 #include "things/ThingLibraryEntry.h"
+#include "things/ArcherAvstarConfig.h"
 #include "include/shell/IGlobal.h"
 #include "common/TraceFormat.h"
 #include "things/CClientThingFactory.h"
@@ -61,5 +62,10 @@ BOOL BuildClientThingFactory(DWORD version, IGlobal* global, IThingFactory** out
     if (!Step("Start build thing action CSC manager!", "Failed build thing action CSC manager!",
               "Finish build thing action CSC manager!", [] { return g_ThingActionCSCManager.Build(); }))
         return FALSE;
+    if (!g_ArcherAvstarConfig.Load())
+    {
+        TraceFormat(&g_ThingTrace, "Failed ArcherAvstarConfig!");
+        return FALSE;
+    }
     return *out ? TRUE : FALSE;
 }

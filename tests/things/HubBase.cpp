@@ -7,6 +7,80 @@
 
 namespace things_test
 {
+namespace
+{
+class RowTable final : public IScriptTable
+{
+  public:
+    explicit RowTable(const std::string& row)
+    {
+        size_t start = 0;
+        for (;;)
+        {
+            size_t tab = row.find('\t', start);
+            m_Texts.push_back(row.substr(start, tab == std::string::npos ? std::string::npos : tab - start));
+            if (tab == std::string::npos)
+                break;
+            start = tab + 1;
+        }
+        m_Cells.resize(m_Texts.size());
+    }
+    int GetCount() override { return static_cast<int>(m_Cells.size()); }
+    SCRIPT_VALUE* GetAt(int index) override
+    {
+        m_None = {};
+        if (index < 0 || index >= GetCount())
+            return &m_None;
+        m_Cells[index] = {};
+        m_Cells[index].nKind = SCRIPT_TEXT;
+        m_Cells[index].pszText = m_Texts[index].c_str();
+        return &m_Cells[index];
+    }
+
+  private:
+    std::vector<std::string> m_Texts;
+    std::vector<SCRIPT_VALUE> m_Cells;
+    SCRIPT_VALUE m_None{};
+};
+
+class FileTable final : public IScriptTable
+{
+  public:
+    explicit FileTable(const std::vector<std::string>& rows)
+    {
+        for (const std::string& row : rows)
+            m_Rows.emplace_back(row);
+        m_Cells.resize(m_Rows.size());
+    }
+    int GetCount() override { return static_cast<int>(m_Rows.size()); }
+    SCRIPT_VALUE* GetAt(int index) override
+    {
+        m_None = {};
+        if (index < 0 || index >= GetCount())
+            return &m_None;
+        m_Cells[index] = {};
+        m_Cells[index].nKind = SCRIPT_TABLE;
+        m_Cells[index].pTable = &m_Rows[index];
+        return &m_Cells[index];
+    }
+
+  private:
+    std::vector<RowTable> m_Rows;
+    std::vector<SCRIPT_VALUE> m_Cells;
+    SCRIPT_VALUE m_None{};
+};
+} // namespace
+
+BOOL HubScriptLoader::LoadScript(const char* path, IScriptSink* sink)
+{
+    if (!path || !sink)
+        return FALSE;
+    asked.push_back(path);
+    auto it = files.find(path);
+    FileTable table(it == files.end() ? std::vector<std::string>{} : it->second);
+    return sink->OnScriptLoaded(&table, nullptr, path);
+}
+
 BOOL RecordingNetLink::Send(const void* data, int length)
 {
     const auto* bytes = static_cast<const unsigned char*>(data);
@@ -44,6 +118,7 @@ int HubThingTable::RemoveByUID(DWORD low, DWORD high)
 HubBase::HubBase()
 {
     m_TraceHelper.Attach(&trace);
+    m_pScriptManager = &scripts;
 }
 
 HubBase::~HubBase()

@@ -10,6 +10,7 @@
 #include "outside/Bellvar/IEventServer.h"
 #include "outside/Logvane/ITrace.h"
 #include "tests/common/RecordingTrace.h"
+#include "outside/Novaleaf/IScriptLoader.h"
 #include "include/shell/IClientWorld.h"
 #include "include/shell/IGlobal.h"
 #include "include/shell/IThingTable.h"
@@ -37,6 +38,20 @@ class RecordingNetLink final : public INetLink
     BOOL Send(const void* data, int length) override;
 
     std::vector<std::vector<unsigned char>> sent;
+};
+
+// The script loader every things hub gives: it hands each file asked for as
+// a table of the rows given here (none for a file not given), cells split at
+// tabs, and answers what the sink answers. The tables of a real file are the
+// Novaleaf suites' business.
+class HubScriptLoader final : public IScriptLoader
+{
+  public:
+    BOOL LoadScript(const char* path, IScriptSink* sink) override;
+    void Release() override {}
+
+    std::map<std::string, std::vector<std::string>> files; // by path as asked
+    std::vector<std::string> asked;
 };
 
 // A thing table by uid; Remove and RemoveByUID take the thing out.
@@ -130,6 +145,7 @@ class HubBase : public IGlobal
     int EndedActive() const;
 
     RecordingTrace trace;
+    HubScriptLoader scripts; // m_pScriptManager
     IEffectFactory* effectFactory = nullptr; // none unless a test gives one
 
   protected:
