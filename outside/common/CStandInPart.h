@@ -1,18 +1,20 @@
 // The part a creature receives from a stand-in library: it keeps its master
-// and listens to nothing. Each library counts its live parts for tests.
+// and listens to nothing. Each library counts its live parts for tests. A
+// library whose part has operations of its own derives from the template over
+// its part interface.
 #pragma once
 
 #include "include/things/IThingPart.h"
 
 #include <atomic>
 
-class CStandInPart final : public IThingPart
+template <class Interface> class CStandInPartOf : public Interface
 {
   public:
-    CStandInPart(DWORD partId, std::atomic<int>& live) : m_dwPartID(partId), m_live(live) { ++m_live; }
-    ~CStandInPart() { --m_live; }
-    CStandInPart(const CStandInPart&) = delete;
-    CStandInPart& operator=(const CStandInPart&) = delete;
+    CStandInPartOf(DWORD partId, std::atomic<int>& live) : m_dwPartID(partId), m_live(live) { ++m_live; }
+    virtual ~CStandInPartOf() { --m_live; }
+    CStandInPartOf(const CStandInPartOf&) = delete;
+    CStandInPartOf& operator=(const CStandInPartOf&) = delete;
 
     BOOL Create(IThing* master, const char*, int) override
     {
@@ -42,3 +44,5 @@ class CStandInPart final : public IThingPart
     std::atomic<int>& m_live;
     IThing* m_pMaster = nullptr;
 };
+
+using CStandInPart = CStandInPartOf<IThingPart>;

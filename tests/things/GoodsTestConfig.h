@@ -14,7 +14,7 @@
 
 namespace things_test
 {
-class GoodsConfig final : public IConfigManager
+class GoodsConfig : public IConfigManager
 {
   public:
     // A goods record of that class and subclass; returned for the equipment
