@@ -100,8 +100,8 @@ IGoods* PartsLibrary::MakeEquipment(DWORD uidLow, int goodsId, int subclass, con
                                              .Head(static_cast<DWORD>(goodsId), 1, flags, 0, 0)
                                              .Equipment(1, 1, {}, 0, 0, inscription)
                                              .bytes;
-    IThing* thing = library.factory->CreateThingByPublicContext(THINGCLASS_GOODS, uidLow, THINGCLASS_GOODS << 16,
-                                                                context.data(), static_cast<int>(context.size()));
+    IThing* thing = library.factory->CreateThingByPrivateContext(THINGCLASS_GOODS, uidLow, THINGCLASS_GOODS << 16,
+                                                                 context.data(), static_cast<int>(context.size()));
     if (thing)
         hub.world.table.Add(thing);
     return static_cast<IGoods*>(thing);
