@@ -4,8 +4,19 @@
 
 #include "config/PetEquipProp.h"
 #include "config/ConfigHub.h"
+#include "outside/Glimmar/IEffectFactory.h"
+#include "outside/Holdcask/IContainer.h"
+#include "outside/Holdcask/IContainerGoods.h"
+#include "include/config/SEQUIPMENT_CONFIG.h"
+#include "include/shell/IClientWorld.h"
+#include "include/shell/IThingTable.h"
 #include "include/things/IActor.h"
+#include "include/things/IEquipment.h"
+#include "include/things/IPetPart.h"
+#include "include/things/IThingClass.h"
+#include "include/things/SPET_DATA.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstdint>
 #include <initializer_list>
@@ -189,10 +200,39 @@ BOOL CConfigManager::CalcPetEquipProp(const SPET_DATA* pet, int* attributes, int
     if (!pet || !attributes)
         return FALSE;
     IActor* hero = ConfigHero();
-    if (!hero || !hero->GetPart(PET_PART_ID))
+    auto* pets = hero ? static_cast<IPetPart*>(hero->GetPart(PET_PART_ID)) : nullptr;
+    if (!pets)
         return FALSE;
-    // The pet part hands out the pets' equipment containers; until the pet
-    // parts offer that operation no container is reachable, which answers as
-    // a pet without one.
-    return FALSE;
+    IContainer* container = pets->GetPetEquipContainer(pet->GetID());
+    if (!container)
+        return FALSE;
+    IEffectFactory* effects = ConfigEffectFactory();
+    if (!effects)
+        return FALSE;
+    std::fill(attributes, attributes + PET_ATTRIBUTE_COUNT, 0);
+    IClientWorld* world = ConfigWorld();
+    IThingTable* things = world ? world->GetThingTable() : nullptr;
+    for (int place = PET_EQUIP_FIRST_PLACE; place <= PET_EQUIP_LAST_PLACE; ++place)
+    {
+        IContainerGoods* entry = container->GetGoods(place);
+        if (!entry || !things)
+            continue;
+        const ULONGLONG uid = entry->GetUID();
+        IThing* thing = things->Find(static_cast<DWORD>(uid), static_cast<DWORD>(uid >> 32));
+        // The uid is the server's: only a thing whose descriptor says equipment is read as one.
+        IThingClass* info = thing ? thing->GetThingClassInfo() : nullptr;
+        if (!info || !info->IsEquipment())
+            continue;
+        auto* equipment = static_cast<IEquipment*>(thing);
+        if (const SEQUIPMENT_CONFIG* record =
+                GetEquipmentConfig(static_cast<int>(equipment->GetGoodsID()), equipment->GetEquipLevel()))
+            AddPetEquipMeans(attributes, *record);
+        for (int i = 0; i < PET_EQUIP_EFFECTS; ++i)
+            if (IEffect* effect = equipment->GetEffect(i))
+            {
+                const int value = effect->GetEffectValue();
+                AddPetEquipEffect(attributes, effects->GetEffectPropIndex(value), effects->GetEffectPropValue(value));
+            }
+    }
+    return TRUE;
 }

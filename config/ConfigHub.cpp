@@ -43,6 +43,11 @@ IClientWorld* ConfigWorld()
     return s_pHub ? s_pHub->m_pWorld : nullptr;
 }
 
+IEffectFactory* ConfigEffectFactory()
+{
+    return s_pHub ? s_pHub->GetEffectFactory() : nullptr;
+}
+
 int ConfigClientType()
 {
     return s_pHub ? s_pHub->GetClientType() : 0;

@@ -8,6 +8,7 @@ class IGlobal;
 class ITraceHelper;
 struct IActor;
 struct IClientWorld;
+struct IEffectFactory;
 struct IConfigManager;
 struct IScriptLoader;
 
@@ -17,4 +18,5 @@ IScriptLoader* ConfigScriptLoader();
 IConfigManager* ConfigManagerOfHub();
 IActor* ConfigHero();
 IClientWorld* ConfigWorld();
+IEffectFactory* ConfigEffectFactory();
 int ConfigClientType();

@@ -1,10 +1,59 @@
-// The hero's guardian storage. Minimal form: it keeps its master and hears nothing yet.
+// The hero's guardian storage (part 34): the server names its container,
+// type and capacity in message 0x1096 and widens it later; the part makes the
+// container and lets guardian goods (subclass 24) into its open places.
 #pragma once
 
-#include "things/CMinimalPart.h"
+#include "outside/Bellvar/IActionSink.h"
+#include "outside/Bellvar/IResponseSink.h"
+#include "outside/Bellvar/IVoteSink.h"
+#include "include/things/IContainerPart.h"
+#include "include/things/ThingPartIds.h"
 
-class CHeroPart_EudemonStorage final : public CMinimalPart
+class CHeroPart_EudemonStorage final : public IContainerPart, public IActionSink, public IVoteSink, public IResponseSink
 {
   public:
-    CHeroPart_EudemonStorage() : CMinimalPart(THINGPART_EUDEMONSTORAGE) {}
+    CHeroPart_EudemonStorage() = default;
+    CHeroPart_EudemonStorage(const CHeroPart_EudemonStorage&) = delete;
+    CHeroPart_EudemonStorage& operator=(const CHeroPart_EudemonStorage&) = delete;
+
+    BOOL Create(IThing* master, const char* context, int length) override;
+    void Release() override;
+    DWORD GetPartID() override { return THINGPART_EUDEMONSTORAGE; }
+    IThing* GetMaster() override { return m_pMaster; }
+    BOOL SetContextA(const char*, int) override { return TRUE; }
+    BOOL OnRelease() override { return TRUE; }
+    BOOL GetContextA(char*, int* length) override { return NoContext(length); }
+    BOOL GetContextB(char*, int* length) override { return NoContext(length); }
+    BOOL GetContextC(char*, int* length) override { return NoContext(length); }
+    int OnNotify(int, int, int) override { return 0; }
+    BOOL SetContextB(const char*, int) override { return TRUE; }
+
+    IContainer* GetContainer() override { return m_pContainer; }
+    BOOL HasGoods(int goodsId, unsigned n) override;
+    int GetGoodsNum(int goodsId) override;
+    BOOL HasGoodsEx(int goodsId, unsigned n) override;
+    int GetGoodsNumEx(int goodsId) override;
+    IContainerBinder* GetContainerBinder() override { return nullptr; }
+    IContainer* GetSubContainer(DWORD) override { return nullptr; }
+    int GetCapacity() override { return m_nCapacity; }
+    virtual ~CHeroPart_EudemonStorage() = default;
+
+    void OnAction(IEvent* event) override;
+    BOOL OnVote(IEvent* event) override;
+    void OnResponse(IEvent*) override {}
+
+  private:
+    // Six places until the server says more.
+    static constexpr int kFirstCapacity = 6;
+    static constexpr int kFirstType = 36;
+
+    static BOOL NoContext(int* length);
+    BOOL CreateStorage(DWORD containerId);
+    // The places the walks cover: the capacity, never past the container's own count.
+    int Places() const;
+
+    IThing* m_pMaster = nullptr;
+    IContainer* m_pContainer = nullptr;
+    int m_nCapacity = kFirstCapacity;
+    int m_nContainerType = kFirstType;
 };

@@ -49,6 +49,8 @@ public:
         *out = new CEffect(effectId);
         return 1;
     }
+    int GetEffectPropIndex(int effectValue) override { return effectValue / 1000; }
+    int GetEffectPropValue(int effectValue) override { return effectValue % 1000; }
 };
 } // namespace
 

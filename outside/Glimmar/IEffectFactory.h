@@ -25,6 +25,10 @@ struct IEffectFactory
     // Writes a new effect into *out; FALSE (and *out untouched) when the id
     // makes none.
     virtual BOOL CreateEffect(int effectId, IEffect** out) = 0;
+    // Slots 2 and 3 (chosen): the pet attribute an effect value raises, and by
+    // how much. Here an effect value v raises attribute v / 1000 by v % 1000.
+    virtual int GetEffectPropIndex(int effectValue) = 0;
+    virtual int GetEffectPropValue(int effectValue) = 0;
 };
 
 // Writes the new factory into *out; the client passes 0 as the last argument.

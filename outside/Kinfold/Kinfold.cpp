@@ -2,6 +2,7 @@
 // makes the part that creatures receive from it (one per call, owned by the caller).
 #include "outside/Kinfold/IClanSystem.h"
 #include "outside/common/CStandInPart.h"
+#include "outside/Kinfold/IClanPart.h"
 #include "include/things/ThingPartIds.h"
 
 #include <atomic>
@@ -10,13 +11,22 @@ namespace {
 std::atomic<int> g_live{0};
 std::atomic<int> g_parts{0};
 
+// Nobody holds a lord's title here.
+class CClanPart final : public CStandInPartOf<IClanPart>
+{
+  public:
+    explicit CClanPart(std::atomic<int>& live) : CStandInPartOf(THINGPART_CLAN, live) {}
+    int IsLord() override { return 0; }
+    BOOL HasRank(int) override { return FALSE; }
+};
+
 class CClanSystem final : public IClanSystem
 {
   public:
     CClanSystem() { ++g_live; }
     ~CClanSystem() { --g_live; }
     void Release() override { delete this; }
-    IThingPart* CreatePart() override { return new CStandInPart(THINGPART_CLAN, g_parts); }
+    IThingPart* CreatePart() override { return new CClanPart(g_parts); }
 };
 } // namespace
 
