@@ -15,15 +15,6 @@ namespace
 {
 const size_t kMaxProfileBytes = 16u << 20;
 
-std::string Trim(const std::string& text)
-{
-    size_t begin = text.find_first_not_of(" \t\r\n");
-    if (begin == std::string::npos)
-        return "";
-    size_t end = text.find_last_not_of(" \t\r\n");
-    return text.substr(begin, end - begin + 1);
-}
-
 // Finds section/key; true and the value when the key is present.
 bool FindValue(LPCSTR fileName, LPCSTR section, LPCSTR key, std::string& value)
 {

@@ -482,7 +482,7 @@ TEST_F(NovaleafTest, CharacterReferencesToAsciiAreExpanded)
         return TRUE;
     });
     EXPECT_TRUE(m_pLoader->LoadScript("ascii.res", &sink));
-    EXPECT_TRUE(m_Trace.lines.empty());
+    EXPECT_TRUE(m_Trace.texts.empty());
 }
 
 // A FIFO in a script's place would block the reader for ever: refused at once.
@@ -494,7 +494,7 @@ TEST_F(NovaleafTest, AFifoInPlaceOfAScriptIsRefused)
         ASSERT_EQ(mkfifo((m_Folder / path).c_str(), 0600), 0);
         SCOPED_TRACE(path);
         ExpectRefused(path);
-        EXPECT_NE(m_Trace.lines[0].find("not a file"), std::string::npos) << m_Trace.lines[0];
+        EXPECT_NE(m_Trace.texts[0].find("not a file"), std::string::npos) << m_Trace.texts[0];
     }
     alarm(0);
 }

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <sys/stat.h>
 
 #include <cstring>
@@ -105,6 +107,7 @@ TEST(RunClient, RefusesAWorkingFolderThatDoesNotFit)
         ASSERT_EQ(mkdir(deep.c_str(), 0700), 0);
     }
     test::CopyTree(test::SourceDir() + "/sample", deep);
+    std::filesystem::remove_all(deep + "/Log"); // made by the start, or not at all
     test::WriteFile(deep + "/config.ini", "[Option]\n");
     test::WriteFile(deep + "/session.txt", "0 close\n");
     test::ChildResult failed = test::RunInChild([&] {
