@@ -2,17 +2,22 @@
 #include "outside/Bellvar/IEvent.h"
 #include "outside/Bellvar/IEventServer.h"
 #include "things/CLibrarySubscriptions.h"
+#include "things/CThingFacade.h"
+#include "things/ThingGlobals.h"
 #include "include/things/IThing.h"
 #include "include/things/ThingMessages.h"
 
 CThingActionCSCManager g_ThingActionCSCManager;
 
+// Built whenever there is an event server; the subscription's own answer
+// is not asked.
 BOOL CThingActionCSCManager::Build()
 {
-    return CLibrarySubscriptions::SubscribeAction(this, THINGMSG_CSC_RELEASE, EVENT_SRC_THING, nullptr,
-                                                  "CThingActionCSCManager::Build")
-               ? TRUE
-               : FALSE;
+    if (!g_pThingFacade || !g_pThingFacade->GetEventServer())
+        return FALSE;
+    CLibrarySubscriptions::SubscribeAction(this, THINGMSG_CSC_RELEASE, EVENT_SRC_THING, nullptr,
+                                           "CThingActionCSCManager::Build");
+    return TRUE;
 }
 
 void CThingActionCSCManager::OnAction(IEvent* event)

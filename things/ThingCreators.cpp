@@ -28,17 +28,9 @@ THING_CREATOR g_PublicThingCreators[THINGCLASS_MAX] = {
     CreateStall,                // 7 market stall
 };
 
+// The creators of class 1 are in ActorCreators.cpp.
+
 // A class whose thing is not built in this library yet makes nothing.
-IThing* CreateHero(DWORD, DWORD, const void*, int)
-{
-    return nullptr;
-}
-
-IThing* CreateActor(DWORD, DWORD, const void*, int)
-{
-    return nullptr;
-}
-
 IThing* CreateMonster(DWORD, DWORD, const void*, int)
 {
     return nullptr;

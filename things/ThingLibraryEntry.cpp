@@ -4,6 +4,11 @@
 #include "common/TraceFormat.h"
 #include "things/CClientThingFactory.h"
 #include "things/CCreatureActionManager.h"
+#include "things/CHeroStateDead.h"
+#include "things/CHeroStateDismount.h"
+#include "things/CHeroStateNormal.h"
+#include "things/CHeroStatePosture.h"
+#include "things/CHeroStateRide.h"
 #include "things/CThingActionCSCManager.h"
 #include "things/CThingFacade.h"
 #include "things/CreatureActionCSCManager.h"
@@ -52,6 +57,12 @@ BOOL BuildClientThingFactory(DWORD version, IGlobal* global, IThingFactory** out
 
     *out = new CClientThingFactory;
     TraceFormat(&g_ThingTrace, "Finish Buid client factory!");
+
+    CHeroStatePosture::InitHandlers();
+    CHeroStateNormal::InitHandlers();
+    CHeroStateDead::InitHandlers();
+    CHeroStateDismount::InitHandlers();
+    CHeroStateRide::InitHandlers();
 
     if (!Step("Start build action manager!", "Failed build action manager!", "Finish build action manager!",
               [] { return g_CreatureActionManager.Create(); }))

@@ -178,6 +178,11 @@ TEST_F(GameProcess, TheSampleBindsEveryLibraryAndPlaysTheSession)
             EXPECT_TRUE(std::regex_match(line, summary)) << line;
         }
     EXPECT_EQ(summaries, 1) << result.output;
+    // The hero and another player are made on the map.
+    const std::vector<std::string> players = {
+        U8(u8"开始创建主角! [uid = 0000000100010000]"), U8(u8"创建主角成功！"),
+        "Steerly: private-context (673 bytes) -> 1", "Steerly: public-context (128 bytes) -> 1"};
+    EXPECT_TRUE(InOrder(lines, players)) << test::ReadFile(folder + "/trace-utf8.txt");
 }
 
 TEST_F(GameProcess, ATicketThatCannotBeFetchedShowsItsCode)

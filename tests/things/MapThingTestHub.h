@@ -26,7 +26,9 @@ struct SceneCall
     int flags;
 };
 
-// Shows each view once; RemoveItem of a view not shown is FALSE.
+// Shows each view once; RemoveItem of a view not shown is FALSE. Keeps the
+// hero views it is given; every tile is as valid and carries the flags the
+// test sets.
 class RecordingScene final : public IMapScene
 {
   public:
@@ -38,14 +40,19 @@ class RecordingScene final : public IMapScene
     BOOL RemoveItem(const int* xy, IMapItemView* view, int flags) override;
     const RECT* GetViewRect() override { return &rect; }
     void ScreenToTile(const POINT*, POINT*) override {}
-    BOOL IsValidTile(const POINT*) override { return TRUE; }
+    BOOL IsValidTile(const POINT*) override { return validTiles; }
     void Release() override {}
+    void SetHeroView(IMapItemView* view) override { heroViews.push_back(view); }
+    const DWORD* GetTileInfo(const POINT*) override { return &tileFlags; }
 
     bool Shows(IMapItemView* view) const;
 
     RECT rect = {0, 0, 800, 600};
     std::vector<SceneCall> calls;
     std::vector<IMapItemView*> shown;
+    std::vector<IMapItemView*> heroViews;
+    BOOL validTiles = TRUE;
+    DWORD tileFlags = 0;
 };
 
 struct WindowCall
