@@ -31,7 +31,10 @@ struct IMapScene
     // Takes the view off the map; xy is the tile it is shown on now
     // (the thing may have moved since). FALSE when it is not shown.
     virtual BOOL RemoveItem(const int* xy, IMapItemView* view, int flags) = 0;
-    virtual void Reserved6() {}
+    // Slot 6 (chosen). A walkable path between two tiles (x in the low 16
+    // bits, y in the high): *points gets count {i16 x, i16 y} the scene keeps
+    // until its next call; 0 (points untouched) when it finds none.
+    virtual int FindPath(DWORD /*from*/, DWORD /*to*/, const void** /*points*/) { return 0; }
     virtual void Reserved7() {}
     virtual void Reserved8() {}
     virtual void Reserved9() {}

@@ -25,6 +25,15 @@ BOOL RecordingScene::RemoveItem(const int* xy, IMapItemView* view, int flags)
     return TRUE;
 }
 
+int RecordingScene::FindPath(DWORD from, DWORD to, const void** points)
+{
+    asked.push_back({from, to});
+    if (path.empty())
+        return 0;
+    *points = path.data();
+    return static_cast<int>(path.size() / 2);
+}
+
 bool RecordingScene::Shows(IMapItemView* view) const
 {
     return std::find(shown.begin(), shown.end(), view) != shown.end();

@@ -40,12 +40,16 @@ class RecordingScene final : public IMapScene
     void ScreenToTile(const POINT*, POINT*) override {}
     BOOL IsValidTile(const POINT*) override { return TRUE; }
     void Release() override {}
+    // Gives the path the test set, as {i16 x, i16 y}; records what was asked.
+    int FindPath(DWORD from, DWORD to, const void** points) override;
 
     bool Shows(IMapItemView* view) const;
 
     RECT rect = {0, 0, 800, 600};
     std::vector<SceneCall> calls;
     std::vector<IMapItemView*> shown;
+    std::vector<short> path;                    // x, y, x, y ...
+    std::vector<std::pair<DWORD, DWORD>> asked; // from, to
 };
 
 struct WindowCall
