@@ -39,11 +39,6 @@ IThing* CreateActor(DWORD, DWORD, const void*, int)
     return nullptr;
 }
 
-IThing* CreateMonster(DWORD, DWORD, const void*, int)
-{
-    return nullptr;
-}
-
 IThing* CreateGoodsByPrivateContext(DWORD uidLow, DWORD uidHigh, const void* context, int length)
 {
     return CreateGoods(true, uidLow, uidHigh, context, length);

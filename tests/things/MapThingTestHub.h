@@ -100,6 +100,8 @@ struct MapHubOptions
     bool mapScene = true;
     bool world = true;
     bool windows = true;
+    // The status and cooldown libraries, whose parts monsters carry.
+    bool creatureSystems = false;
 };
 
 class MapThingTestHub final : public things_test::HubBase
@@ -107,6 +109,14 @@ class MapThingTestHub final : public things_test::HubBase
   public:
     explicit MapThingTestHub(MapHubOptions options = {});
     ~MapThingTestHub();
+    // Takes the status system away (the test gives it back).
+    IStatusSystem* TakeStatus()
+    {
+        IStatusSystem* status = m_pStatus;
+        m_pStatus = nullptr;
+        return status;
+    }
+    void GiveStatus(IStatusSystem* status) { m_pStatus = status; }
 
     // The item class factory's look at a view.
     SGroundelViewInfo View(IMapItemView* view) const;
