@@ -5,6 +5,10 @@
 #include "include/shell/IThingTable.h"
 #include "include/things/IThing.h"
 #include "include/things/IThingClass.h"
+#include "include/things/IActor.h"
+#include "include/things/IContainerPart.h"
+#include "include/things/ThingPartIds.h"
+#include "outside/Holdcask/IContainer.h"
 #include "things/ThingGlobals.h"
 
 namespace
@@ -154,4 +158,17 @@ IThing* CThingFacade::GetEquipment(DWORD uidLow, DWORD uidHigh)
 IClanSystem* CThingFacade::GetClanSystem()
 {
     return g_pGlobal ? g_pGlobal->GetClanSystem() : nullptr;
+}
+
+BOOL CThingFacade::IsInHeroMetasoulColumn(IThing* thing)
+{
+    IActor* hero = g_pGlobal ? g_pGlobal->m_pHero : nullptr;
+    if (!thing || !hero)
+        return FALSE;
+    auto* column = static_cast<IContainerPart*>(hero->GetPart(THINGPART_METASOUL));
+    IContainer* container = column ? column->GetContainer() : nullptr;
+    if (!container)
+        return FALSE;
+    THING_UID uid = thing->GetUID();
+    return container->HoldsGoods(uid.dwLow, uid.dwHigh) ? TRUE : FALSE;
 }

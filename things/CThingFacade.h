@@ -37,6 +37,10 @@ class CThingFacade final : public IThingFacade
     IThing* GetEquipment(DWORD uidLow, DWORD uidHigh) override;
     IClanSystem* GetClanSystem() override;
 
+    // TRUE when the hero's metasoul column (part 30) holds the thing; any
+    // missing link gives FALSE.
+    BOOL IsInHeroMetasoulColumn(IThing* thing);
+
   private:
     CDistanceTable m_DistanceTable;
     CRandomPool m_RandomPool;

@@ -28,13 +28,7 @@ THING_CREATOR g_PublicThingCreators[THINGCLASS_MAX] = {
     CreateStall,                // 7 market stall
 };
 
-// The creators of class 1 are in ActorCreators.cpp.
-
-// A class whose thing is not built in this library yet makes nothing.
-IThing* CreateMonster(DWORD, DWORD, const void*, int)
-{
-    return nullptr;
-}
+// The creators of class 1 are in ActorCreators.cpp, that of class 2 in MonsterCreator.cpp.
 
 IThing* CreateGoodsByPrivateContext(DWORD uidLow, DWORD uidHigh, const void* context, int length)
 {

@@ -31,13 +31,16 @@ struct IMapScene
     // Takes the view off the map; xy is the tile it is shown on now
     // (the thing may have moved since). FALSE when it is not shown.
     virtual BOOL RemoveItem(const int* xy, IMapItemView* view, int flags) = 0;
-    // Slot 6 (chosen). The hero's view, which the map follows; null when the
+    // The hero's view, which the map follows; null when the
     // hero is gone. The view is not owned.
     virtual void SetHeroView(IMapItemView* /*view*/) {}
-    // Slot 7 (chosen). The record of a tile; its first word holds the tile's
+    // The record of a tile; its first word holds the tile's
     // flags. Null for a tile off the map.
     virtual const DWORD* GetTileInfo(const POINT* /*tile*/) { return nullptr; }
-    virtual void Reserved8() {}
+    // A walkable path between two tiles (x in the low 16
+    // bits, y in the high): *points gets count {i16 x, i16 y} the scene keeps
+    // until its next call; 0 (points untouched) when it finds none.
+    virtual int FindPath(DWORD /*from*/, DWORD /*to*/, const void** /*points*/) { return 0; }
     virtual void Reserved9() {}
     virtual void Reserved10() {}
     virtual void Reserved11() {}

@@ -54,6 +54,9 @@ struct ISkillManager
     virtual int GetSkillIndex(int trainLevel) = 0;
     // Slot 14 (chosen). The record of the skill at that index; null for none.
     virtual ISkillRecord* GetSkillRecord(int index) = 0;
+    // Slot 15 (chosen). The record of a skill for the view's animations; kind
+    // names the record (16: the animation's). Null for a skill it does not know.
+    virtual const void* GetSkillData(DWORD /*skillId*/, int /*kind*/) { return nullptr; }
 };
 
 // Writes the new manager into *out; version must be 1.

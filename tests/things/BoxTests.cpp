@@ -547,3 +547,43 @@ TEST(Box, WithoutWindowsNetworkTableOrMapTheReleaseStillEnds)
     EXPECT_EQ(lib.hub.TakeTrace(), std::vector<std::string>{"从ThingTable中清除n失败！"});
     EXPECT_EQ(lib.hub.LiveViews(), 0);
 }
+
+TEST(Box, TheServersBoxMessageReachesTheBoxItNames)
+{
+    MapLibrary lib;
+    TestPlayer hero(0x10, 1);
+    lib.hub.m_pHero = &hero;
+    IBox* box = MakeBox(lib, Property("o", 1, 1));
+    ASSERT_NE(box, nullptr);
+
+    // The server's 0x103B comes to the hero: box uid, then the box's part.
+    std::vector<unsigned char> message;
+    Append<DWORD>(message, kUid.dwLow);
+    Append<DWORD>(message, kUid.dwHigh);
+    Append<int>(message, 1);
+    Append<int>(message, 42);
+    IEventServer* server = lib.hub.m_pEventServer;
+    server->FireAction(message.data(), static_cast<int>(message.size()), THINGMSG_CSC_BOX, EVENT_SRC_ACTOR,
+                       static_cast<IThing*>(&hero));
+    ASSERT_EQ(lib.hub.windows.calls.size(), 1u);
+    EXPECT_EQ(lib.hub.windows.calls[0].command, 2);
+    EXPECT_EQ(lib.hub.windows.calls[0].a, 42);
+
+    // Shorter than the uid, another uid, or a uid of something not a box: nothing.
+    server->FireAction(message.data(), 7, THINGMSG_CSC_BOX, EVENT_SRC_ACTOR, static_cast<IThing*>(&hero));
+    std::vector<unsigned char> unknown = message;
+    unknown[0] = 0x67;
+    server->FireAction(unknown.data(), static_cast<int>(unknown.size()), THINGMSG_CSC_BOX, EVENT_SRC_ACTOR,
+                       static_cast<IThing*>(&hero));
+    TestPlayer player(0x68, 1);
+    player.uid = {0x68, THINGCLASS_BOX << 16}; // a box's uid on a player
+    lib.hub.world.table.Add(&player);
+    std::vector<unsigned char> wrong = message;
+    wrong[0] = 0x68;
+    server->FireAction(wrong.data(), static_cast<int>(wrong.size()), THINGMSG_CSC_BOX, EVENT_SRC_ACTOR,
+                       static_cast<IThing*>(&hero));
+    EXPECT_EQ(lib.hub.windows.calls.size(), 1u);
+    lib.hub.world.table.Remove(&player);
+    lib.hub.m_pHero = nullptr;
+    box->Release();
+}

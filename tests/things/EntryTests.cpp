@@ -57,13 +57,25 @@ TEST(ThingsEntry, Version2BuildsInOrderAndReleaseLeavesNoSubscription)
     for (const TraceLine& line : hub.trace.lines)
         EXPECT_EQ(line.colour, 0xFF0000) << line.text;
 
+    // The two creature managers (10 local, 18 server listeners), then the
+    // thing action manager; among them the box and the goods messages.
     auto live = hub.Subscriptions();
-    ASSERT_EQ(live.size(), 1u);
-    EXPECT_EQ(live[0].kind, BELLVAR_ACTION);
-    EXPECT_EQ(live[0].message, 0x1002);
-    EXPECT_EQ(live[0].srcType, EVENT_SRC_THING);
-    EXPECT_EQ(live[0].source, nullptr);
-    EXPECT_STREQ(live[0].description, "CThingActionCSCManager::Build");
+    ASSERT_EQ(live.size(), 29u);
+    int boxes = 0, goods = 0;
+    for (size_t i = 0; i < live.size(); ++i)
+    {
+        EXPECT_EQ(live[i].kind, BELLVAR_ACTION);
+        EXPECT_EQ(live[i].source, nullptr);
+        EXPECT_STREQ(live[i].description, i < 10   ? "CCreatureActionManager::Create"
+                                          : i < 28 ? "CreatureActionCSCManager::Create"
+                                                   : "CThingActionCSCManager::Build");
+        boxes += live[i].message == 0x103B && live[i].srcType == EVENT_SRC_THING;
+        goods += live[i].message == 0x107F && live[i].srcType == EVENT_SRC_GOODS;
+    }
+    EXPECT_EQ(boxes, 1);
+    EXPECT_EQ(goods, 1);
+    EXPECT_EQ(live[28].message, 0x1002);
+    EXPECT_EQ(live[28].srcType, EVENT_SRC_THING);
 
     factory->Release();
     EXPECT_TRUE(hub.Subscriptions().empty());

@@ -645,3 +645,73 @@ TEST(Goods, MalformedContextsNeverReadPastTheirLength)
     EXPECT_EQ(world.LiveEffects(), 0);
 }
 
+
+namespace
+{
+// The hero as the metasoul updates see it: it keeps the tips it is sent.
+class TipHero final : public StubActor
+{
+  public:
+    const char* GetName() override { return "hero"; }
+    BOOL OnMessage(WORD message, const void* data, int length) override
+    {
+        if (message == 0x403E && data && length == 256)
+            tips.emplace_back(static_cast<const char*>(data));
+        return TRUE;
+    }
+    std::vector<std::string> tips;
+};
+
+std::vector<unsigned char> Words(std::initializer_list<int> words)
+{
+    std::vector<unsigned char> bytes;
+    for (int w : words)
+        for (int i = 0; i < 4; ++i)
+            bytes.push_back(static_cast<unsigned char>(w >> (8 * i)));
+    return bytes;
+}
+} // namespace
+
+TEST(Goods, TheServersMetasoulUpdatesReachTheGoodsThatHoldIt)
+{
+    GoodsWorld world;
+    world.config.AddGoods(kSword, "长剑", 1, 0);
+    std::vector<unsigned char> soul = ContextBytes().Metasoul(9001, {1201}).bytes;
+    IGoods* item = world.Create(false, Join(EquipmentContext(kSword, {}, 1), soul), 0x200, 0x40000);
+    IGoods* other = world.Create(false, EquipmentContext(kSword), 0x201, 0x40000);
+    ASSERT_NE(item, nullptr);
+    ASSERT_NE(other, nullptr);
+    world.world.table.Add(item);
+    world.world.table.Add(other);
+    TipHero hero;
+    world.hub.m_pHero = &hero;
+    auto send = [](IGoods* goods, const std::vector<unsigned char>& bytes, int length = -1) {
+        goods->OnMessage(0x107F, bytes.data(), length < 0 ? static_cast<int>(bytes.size()) : length);
+    };
+
+    // One property.
+    send(item, Words({1, 9001, 21, 5}));
+    EXPECT_EQ(item->GetMetasoul()->GetProp(21), 5);
+    send(item, Words({1, 9001, 21, 6}), 15); // shorter than its fields
+    EXPECT_EQ(item->GetMetasoul()->GetProp(21), 5);
+    // A feigned death (vitality 0) is told to the hero.
+    send(item, Words({1, 9001, 9, 0}));
+    EXPECT_EQ(hero.tips, std::vector<std::string>{"您的元神栏上有处于假死状态的元神，无法获得经验。"});
+    send(item, Words({1, 4242, 9, 0})); // no such metasoul
+    EXPECT_EQ(hero.tips.size(), 1u);
+
+    // A whole context for a goods without a metasoul takes it from its holder.
+    std::vector<unsigned char> move = Join(Words({3}), soul);
+    send(other, move, 57);
+    EXPECT_EQ(other->GetMetasoul(), nullptr);
+    send(other, move);
+    ASSERT_NE(other->GetMetasoul(), nullptr);
+    EXPECT_EQ(other->GetMetasoul()->GetID(), 9001);
+    EXPECT_EQ(other->GetMetasoul()->GetOwnerUID(), (THING_UID{0x201, 0x40000}));
+    EXPECT_EQ(item->GetMetasoul(), nullptr);
+
+    world.hub.m_pHero = nullptr;
+    world.world.table.Clear();
+    item->Release();
+    other->Release();
+}

@@ -1,5 +1,7 @@
 #include "tests/things/MapThingTestHub.h"
+#include "outside/Condara/IStatusSystem.h"
 #include "outside/Groundel/IItemClassFactory.h"
+#include "outside/Recharra/ICooldownSystem.h"
 #include "include/things/ThingMessages.h"
 
 #include <algorithm>
@@ -23,6 +25,15 @@ BOOL RecordingScene::RemoveItem(const int* xy, IMapItemView* view, int flags)
         return FALSE;
     shown.erase(it);
     return TRUE;
+}
+
+int RecordingScene::FindPath(DWORD from, DWORD to, const void** points)
+{
+    asked.push_back({from, to});
+    if (path.empty())
+        return 0;
+    *points = path.data();
+    return static_cast<int>(path.size() / 2);
 }
 
 bool RecordingScene::Shows(IMapItemView* view) const
@@ -65,11 +76,24 @@ MapThingTestHub::MapThingTestHub(MapHubOptions options)
     if (options.itemClassFactory)
         if (auto create = ProcAs<PFN_CreateItemClassFactory>("Groundel", "CreateItemClassFactory"))
             create(3, &m_pItemClassFactory, this);
+    if (options.creatureSystems)
+    {
+        Load("Recharra");
+        if (auto create = ProcAs<PFN_CreateRecharraSysObject>("Recharra", "CreateRecharraSysObject"))
+            create(&m_pCooldown, nullptr, nullptr, "data\\scp\\Recharra.res", this);
+        Load("Condara");
+        if (auto create = ProcAs<PFN_CreateStatusSysObject>("Condara", "CreateStatusSysObject"))
+            create(&m_pStatus, this, 0);
+    }
     FailViews(0);
 }
 
 MapThingTestHub::~MapThingTestHub()
 {
+    if (m_pCooldown)
+        m_pCooldown->Release();
+    if (m_pStatus)
+        m_pStatus->Release();
     if (m_pItemClassFactory)
         m_pItemClassFactory->Release();
 }

@@ -44,6 +44,8 @@ class RecordingScene final : public IMapScene
     void Release() override {}
     void SetHeroView(IMapItemView* view) override { heroViews.push_back(view); }
     const DWORD* GetTileInfo(const POINT*) override { return &tileFlags; }
+    // Gives the path the test set, as {i16 x, i16 y}; records what was asked.
+    int FindPath(DWORD from, DWORD to, const void** points) override;
 
     bool Shows(IMapItemView* view) const;
 
@@ -53,6 +55,8 @@ class RecordingScene final : public IMapScene
     std::vector<IMapItemView*> heroViews;
     BOOL validTiles = TRUE;
     DWORD tileFlags = 0;
+    std::vector<short> path;                    // x, y, x, y ...
+    std::vector<std::pair<DWORD, DWORD>> asked; // from, to
 };
 
 struct WindowCall
@@ -103,6 +107,8 @@ struct MapHubOptions
     bool mapScene = true;
     bool world = true;
     bool windows = true;
+    // The status and cooldown libraries, whose parts monsters carry.
+    bool creatureSystems = false;
 };
 
 class MapThingTestHub final : public things_test::HubBase
@@ -110,6 +116,14 @@ class MapThingTestHub final : public things_test::HubBase
   public:
     explicit MapThingTestHub(MapHubOptions options = {});
     ~MapThingTestHub();
+    // Takes the status system away (the test gives it back).
+    IStatusSystem* TakeStatus()
+    {
+        IStatusSystem* status = m_pStatus;
+        m_pStatus = nullptr;
+        return status;
+    }
+    void GiveStatus(IStatusSystem* status) { m_pStatus = status; }
 
     // The item class factory's look at a view.
     SGroundelViewInfo View(IMapItemView* view) const;

@@ -27,6 +27,7 @@ const SourceCase kSources[] = {
 };
 } // namespace
 
+// A message no listener of the library hears.
 TEST(ThingsMessages, AMessageIsAVoteThenAnActionWithItsClassSourceType)
 {
     TestHub hub;
@@ -39,32 +40,32 @@ TEST(ThingsMessages, AMessageIsAVoteThenAnActionWithItsClassSourceType)
         IThing* source = &thing;
         EventListener exact;    // its class's own type: a leaf, so nothing else reaches it
         EventListener anyThing; // type 1 hears every thing
-        exact.Listen(hub.m_pEventServer, 0x1035, c.type, source);
-        anyThing.Listen(hub.m_pEventServer, 0x1035, EVENT_SRC_THING, nullptr);
+        exact.Listen(hub.m_pEventServer, 0x10F5, c.type, source);
+        anyThing.Listen(hub.m_pEventServer, 0x10F5, EVENT_SRC_THING, nullptr);
 
-        EXPECT_TRUE(thing.OnMessage(0x1035, payload, 3));
+        EXPECT_TRUE(thing.OnMessage(0x10F5, payload, 3));
         ASSERT_EQ(exact.heard.size(), 2u);
         EXPECT_EQ(exact.heard[0].kind, BELLVAR_VOTE);
         EXPECT_EQ(exact.heard[1].kind, BELLVAR_ACTION);
         for (const auto& h : exact.heard)
         {
-            EXPECT_EQ(h.message, 0x1035);
+            EXPECT_EQ(h.message, 0x10F5);
             EXPECT_EQ(h.source, source);
             EXPECT_EQ(h.data, payload);
             EXPECT_EQ(h.length, 3);
         }
         EXPECT_EQ(anyThing.heard.size(), 2u);
 
-        thing.FireResponse(0x1035, nullptr, 0);
+        thing.FireResponse(0x10F5, nullptr, 0);
         ASSERT_EQ(exact.heard.size(), 3u);
         EXPECT_EQ(exact.heard[2].kind, BELLVAR_RESPONSE);
         EXPECT_EQ(anyThing.heard.size(), 3u);
-        hub.m_pEventServer->UnsubscribeVote(&exact, 0x1035, c.type, source);
-        hub.m_pEventServer->UnsubscribeAction(&exact, 0x1035, c.type, source);
-        hub.m_pEventServer->UnsubscribeResponse(&exact, 0x1035, c.type, source);
-        hub.m_pEventServer->UnsubscribeVote(&anyThing, 0x1035, EVENT_SRC_THING, nullptr);
-        hub.m_pEventServer->UnsubscribeAction(&anyThing, 0x1035, EVENT_SRC_THING, nullptr);
-        hub.m_pEventServer->UnsubscribeResponse(&anyThing, 0x1035, EVENT_SRC_THING, nullptr);
+        hub.m_pEventServer->UnsubscribeVote(&exact, 0x10F5, c.type, source);
+        hub.m_pEventServer->UnsubscribeAction(&exact, 0x10F5, c.type, source);
+        hub.m_pEventServer->UnsubscribeResponse(&exact, 0x10F5, c.type, source);
+        hub.m_pEventServer->UnsubscribeVote(&anyThing, 0x10F5, EVENT_SRC_THING, nullptr);
+        hub.m_pEventServer->UnsubscribeAction(&anyThing, 0x10F5, EVENT_SRC_THING, nullptr);
+        hub.m_pEventServer->UnsubscribeResponse(&anyThing, 0x10F5, EVENT_SRC_THING, nullptr);
     }
 }
 
