@@ -30,7 +30,7 @@ public:
     void FreezeClock(DWORD now);
 
 private:
-    static const uint32_t NONE = UINT32_MAX;
+    static constexpr uint32_t NONE = UINT32_MAX;
 
     struct Key
     {
