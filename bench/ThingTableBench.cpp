@@ -215,6 +215,9 @@ void ClearTable_Floor(benchmark::State& state)
         for (auto& thing : things)
             map.emplace(Key(thing->GetUID()), thing.get());
         state.ResumeTiming();
+        // Every thing is released, as the table must do, then the map emptied.
+        for (auto& [uid, thing] : map)
+            static_cast<IThing*>(thing)->Release();
         map.clear();
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
