@@ -85,20 +85,24 @@ bool CCseTable::Parse(std::vector<char>&& bytes, std::string& error)
     m_Pool = std::move(bytes);
     m_Pool.push_back('\0');
     m_pFile.reset();
-    m_Cells.clear();
     m_Rows.clear();
     m_RowCells.clear();
 
     size_t rowCount = 0, cellCount = 0;
     if (!Check(rowCount, cellCount, error))
         return false;
-    m_Cells.resize(cellCount);
+    // Every cell is written below: storage that grows only, never zeroed first.
+    if (cellCount > m_nCellCapacity)
+    {
+        m_pCells.reset(new SCRIPT_VALUE[cellCount]);
+        m_nCellCapacity = cellCount;
+    }
     m_Rows.reserve(rowCount);
     m_RowCells.resize(rowCount);
 
     char* text = m_Pool.data();
     const size_t size = m_Pool.size() - 1;
-    SCRIPT_VALUE* cell = m_Cells.data();
+    SCRIPT_VALUE* cell = m_pCells.get();
     size_t pos = 0;
     while (pos < size)
     {

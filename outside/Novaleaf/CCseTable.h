@@ -28,7 +28,8 @@ private:
     bool Check(size_t& rows, size_t& cells, std::string& error) const;
 
     std::vector<char> m_Pool;           // the file's bytes, each cell's text terminated in place
-    std::vector<SCRIPT_VALUE> m_Cells;  // the cells of all rows, row after row
+    std::unique_ptr<SCRIPT_VALUE[]> m_pCells; // the cells of all rows, row after row
+    size_t m_nCellCapacity = 0;
     std::vector<CCellTable> m_Rows;
     std::vector<SCRIPT_VALUE> m_RowCells; // table cells, one per row
     std::unique_ptr<CCellTable> m_pFile;
