@@ -165,7 +165,7 @@ IBitmap* CImageLoader::LoadImageA(const char* path)
         // A folder changed within the last seconds may change again within
         // its clock's grain, unseen: only a settled folder's miss is kept.
         Missing state = FolderState(folder);
-        if (!state.folderFound || state.seconds + 2 < static_cast<long long>(time(nullptr)))
+        if (state.folderFound && state.seconds + 2 < static_cast<long long>(time(nullptr)))
             m_Missing[path] = state;
         return nullptr;
     }
