@@ -1,13 +1,12 @@
 // One frame step at 1024x768 (clear, status line, blit to the window, canvas
 // swap) against a plain copy of the same number of pixels: the frame's cost
 // over the copy is the figure.
+#include "bench/BenchRatio.h"
 #include "outside/Pictrel/ICanvas.h"
 #include "outside/Tickrow/ITimerAxis.h"
 #include "outside/Tickrow/TickrowTestClock.h"
 #include "shell/Globals.h"
 #include "shell/MainWindow.h"
-
-#include <benchmark/benchmark.h>
 
 #include <cstring>
 #include <vector>
@@ -65,7 +64,8 @@ void FrameStep(benchmark::State& state)
 }
 BENCHMARK(FrameStep)->Unit(benchmark::kMicrosecond);
 
-void PlainCopy(benchmark::State& state)
+// The floor: one copy of the frame's pixels.
+void FrameStep_Floor(benchmark::State& state)
 {
     std::vector<uint16_t> from(static_cast<size_t>(kWidth) * kHeight, 0x1234);
     std::vector<uint16_t> to(from.size());
@@ -77,5 +77,5 @@ void PlainCopy(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations() * kWidth * kHeight);
 }
-BENCHMARK(PlainCopy)->Unit(benchmark::kMicrosecond);
+BENCHMARK(FrameStep_Floor)->Unit(benchmark::kMicrosecond);
 } // namespace

@@ -1,92 +1,93 @@
-// Loading a .cse table of a few thousand rows, as the start-up load does for the larger files.
+// One .cse table of 100k rows and 40 columns through the script loader (a sink
+// that walks every row and counts its cells) beside reading the same file's
+// bytes into a buffer.
+#include "bench/BenchRatio.h"
 #include "outside/Novaleaf/IScriptLoader.h"
 #include "platform/include/windows.h"
 
-#include <benchmark/benchmark.h>
-
-#include <cstdlib>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include <unistd.h>
 
 namespace
 {
-// Reads every cell, converting the numbers in place as the tables do.
-class CReadingSink final : public IScriptSink
+class CCountingSink final : public IScriptSink
 {
 public:
     BOOL OnScriptLoaded(IScriptTable* table, IScriptDocument*, const char*) override
     {
-        long sum = 0;
-        for (int r = 1; r < table->GetCount(); ++r)
-        {
-            IScriptTable* row = table->GetAt(r)->pTable;
-            for (int c = 0; c < row->GetCount(); ++c)
-            {
-                SCRIPT_VALUE* cell = row->GetAt(c);
-                if (cell->nKind == SCRIPT_TEXT && c != 1)
-                {
-                    cell->nInt = atoi(cell->pszText);
-                    cell->nKind = SCRIPT_INT;
-                }
-                sum += cell->nKind == SCRIPT_INT ? cell->nInt : 0;
-            }
-        }
-        benchmark::DoNotOptimize(sum);
+        long cells = 0;
+        for (int r = 0; r < table->GetCount(); ++r)
+            cells += table->GetAt(r)->pTable->GetCount();
+        benchmark::DoNotOptimize(cells);
         return TRUE;
     }
     BOOL OnScriptReloaded(IScriptTable*, IScriptDocument*, const char*) override { return FALSE; }
 };
 
-// A file of rows rows and 40 columns: a header, then an id, a GBK name and numbers.
-std::string WriteTable(const std::filesystem::path& folder, int rows)
+// A header, then rows of an id, a GBK name and numbers.
+std::string WriteTable(int rows)
 {
+    static std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("NovaleafBench." + std::to_string(getpid()));
+    std::filesystem::create_directories(folder);
     std::filesystem::path path = folder / ("table" + std::to_string(rows) + ".cse");
+    if (std::filesystem::exists(path))
+        return path.string();
     std::ofstream file(path, std::ios::binary);
     for (int c = 0; c < 40; ++c)
         file << (c ? "\t" : "") << "列" << c;
-    file << "\n";
+    file << "\r\n";
     for (int r = 0; r < rows; ++r)
     {
         file << 1000 + r << "\t狼王" << r;
         for (int c = 2; c < 40; ++c)
             file << "\t" << ((r * 31 + c * 7) % 5000 - 100);
-        file << "\n";
+        file << "\r\n";
     }
     return path.string();
 }
 
-void BM_LoadTable(benchmark::State& state)
+void LoadTable(benchmark::State& state)
 {
-    std::filesystem::path folder = std::filesystem::temp_directory_path() / ("NovaleafBench." + std::to_string(getpid()));
-    std::filesystem::create_directories(folder);
-    std::string path = WriteTable(folder, static_cast<int>(state.range(0)));
-
+    std::string path = WriteTable(static_cast<int>(state.range(0)));
     HMODULE module = LoadLibraryA("Novaleaf.dll");
     auto create = module ? reinterpret_cast<PFN_CreateNovaleafManager>(GetProcAddress(module, "CreateNovaleafManager"))
                          : nullptr;
     IScriptLoader* loader = nullptr;
     if (!create || !create(&loader, nullptr, nullptr))
-    {
-        state.SkipWithError("Novaleaf.dll did not load");
-        std::filesystem::remove_all(folder);
-        return;
-    }
-    CReadingSink sink;
+        return state.SkipWithError("Novaleaf.dll did not load");
+    CCountingSink sink;
     for (auto _ : state)
-    {
         if (!loader->LoadScript(path.c_str(), &sink))
-        {
-            state.SkipWithError("the table did not load");
-            break;
-        }
-    }
+            return state.SkipWithError("the table did not load");
     state.SetItemsProcessed(state.iterations() * state.range(0));
     loader->Release();
-    FreeLibrary(module);
-    std::filesystem::remove_all(folder);
 }
-BENCHMARK(BM_LoadTable)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
+
+// The floor: the file's bytes read into a buffer that is kept.
+void LoadTable_Floor(benchmark::State& state)
+{
+    std::string path = WriteTable(static_cast<int>(state.range(0)));
+    std::vector<char> bytes;
+    for (auto _ : state)
+    {
+        FILE* file = fopen(path.c_str(), "rb");
+        if (!file)
+            return state.SkipWithError("no table file");
+        fseek(file, 0, SEEK_END);
+        bytes.resize(static_cast<size_t>(ftell(file)));
+        fseek(file, 0, SEEK_SET);
+        benchmark::DoNotOptimize(fread(bytes.data(), 1, bytes.size(), file));
+        fclose(file);
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
 } // namespace
+
+BENCHMARK(LoadTable)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(LoadTable_Floor)->Arg(100000)->Unit(benchmark::kMillisecond);

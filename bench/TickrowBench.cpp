@@ -1,9 +1,11 @@
-// The per-frame check of the timer axis with many timers, few or none of them due.
+// The per-frame check of the timer axis with one timer due, among 1 to 100k
+// timers held: the floor is the same turn's fixed work (setting the clock and
+// one call of the sink), so a check that is flat in the timers held shows the
+// same ratio at every size.
+#include "bench/BenchRatio.h"
 #include "outside/Tickrow/ITimerAxis.h"
 #include "outside/Tickrow/ITimerSink.h"
 #include "outside/Tickrow/TickrowTestClock.h"
-
-#include <benchmark/benchmark.h>
 
 namespace
 {
@@ -74,10 +76,30 @@ void OneDuePerCheck(benchmark::State& state)
         Tickrow().setClock(axis, clock++);
         axis->OnCheck();
     }
-    state.counters["fired"] = benchmark::Counter(static_cast<double>(sink.m_count), benchmark::Counter::kAvgIterations);
+    if (sink.m_count != state.iterations())
+        state.SkipWithError("not one timer per check");
+    axis->Release();
+}
+
+// The fixed work of a turn: the clock is set and one sink is called.
+void OneDuePerCheck_Floor(benchmark::State& state)
+{
+    if (!Tickrow().createAxis || !Tickrow().setClock)
+        return state.SkipWithError("Tickrow.dll or its exports are missing");
+    CountingSink sink;
+    ITimerSink* volatile called = &sink;
+    ITimerAxis* axis = Tickrow().createAxis(1);
+    DWORD clock = 0;
+    for (auto _ : state)
+    {
+        Tickrow().setClock(axis, clock++);
+        called->OnTimer(clock);
+    }
+    benchmark::DoNotOptimize(sink.m_count);
     axis->Release();
 }
 } // namespace
 
-BENCHMARK(NothingDue)->Arg(10)->Arg(1000)->Arg(10000);
-BENCHMARK(OneDuePerCheck)->Arg(10)->Arg(1000)->Arg(10000);
+BENCHMARK(NothingDue)->Arg(1)->Arg(1000)->Arg(100000);
+BENCHMARK(OneDuePerCheck)->Arg(1)->Arg(1000)->Arg(100000);
+BENCHMARK(OneDuePerCheck_Floor)->Arg(1)->Arg(1000)->Arg(100000);

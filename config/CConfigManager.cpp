@@ -2,6 +2,7 @@
 
 #include "config/ConfigHub.h"
 #include "common/TraceFormat.h"
+#include "platform/include/PlatformControl.h"
 
 namespace
 {
@@ -11,6 +12,7 @@ const char* const s_OccupationNames[] = {"未明确的", "战士", "法师", "�
 // The start-up load order: one line per table, numbered by step.
 BOOL CConfigManager::LoadAll()
 {
+    PlatformPathCacheScope folders; // some sixty files in a few folders
     if (!m_ConfigMapInfo.Load()) return FALSE;                         // 1 CConfigMapInfo
     if (!m_ConfigCreatureNude.Load()) return FALSE;                    // 2 CConfigCreatureNude
     if (!m_ConfigMonster.Load()) return FALSE;                         // 3 CConfigMonster

@@ -50,11 +50,13 @@ BOOL WINAPI SetCurrentDirectoryA(LPCSTR path)
         SetLastError(path ? ErrorFromErrno(errno) : ERROR_INVALID_PARAMETER);
         return FALSE;
     }
+    PlatformForgetPathCache(); // relative folders mean others now
     return TRUE;
 }
 
 BOOL WINAPI CreateDirectoryA(LPCSTR path, LPSECURITY_ATTRIBUTES)
 {
+    PlatformForgetPathCache();
     if (!path || mkdir(PlatformResolvePath(path).c_str(), 0777) != 0)
     {
         SetLastError(path ? ErrorFromErrno(errno) : ERROR_INVALID_PARAMETER);

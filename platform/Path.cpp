@@ -6,6 +6,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <mutex>
+#include <unordered_map>
 #include <vector>
 
 namespace platform
@@ -24,6 +26,32 @@ std::string EnvSetting(const char* name)
 
 namespace
 {
+// Folders found while a cache scope is open: "<resolved parent>/<part as given>"
+// -> the resolved folder. Only folders that exist are kept, so a folder made
+// later is still found; making a folder or changing the current one forgets all.
+std::mutex g_CacheLock;
+int g_nCacheDepth = 0;
+std::unordered_map<std::string, std::string> g_Folders;
+
+bool CachedFolder(const std::string& key, std::string& resolved)
+{
+    std::lock_guard<std::mutex> guard(g_CacheLock);
+    if (g_nCacheDepth == 0)
+        return false;
+    auto found = g_Folders.find(key);
+    if (found == g_Folders.end())
+        return false;
+    resolved = found->second;
+    return true;
+}
+
+void KeepFolder(const std::string& key, const std::string& resolved)
+{
+    std::lock_guard<std::mutex> guard(g_CacheLock);
+    if (g_nCacheDepth > 0)
+        g_Folders[key] = resolved;
+}
+
 bool Exists(const std::string& path)
 {
     struct stat st;
@@ -74,8 +102,21 @@ std::string PlatformResolvePath(const char* path)
 
     std::string result = absolute ? "" : ".";
     bool missing = false; // below a missing component nothing can be matched
-    for (const std::string& part : parts)
+    for (size_t i = 0; i < parts.size(); ++i)
     {
+        const std::string& part = parts[i];
+        const bool folder = i + 1 < parts.size();
+        std::string key;
+        if (folder && !missing)
+        {
+            key = result + "/" + part;
+            std::string cached;
+            if (CachedFolder(key, cached))
+            {
+                result = cached;
+                continue;
+            }
+        }
         std::string candidate = result + "/" + part;
         if (!missing && part != "." && part != ".." && !Exists(candidate))
         {
@@ -85,6 +126,8 @@ std::string PlatformResolvePath(const char* path)
             else
                 missing = true;
         }
+        if (folder && !missing)
+            KeepFolder(key, candidate);
         result = candidate;
     }
     if (absolute)
@@ -92,4 +135,23 @@ std::string PlatformResolvePath(const char* path)
     if (result == ".")
         return ".";
     return result.substr(2); // drop the leading "./"
+}
+
+void PlatformBeginPathCache()
+{
+    std::lock_guard<std::mutex> guard(g_CacheLock);
+    ++g_nCacheDepth;
+}
+
+void PlatformEndPathCache()
+{
+    std::lock_guard<std::mutex> guard(g_CacheLock);
+    if (g_nCacheDepth > 0 && --g_nCacheDepth == 0)
+        g_Folders.clear();
+}
+
+void PlatformForgetPathCache()
+{
+    std::lock_guard<std::mutex> guard(g_CacheLock);
+    g_Folders.clear();
 }

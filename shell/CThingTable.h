@@ -1,9 +1,13 @@
 // The world's things by uid: a hash on the low 10 bits of the uid's low half,
-// chained buckets whose count grows through a fixed list of primes.
+// chained buckets whose count grows through a fixed list of primes. The chains
+// give the table its order; beside them an index from the 64-bit uid to the
+// entry finds, adds and removes in constant time at any size.
 #pragma once
 
 #include "include/shell/IThingTable.h"
+#include "shell/CUidIndex.h"
 
+#include <memory>
 #include <vector>
 
 class CThingTable : public IThingTable
@@ -29,13 +33,28 @@ class CThingTable : public IThingTable
     {
         IThing* thing;
         Node* next;
+        Node* prev;        // null at a chain's head
+        ULONGLONG key;     // the uid it was added under
+        size_t bucket;
+        bool indexed;      // the index still maps key to this node
     };
     void Grow(size_t wanted);
-    Node* FirstNode() const;
-    // Unlinks the entry of this very thing, without asking the thing anything.
-    bool UnlinkThing(IThing* thing);
+    Node* FindNode(DWORD uidLow, DWORD uidHigh);
+    void Unlink(Node* node);
+    Node* NewNode();
+    void FreeNode(Node* node);
 
     std::vector<Node*> m_buckets;
     size_t m_nCount = 0;
+    CUidIndex m_index;
     std::vector<IThing*> m_All;
+
+    // Nodes come from blocks and go back to a free list.
+    std::vector<std::unique_ptr<Node[]>> m_blocks;
+    Node* m_pFree = nullptr;
+
+    // While Clear runs: the bucket it walks and the entry it is releasing.
+    bool m_bClearing = false;
+    size_t m_nClearBucket = 0;
+    Node* m_pReleasing = nullptr;
 };

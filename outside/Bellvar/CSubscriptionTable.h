@@ -1,19 +1,25 @@
-// The subscriptions of one server, indexed by kind, message and source, so
-// that an event looks at the few lists that can hear it.
+// The subscriptions of one server in lists keyed by kind, message, source and
+// source type, so that an event visits only the lists whose listeners hear it:
+// for each type from the fired one up its tree, the lists of that very source
+// and of any source. A list of many listeners keeps an index from sink to
+// place, so a repeated subscription is found at once.
 //
 // Listeners change the table while it delivers (they unsubscribe when their
-// thing is released, often deleting the sink): a removal during a delivery
-// only marks the entry dead, and dead entries go when the outermost delivery
-// ends. Entries appended during a delivery lie past the ends the delivery
-// took at its start, so they are not called for it.
+// thing is released, often deleting the sink): a removal only marks the entry
+// dead, and dead entries are swept out of a list once they are many, never
+// while a delivery runs. Entries appended during a delivery lie past the ends
+// the delivery took at its start, so they are not called for it.
 #pragma once
 
 #include "outside/Bellvar/BellvarTestHooks.h"
 #include "outside/Bellvar/IEventServer.h"
 
+#include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 class CSubscriptionTable
@@ -44,45 +50,57 @@ private:
     struct Entry
     {
         void* sink;
-        BYTE srcType;
-        bool alive;
         uint64_t order;
-        std::string description;
+        const char* description; // interned: lives as long as the table
+        bool alive;
     };
-    struct Key
+    // One list: the subscriptions of one kind, message, source and type.
+    struct Listeners
     {
         int kind;
         WORD message;
         void* source;
-        bool operator==(const Key& other) const = default;
-    };
-    struct KeyHash
-    {
-        size_t operator()(const Key& key) const
-        {
-            size_t value = reinterpret_cast<uintptr_t>(key.source);
-            value ^= (static_cast<size_t>(key.kind) << 16 | key.message) * 0x9E3779B97F4A7C15ull;
-            return value ^ (value >> 29);
-        }
-    };
-    struct Bucket
-    {
+        BYTE type;
         std::vector<Entry> entries;
+        size_t dead = 0;
         bool dirty = false;
+        std::unique_ptr<std::unordered_map<void*, uint32_t>> places; // alive sink -> entry, for long lists
+    };
+    // The lists of one source (or of any source), one per type.
+    struct SourceLists
+    {
+        std::vector<std::unique_ptr<Listeners>> byType;
+    };
+    struct MessageLists
+    {
+        SourceLists any;
+        std::unordered_map<void*, SourceLists> bySource;
     };
     struct Cursor
     {
-        Bucket* bucket;
+        Listeners* list;
         size_t next;
         size_t end;
-        bool wildcard; // a message-0 list: only container votes hear from it
+        uint64_t order; // of the entry at next: entries are only appended while a delivery runs
     };
+    static const int MAX_CURSORS = 8;
+    using Page = std::array<std::unique_ptr<MessageLists>, 256>;
 
-    void AddCursor(Cursor* cursors, int& count, const Key& key, bool wildcard);
+    MessageLists* Lookup(int kind, WORD message) const;
+    Listeners* FindList(int kind, WORD message, BYTE type, void* source) const;
+    Listeners& MakeList(int kind, WORD message, BYTE type, void* source);
+    static void AddCursors(Cursor* cursors, int& count, const SourceLists& lists, const BYTE* types, int typeCount);
+    long FindEntry(const Listeners& list, void* sink) const;
+    void MarkDead(Listeners& list, size_t at);
+    // Sweeps the dead entries out of a list; an empty list is dropped.
+    void Sweep(Listeners& list, bool always);
+    void DropList(Listeners& list);
     void EndDelivery();
+    const char* Intern(const char* description);
 
-    std::unordered_map<Key, Bucket, KeyHash> m_buckets;
-    std::vector<Key> m_dirty;
+    std::array<std::array<std::unique_ptr<Page>, 256>, 4> m_pages; // kind, message high byte
+    std::vector<Listeners*> m_dirty;
+    std::unordered_set<std::string> m_descriptions;
     int m_nDepth = 0;
     uint64_t m_nextOrder = 0;
 };
@@ -90,21 +108,64 @@ private:
 template <class Hear>
 void CSubscriptionTable::Deliver(int kind, WORD message, BYTE srcType, void* source, Hear hear)
 {
-    Cursor cursors[4];
+    BYTE types[4];
+    int typeCount = 0;
+    for (BYTE type = srcType;; )
+    {
+        types[typeCount++] = type;
+        BYTE parent = 0;
+        switch (type)
+        {
+        case EVENT_SRC_ACTOR:
+        case EVENT_SRC_MONSTER:
+            parent = EVENT_SRC_CREATURE;
+            break;
+        case EVENT_SRC_CREATURE:
+        case EVENT_SRC_GOODS:
+        case EVENT_SRC_CHUNNEL:
+        case EVENT_SRC_BOX:
+        case EVENT_SRC_STALL:
+            parent = EVENT_SRC_THING;
+            break;
+        default:
+            break;
+        }
+        if (parent == 0)
+            break;
+        type = parent;
+    }
+
+    Cursor cursors[MAX_CURSORS];
     int count = 0;
-    AddCursor(cursors, count, Key{kind, message, source}, false);
-    if (source)
-        AddCursor(cursors, count, Key{kind, message, nullptr}, false);
+    if (const MessageLists* lists = Lookup(kind, message))
+    {
+        if (source)
+        {
+            auto found = lists->bySource.find(source);
+            if (found != lists->bySource.end())
+                AddCursors(cursors, count, found->second, types, typeCount);
+        }
+        AddCursors(cursors, count, lists->any, types, typeCount);
+    }
+    // A container vote is also heard by the container votes of message 0.
     if (kind == BELLVAR_VOTE && message != 0 && srcType == EVENT_SRC_CONTAINER)
     {
-        AddCursor(cursors, count, Key{kind, 0, source}, true);
-        if (source)
-            AddCursor(cursors, count, Key{kind, 0, nullptr}, true);
+        if (const MessageLists* lists = Lookup(kind, 0))
+        {
+            static const BYTE container[1] = {EVENT_SRC_CONTAINER};
+            if (source)
+            {
+                auto found = lists->bySource.find(source);
+                if (found != lists->bySource.end())
+                    AddCursors(cursors, count, found->second, container, 1);
+            }
+            AddCursors(cursors, count, lists->any, container, 1);
+        }
     }
     if (count == 0)
         return;
 
-    // Buckets are erased only when no delivery runs, so the cursors stay valid.
+    // Lists are dropped only when no delivery runs, so the cursors stay valid.
     ++m_nDepth;
     struct Guard
     {
@@ -112,25 +173,32 @@ void CSubscriptionTable::Deliver(int kind, WORD message, BYTE srcType, void* sou
         ~Guard() { table->EndDelivery(); }
     } guard{this};
 
-    for (;;)
+    // hear may append to the very vector walked: copy what is needed, keep no reference.
+    while (count > 1)
     {
-        Cursor* first = nullptr;
-        for (int i = 0; i < count; ++i)
-        {
-            Cursor& c = cursors[i];
-            if (c.next < c.end && (!first || c.bucket->entries[c.next].order < first->bucket->entries[first->next].order))
-                first = &c;
-        }
-        if (!first)
-            return;
-        // hear may append to this very vector: copy what is needed, keep no reference.
-        const Entry& entry = first->bucket->entries[first->next++];
-        if (!entry.alive || !Hears(entry.srcType, srcType))
-            continue;
-        if (first->wildcard && entry.srcType != EVENT_SRC_CONTAINER)
-            continue;
+        int first = 0;
+        for (int i = 1; i < count; ++i)
+            if (cursors[i].order < cursors[first].order)
+                first = i;
+        Cursor& c = cursors[first];
+        const Entry& entry = c.list->entries[c.next];
+        bool alive = entry.alive;
         void* sink = entry.sink;
-        if (!hear(sink))
+        if (++c.next == c.end)
+            c = cursors[--count];
+        else
+            c.order = c.list->entries[c.next].order;
+        if (alive && !hear(sink))
             return;
+    }
+    if (count == 1)
+    {
+        Cursor c = cursors[0];
+        for (; c.next < c.end; ++c.next)
+        {
+            const Entry& entry = c.list->entries[c.next];
+            if (entry.alive && !hear(entry.sink))
+                return;
+        }
     }
 }

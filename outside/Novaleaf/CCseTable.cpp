@@ -1,78 +1,145 @@
 #include "outside/Novaleaf/CCseTable.h"
 #include "outside/Novaleaf/GbkText.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
+
+namespace
+{
+// Whether a run of bytes holds a byte of 0x80 or above, or a zero byte: only
+// such a run needs the full GBK check.
+bool NeedsGbkCheck(const char* text, size_t size)
+{
+    const uint64_t high = 0x8080808080808080ull;
+    const uint64_t ones = 0x0101010101010101ull;
+    size_t i = 0;
+    for (; i + 8 <= size; i += 8)
+    {
+        uint64_t word;
+        memcpy(&word, text + i, sizeof word);
+        if ((word & high) || ((word - ones) & ~word & high))
+            return true;
+    }
+    for (; i < size; ++i)
+        if (static_cast<unsigned char>(text[i]) >= 0x80 || text[i] == 0)
+            return true;
+    return false;
+}
+
+// One line at pos: where its text ends (before "\r\n" or "\n") and where the next begins.
+void LineAt(const char* text, size_t size, size_t pos, size_t& end, size_t& next)
+{
+    const char* newline = static_cast<const char*>(memchr(text + pos, '\n', size - pos));
+    next = newline ? static_cast<size_t>(newline - text) + 1 : size;
+    end = newline ? next - 1 : size;
+    if (end > pos && text[end - 1] == '\r')
+        --end;
+}
+} // namespace
+
+std::vector<char> CCseTable::TakePool()
+{
+    std::vector<char> pool;
+    pool.swap(m_Pool);
+    pool.clear();
+    return pool;
+}
+
+bool CCseTable::Check(size_t& rows, size_t& cells, std::string& error) const
+{
+    const char* text = m_Pool.data();
+    const size_t size = m_Pool.size() - 1; // without the pool's own terminator
+    rows = 0;
+    cells = 0;
+    size_t pos = 0;
+    while (pos < size) // text after the last line end makes a row; the end itself does not
+    {
+        size_t end, next;
+        LineAt(text, size, pos, end, next);
+        ++rows;
+        if (end - pos > MAX_LINE_BYTES)
+        {
+            error = "line " + std::to_string(rows) + " is longer than " + std::to_string(MAX_LINE_BYTES) + " bytes";
+            return false;
+        }
+        if (NeedsGbkCheck(text + pos, end - pos))
+        {
+            size_t bad = FindNonGbk(text + pos, end - pos);
+            if (bad != end - pos)
+            {
+                error = "line " + std::to_string(rows) + " holds bytes that are not GBK (at byte " +
+                        std::to_string(bad + 1) + ")";
+                return false;
+            }
+        }
+        if (end > pos) // a blank line is a row without cells
+            cells += 1 + static_cast<size_t>(std::count(text + pos, text + end, '\t'));
+        pos = next;
+    }
+    return true;
+}
 
 bool CCseTable::Parse(std::vector<char>&& bytes, std::string& error)
 {
     m_Pool = std::move(bytes);
-    const size_t size = m_Pool.size();
     m_Pool.push_back('\0');
-    char* text = m_Pool.data();
+    m_pFile.reset();
+    m_Rows.clear();
+    m_RowCells.clear();
 
-    std::vector<size_t> rowStarts; // index of each row's first cell in m_Cells
-    size_t pos = 0;
-    int line = 0;
-    while (pos < size) // text after the last line end makes a row; the end itself does not
+    size_t rowCount = 0, cellCount = 0;
+    if (!Check(rowCount, cellCount, error))
+        return false;
+    // Every cell is written below: storage that grows only, never zeroed first.
+    if (cellCount > m_nCellCapacity)
     {
-        ++line;
-        const char* newline = static_cast<const char*>(memchr(text + pos, '\n', size - pos));
-        size_t next = newline ? static_cast<size_t>(newline - text) + 1 : size;
-        size_t end = newline ? next - 1 : size;
-        if (end > pos && text[end - 1] == '\r')
-            --end;
+        m_pCells.reset(new SCRIPT_VALUE[cellCount]);
+        m_nCellCapacity = cellCount;
+    }
+    m_Rows.reserve(rowCount);
+    m_RowCells.resize(rowCount);
 
-        if (end - pos > MAX_LINE_BYTES)
+    char* text = m_Pool.data();
+    const size_t size = m_Pool.size() - 1;
+    SCRIPT_VALUE* cell = m_pCells.get();
+    size_t pos = 0;
+    while (pos < size)
+    {
+        size_t end, next;
+        LineAt(text, size, pos, end, next);
+        SCRIPT_VALUE* first = cell;
+        if (end > pos)
         {
-            error = "line " + std::to_string(line) + " is longer than " + std::to_string(MAX_LINE_BYTES) + " bytes";
-            return false;
-        }
-        size_t bad = FindNonGbk(text + pos, end - pos);
-        if (bad != end - pos)
-        {
-            error = "line " + std::to_string(line) + " holds bytes that are not GBK (at byte " +
-                    std::to_string(bad + 1) + ")";
-            return false;
-        }
-
-        rowStarts.push_back(m_Cells.size());
-        if (end > pos) // a blank line is a row without cells
-        {
-            size_t cellStart = pos;
-            for (size_t i = pos; i <= end; ++i)
+            char* start = text + pos;
+            char* stop = text + end;
+            for (;;)
             {
-                if (i < end && text[i] != '\t')
-                    continue;
-                SCRIPT_VALUE cell = SCRIPT_VALUE();
-                if (i > cellStart)
+                char* tab = static_cast<char*>(memchr(start, '\t', static_cast<size_t>(stop - start)));
+                char* cellEnd = tab ? tab : stop;
+                *cell = SCRIPT_VALUE();
+                if (cellEnd > start)
                 {
-                    cell.nKind = SCRIPT_TEXT;
-                    cell.pszText = text + cellStart;
+                    cell->nKind = SCRIPT_TEXT;
+                    cell->pszText = start;
                 }
-                m_Cells.push_back(cell);
-                text[i] = '\0'; // a tab, the line end or the pool's own terminator
-                cellStart = i + 1;
+                ++cell;
+                *cellEnd = '\0'; // a tab, the line end or the pool's own terminator
+                if (!tab)
+                    break;
+                start = tab + 1;
             }
         }
+        m_Rows.emplace_back(cell > first ? first : nullptr, static_cast<int>(cell - first));
         pos = next;
     }
 
-    // Rows point into m_Cells, row cells into m_Rows: built only now that both stay put.
-    const size_t rowCount = rowStarts.size();
-    m_Rows.reserve(rowCount);
-    m_RowCells.reserve(rowCount);
     for (size_t r = 0; r < rowCount; ++r)
     {
-        size_t first = rowStarts[r];
-        size_t last = r + 1 < rowCount ? rowStarts[r + 1] : m_Cells.size();
-        m_Rows.emplace_back(last > first ? m_Cells.data() + first : nullptr, static_cast<int>(last - first));
-    }
-    for (CCellTable& row : m_Rows)
-    {
-        SCRIPT_VALUE cell = SCRIPT_VALUE();
-        cell.nKind = SCRIPT_TABLE;
-        cell.pTable = &row;
-        m_RowCells.push_back(cell);
+        SCRIPT_VALUE& row = m_RowCells[r];
+        row = SCRIPT_VALUE();
+        row.nKind = SCRIPT_TABLE;
+        row.pTable = &m_Rows[r];
     }
     m_pFile = std::make_unique<CCellTable>(m_RowCells.data(), static_cast<int>(rowCount));
     return true;

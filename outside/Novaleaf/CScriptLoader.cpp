@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <new>
 #include <strings.h>
 #include <sys/stat.h>
@@ -54,6 +55,8 @@ BOOL CScriptLoader::LoadScript(const char* path, IScriptSink* sink)
         return FALSE;
     }
     std::vector<char> bytes;
+    if (kind == ScriptKind::Table && !m_bTableInUse)
+        bytes = m_Table.TakePool();
     if (!ReadWholeFile(path, bytes))
         return FALSE;
     return kind == ScriptKind::Table ? LoadTable(path, std::move(bytes), sink)
@@ -98,7 +101,10 @@ bool CScriptLoader::ReadWholeFile(const char* path, std::vector<char>& bytes)
 
 BOOL CScriptLoader::LoadTable(const char* path, std::vector<char>&& bytes, IScriptSink* sink)
 {
-    CCseTable table;
+    std::unique_ptr<CCseTable> own;
+    if (m_bTableInUse)
+        own = std::make_unique<CCseTable>();
+    CCseTable& table = own ? *own : m_Table;
     std::string error;
     try
     {
@@ -113,7 +119,13 @@ BOOL CScriptLoader::LoadTable(const char* path, std::vector<char>&& bytes, IScri
         Fail(path, "out of memory");
         return FALSE;
     }
-    return sink->OnScriptLoaded(table.GetFile(), nullptr, path) ? TRUE : FALSE;
+    bool outer = !own;
+    if (outer)
+        m_bTableInUse = true;
+    BOOL loaded = sink->OnScriptLoaded(table.GetFile(), nullptr, path) ? TRUE : FALSE;
+    if (outer)
+        m_bTableInUse = false;
+    return loaded;
 }
 
 BOOL CScriptLoader::LoadDocument(const char* path, std::vector<char>&& bytes, IScriptSink* sink)

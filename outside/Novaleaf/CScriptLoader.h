@@ -3,6 +3,7 @@
 #pragma once
 
 #include "outside/Logvane/ITrace.h"
+#include "outside/Novaleaf/CCseTable.h"
 #include "outside/Novaleaf/IScriptLoader.h"
 
 #include <string>
@@ -26,4 +27,8 @@ private:
     void Fail(const char* path, const std::string& reason);
 
     ITrace* m_pTrace;
+    // Kept from table to table so that its storage is reused; a sink that
+    // loads another table while it reads this one gets a table of its own.
+    CCseTable m_Table;
+    bool m_bTableInUse = false;
 };

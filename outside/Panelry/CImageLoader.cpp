@@ -6,6 +6,9 @@
 #include <cstring>
 #include <fstream>
 
+#include <ctime>
+#include <sys/stat.h>
+
 namespace
 {
 // Far above any picture of the client; keeps a broken file from asking for gigabytes.
@@ -140,16 +143,32 @@ IBitmap* CImageLoader::LoadImageA(const char* path)
 {
     if (!path)
         return nullptr;
-    const std::string key = PlatformResolvePath(path);
     std::lock_guard<std::mutex> guard(m_Lock);
+    auto missing = m_Missing.find(path);
+    if (missing != m_Missing.end())
+    {
+        if (SameState(missing->second, FolderState(missing->second.folder)))
+            return nullptr;
+        m_Missing.erase(missing);
+    }
+    const std::string key = PlatformResolvePath(path);
     auto known = m_Images.find(key);
     if (known != m_Images.end())
         return known->second;
 
-    // A missing file is looked for again next time; it may yet appear.
+    // A missing file is looked for again once its folder changed; it may yet appear.
     std::vector<unsigned char> data;
     if (!ReadFile(path, data))
+    {
+        size_t slash = key.rfind('/');
+        std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : key.substr(0, slash);
+        // A folder changed within the last seconds may change again within
+        // its clock's grain, unseen: only a settled folder's miss is kept.
+        Missing state = FolderState(folder);
+        if (state.folderFound && state.seconds + 2 < static_cast<long long>(time(nullptr)))
+            m_Missing[path] = state;
         return nullptr;
+    }
     IBitmap* bitmap = NewBitmap();
     if (!bitmap)
         return nullptr;
@@ -166,4 +185,21 @@ IBitmap* CImageLoader::LoadImageA(const char* path)
     }
     m_Images[key] = bitmap;
     return bitmap;
+}
+
+CImageLoader::Missing CImageLoader::FolderState(const std::string& folder)
+{
+    struct stat st;
+    Missing state{folder, stat(folder.c_str(), &st) == 0, 0, 0};
+    if (state.folderFound)
+    {
+        state.seconds = static_cast<long long>(st.st_mtim.tv_sec);
+        state.nanoseconds = st.st_mtim.tv_nsec;
+    }
+    return state;
+}
+
+bool CImageLoader::SameState(const Missing& a, const Missing& b)
+{
+    return a.folderFound == b.folderFound && a.seconds == b.seconds && a.nanoseconds == b.nanoseconds;
 }

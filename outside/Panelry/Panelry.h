@@ -219,6 +219,19 @@ public:
 private:
     CImageLoader() = default;
 
+    // A file that was not there, by the path as given: not looked for again
+    // until its folder changes (a file made, removed or renamed there).
+    struct Missing
+    {
+        std::string folder;
+        bool folderFound;
+        long long seconds;
+        long nanoseconds;
+    };
+    static Missing FolderState(const std::string& folder);
+    static bool SameState(const Missing& a, const Missing& b);
+
     std::mutex m_Lock; // the cursor thread loads the pointer's image
     std::map<std::string, IBitmap*> m_Images;
+    std::map<std::string, Missing> m_Missing;
 };

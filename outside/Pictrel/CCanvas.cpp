@@ -53,13 +53,22 @@ void CCanvas::DrawBitmap(int x, int y, IBitmap* source)
     int right = std::min(from->Width(), target->Width() - x);
     int top = std::max(0, -y);
     int bottom = std::min(from->Height(), target->Height() - y);
+    if (left >= right)
+        return;
+    const size_t span = static_cast<size_t>(right - left);
     for (int row = top; row < bottom; ++row)
     {
-        const uint16_t* in = from->Pixels().data() + static_cast<size_t>(row) * from->Width();
-        uint16_t* out = target->Pixels().data() + static_cast<size_t>(y + row) * target->Width();
-        for (int column = left; column < right; ++column)
-            if (in[column] != PICTREL_TRANSPARENT)
-                out[x + column] = in[column];
+        const uint16_t* in = from->Pixels().data() + static_cast<size_t>(row) * from->Width() + left;
+        uint16_t* out = target->Pixels().data() + static_cast<size_t>(y + row) * target->Width() + x + left;
+        // A row without the key colour goes whole; the test itself is a
+        // select the compiler does many pixels at a time.
+        if (std::find(in, in + span, PICTREL_TRANSPARENT) == in + span)
+        {
+            memcpy(out, in, span * sizeof(uint16_t));
+            continue;
+        }
+        for (size_t i = 0; i < span; ++i)
+            out[i] = in[i] == PICTREL_TRANSPARENT ? out[i] : in[i];
     }
 }
 
@@ -72,13 +81,22 @@ void CCanvas::FillRect(const RECT* rect, WORD colour, int mode, int alpha)
     int top = std::max<int>(rect->top, 0);
     int right = std::min<int>(rect->right, bitmap->Width());
     int bottom = std::min<int>(rect->bottom, bitmap->Height());
+    if (left >= right || top >= bottom)
+        return;
     alpha = std::clamp(alpha, 0, 255);
-    bool blend = mode == kBlendMode && alpha < 255;
+    // The mode is chosen once for the rectangle, not per pixel.
+    const size_t span = static_cast<size_t>(right - left);
+    if (mode != kBlendMode || alpha == 255)
+    {
+        for (int y = top; y < bottom; ++y)
+            std::fill_n(bitmap->Pixels().data() + static_cast<long>(y) * bitmap->Width() + left, span, colour);
+        return;
+    }
     for (int y = top; y < bottom; ++y)
     {
-        uint16_t* row = bitmap->Pixels().data() + static_cast<long>(y) * bitmap->Width();
-        for (int x = left; x < right; ++x)
-            row[x] = blend ? Blend(row[x], colour, alpha) : colour;
+        uint16_t* row = bitmap->Pixels().data() + static_cast<long>(y) * bitmap->Width() + left;
+        for (size_t x = 0; x < span; ++x)
+            row[x] = Blend(row[x], colour, alpha);
     }
 }
 

@@ -2,9 +2,15 @@
 
 #include "outside/Tickrow/ITimerSink.h"
 
-#include <cstdint>
+#include <algorithm>
 
-CTimerAxis::CTimerAxis() : m_startTick(GetTickCount())
+namespace
+{
+const size_t kSlots = size_t(1) << 16; // milliseconds of one turn of the wheel
+const size_t kSlotMask = kSlots - 1;
+} // namespace
+
+CTimerAxis::CTimerAxis() : m_wheel(kSlots, NONE), m_startTick(GetTickCount())
 {
 }
 
@@ -32,36 +38,103 @@ ULONGLONG CTimerAxis::Advance()
     return m_timeline;
 }
 
+void CTimerAxis::Queue(uint32_t node, ULONGLONG due)
+{
+    Timer& timer = m_nodes[node];
+    timer.due = due;
+    timer.order = m_nextOrder++;
+    timer.queued = true;
+    uint32_t& head = m_wheel[due & kSlotMask];
+    timer.prev = NONE;
+    timer.next = head;
+    if (head != NONE)
+        m_nodes[head].prev = node;
+    head = node;
+    ++m_nQueued;
+}
+
+void CTimerAxis::Unqueue(uint32_t node)
+{
+    Timer& timer = m_nodes[node];
+    if (timer.prev != NONE)
+        m_nodes[timer.prev].next = timer.next;
+    else
+        m_wheel[timer.due & kSlotMask] = timer.next;
+    if (timer.next != NONE)
+        m_nodes[timer.next].prev = timer.prev;
+    timer.queued = false;
+    --m_nQueued;
+}
+
 BOOL CTimerAxis::SetTimer(DWORD timerId, ITimerSink* sink, DWORD interval, const char*)
 {
     if (!sink)
         return FALSE;
     ULONGLONG now = Advance();
-    Key key(sink, timerId);
-    auto found = m_timers.find(key);
-    if (found == m_timers.end())
-        found = m_timers.emplace(key, Timer{0, 0, 0, m_queue.end()}).first;
-    Timer& timer = found->second;
-    if (timer.place != m_queue.end())
-        m_queue.erase(timer.place);
-    timer.interval = interval;
-    timer.due = now + interval;
-    timer.arming = ++m_nextArming;
-    timer.place = m_queue.emplace(timer.due, key);
+    Key key{sink, timerId};
+    auto found = m_byKey.find(key);
+    uint32_t node;
+    if (found != m_byKey.end())
+    {
+        node = found->second;
+        if (m_nodes[node].queued)
+            Unqueue(node);
+    }
+    else
+    {
+        if (m_nFree != NONE)
+        {
+            node = m_nFree;
+            m_nFree = m_nodes[node].next;
+        }
+        else
+        {
+            node = static_cast<uint32_t>(m_nodes.size());
+            m_nodes.emplace_back();
+        }
+        m_byKey.emplace(key, node);
+        m_nodes[node].key = key;
+        m_nodes[node].live = true;
+        m_nodes[node].queued = false;
+    }
+    m_nodes[node].interval = interval;
+    m_nodes[node].arming = ++m_nextArming;
+    Queue(node, now + interval);
     return TRUE;
 }
 
 void CTimerAxis::KillTimer(DWORD timerId, ITimerSink* sink)
 {
-    auto found = m_timers.find(Key(sink, timerId));
-    if (found == m_timers.end())
+    auto found = m_byKey.find(Key{sink, timerId});
+    if (found == m_byKey.end())
         return;
-    if (found->second.place != m_queue.end())
-        m_queue.erase(found->second.place);
-    m_timers.erase(found);
+    uint32_t node = found->second;
+    m_byKey.erase(found);
+    if (m_nodes[node].queued)
+        Unqueue(node);
+    m_nodes[node].live = false;
+    m_nodes[node].next = m_nFree;
+    m_nFree = node;
 }
 
-// The due timers are taken off the queue before the first callback, so that a
+// Takes the timers of one slot that are due by now; the others wait for a
+// later turn of the wheel.
+void CTimerAxis::Collect(size_t slot, ULONGLONG now)
+{
+    for (uint32_t node = m_wheel[slot]; node != NONE;)
+    {
+        Timer& timer = m_nodes[node];
+        uint32_t next = timer.next;
+        if (timer.due <= now)
+        {
+            m_firing.push_back(Firing{node, timer.arming, timer.due, timer.order});
+            Unqueue(node);
+        }
+        node = next;
+    }
+}
+
+// The due timers are taken off the wheel before the first callback, so that a
 // timer set or restarted by a callback waits for a later check, and a timer
 // killed by one is recognised as gone before its turn.
 void CTimerAxis::OnCheck()
@@ -69,41 +142,52 @@ void CTimerAxis::OnCheck()
     if (m_checking)
         return; // a callback's own check would fire the batch twice
     ULONGLONG now = Advance();
-    if (m_queue.empty() || m_queue.begin()->first > now)
+    // Nothing is queued before m_checked; a timer set since may be due at it.
+    ULONGLONG from = m_checked;
+    m_checked = now;
+    if (m_nQueued == 0)
         return;
-    m_checking = true;
     m_firing.clear();
-    while (!m_queue.empty() && m_queue.begin()->first <= now)
-    {
-        Timer& timer = m_timers.find(m_queue.begin()->second)->second;
-        m_firing.push_back(Firing{m_queue.begin()->second, timer.arming});
-        timer.place = m_queue.end();
-        m_queue.erase(m_queue.begin());
-    }
-    for (const Firing& firing : m_firing)
-        Fire(firing, now);
+    if (now - from + 1 >= kSlots)
+        for (size_t slot = 0; slot < kSlots; ++slot)
+            Collect(slot, now);
+    else
+        for (ULONGLONG t = from; t <= now; ++t)
+            Collect(t & kSlotMask, now);
+    if (m_firing.empty())
+        return;
+    if (m_firing.size() > 1)
+        std::sort(m_firing.begin(), m_firing.end(), [](const Firing& a, const Firing& b) {
+            return a.due != b.due ? a.due < b.due : a.order < b.order;
+        });
+    m_checking = true;
+    // A callback may set further timers; they wait for the next check and
+    // never touch m_firing, but the pool may move: only indices are kept.
+    for (size_t i = 0; i < m_firing.size(); ++i)
+        Fire(m_firing[i], now);
     m_firing.clear();
     m_checking = false;
 }
 
 void CTimerAxis::Fire(const Firing& firing, ULONGLONG now)
 {
-    auto found = m_timers.find(firing.key);
-    if (found == m_timers.end() || found->second.arming != firing.arming)
-        return; // killed or restarted by an earlier callback of this check
-    firing.key.first->OnTimer(firing.key.second);
-
-    found = m_timers.find(firing.key);
-    if (found == m_timers.end() || found->second.arming != firing.arming)
+    {
+        const Timer& timer = m_nodes[firing.node];
+        if (!timer.live || timer.arming != firing.arming)
+            return; // killed or restarted by an earlier callback of this check
+        timer.key.sink->OnTimer(timer.key.id);
+    }
+    Timer& timer = m_nodes[firing.node];
+    if (!timer.live || timer.arming != firing.arming || timer.queued)
         return; // killed or restarted by its own callback
     // Once per check however far behind: the missed beats are dropped and the
     // next one keeps the timer's phase.
-    Timer& timer = found->second;
+    ULONGLONG due = firing.due;
     if (timer.interval == 0)
-        timer.due = now;
+        due = now;
     else
-        timer.due += (now - timer.due) / timer.interval * timer.interval + timer.interval;
-    timer.place = m_queue.emplace(timer.due, firing.key);
+        due += (now - due) / timer.interval * timer.interval + timer.interval;
+    Queue(firing.node, due);
 }
 
 void CTimerAxis::Release()

@@ -25,6 +25,19 @@ struct PlatformMessageBox
 // A path as the client writes it (backslashes, any letter case) turned into
 // the POSIX path of what exists; components that do not exist are kept as given.
 std::string PlatformResolvePath(const char* path);
+// Between Begin and End (they nest) the resolver keeps the folders it found,
+// for a run of many files in few folders; creating a folder or changing the
+// current folder forgets them.
+void PlatformBeginPathCache();
+void PlatformEndPathCache();
+void PlatformForgetPathCache();
+struct PlatformPathCacheScope
+{
+    PlatformPathCacheScope() { PlatformBeginPathCache(); }
+    ~PlatformPathCacheScope() { PlatformEndPathCache(); }
+    PlatformPathCacheScope(const PlatformPathCacheScope&) = delete;
+    PlatformPathCacheScope& operator=(const PlatformPathCacheScope&) = delete;
+};
 
 // A data file (a POSIX path) opened for reading, only when it is a regular
 // file, never blocking on a FIFO or device in its place. Null otherwise;

@@ -627,3 +627,39 @@ TEST_F(Bellvar, CreationWantsAnOutPointerAndVersionOneAndNoEventFile)
     }
 }
 } // namespace
+
+namespace
+{
+// A list long enough to keep an index: a repeated subscription adds nothing,
+// an unsubscribed one is gone at once, and the order of the rest stays.
+TEST_F(Bellvar, ALongListKeepsOneSubscriptionPerSinkAndItsOrder)
+{
+    int hero = 0;
+    std::vector<std::string> log;
+    std::vector<std::unique_ptr<Listener>> listeners;
+    for (int i = 0; i < 40; ++i)
+    {
+        listeners.push_back(std::make_unique<Listener>(std::to_string(i), &log));
+        ASSERT_TRUE(m_server->SubscribeAction(listeners.back().get(), 5, EVENT_SRC_ACTOR, &hero, "Long"));
+    }
+    for (int i = 0; i < 40; i += 3)
+        EXPECT_TRUE(m_server->SubscribeAction(listeners[i].get(), 5, EVENT_SRC_ACTOR, &hero, "Again"));
+    EXPECT_EQ(Subscriptions().size(), 40u);
+    std::vector<std::string> expected;
+    for (int i = 0; i < 40; ++i)
+    {
+        if (i % 2 == 0)
+            m_server->UnsubscribeAction(listeners[i].get(), 5, EVENT_SRC_ACTOR, &hero);
+        else
+            expected.push_back(std::to_string(i));
+    }
+    m_server->FireAction(nullptr, 0, 5, EVENT_SRC_ACTOR, &hero);
+    EXPECT_EQ(log, expected);
+    // Subscribed again after its removal, a sink comes last.
+    m_server->SubscribeAction(listeners[0].get(), 5, EVENT_SRC_ACTOR, &hero, "Back");
+    log.clear();
+    m_server->FireAction(nullptr, 0, 5, EVENT_SRC_ACTOR, &hero);
+    expected.push_back("0");
+    EXPECT_EQ(log, expected);
+}
+} // namespace

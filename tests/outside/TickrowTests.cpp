@@ -231,3 +231,20 @@ TEST_F(Tickrow, ACheckFromInsideACallbackDoesNothing)
     EXPECT_EQ(CheckAt(100), (Fired{"a:0", "b:0"}));
 }
 } // namespace
+
+namespace
+{
+TEST_F(Tickrow, TimersBeyondATurnOfTheWheelFireInOrderOfDueTime)
+{
+    // Due times 65536 ms apart share a slot of the wheel; a long gap between
+    // checks covers more than one turn of it.
+    RecordingSink a("a"), b("b"), c("c");
+    m_axis->SetTimer(1, &a, 65536 + 10, "");
+    m_axis->SetTimer(2, &b, 10, "");
+    m_axis->SetTimer(3, &c, 200000, "");
+    EXPECT_EQ(CheckAt(10), Fired{"b:2"});
+    EXPECT_EQ(CheckAt(65545), Fired{"b:2"});
+    EXPECT_EQ(CheckAt(65546), Fired{"a:1"});
+    EXPECT_EQ(CheckAt(300000), (Fired{"b:2", "a:1", "c:3"})); // due 65550, 131092, 200000
+}
+} // namespace

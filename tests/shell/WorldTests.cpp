@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <utility>
 
 namespace {
 struct Call
@@ -337,5 +338,39 @@ TEST(ThingTable, ClearEndsWhenAReleaseLeavesItsEntry)
     EXPECT_EQ(normal.releases, 1);
     table.Clear(); // empty: calls nothing
     EXPECT_EQ(stubborn.releases, 1);
+}
+// Clear releases in table order (buckets ascending, each chain from its head),
+// also a thing that a release adds to a bucket the walk has passed.
+TEST(ThingTable, ClearReleasesInTableOrder)
+{
+    CThingTable table;
+    std::vector<IThing*> released;
+    struct OrderThing : RecordingThing
+    {
+        OrderThing(DWORD low, std::vector<IThing*>* log, IThingTable* table)
+            : RecordingThing(low, 1, table), m_log(log), m_table(table)
+        {
+        }
+        void Release() override
+        {
+            m_log->push_back(this);
+            RecordingThing::Release();
+            if (m_pAddOnRelease)
+                m_table->Add(std::exchange(m_pAddOnRelease, nullptr));
+        }
+        std::vector<IThing*>* m_log;
+        IThingTable* m_table;
+        IThing* m_pAddOnRelease = nullptr;
+    };
+    OrderThing a(5, &released, &table), b(0x405, &released, &table), c(2, &released, &table),
+        d(0x3FF, &released, &table), late(1, &released, &table);
+    for (OrderThing* thing : {&a, &b, &c, &d})
+        table.Add(thing);
+    std::vector<IThing*> order = *table.GetAll();
+    EXPECT_EQ(order, (std::vector<IThing*>{&c, &b, &a, &d}));
+    b.m_pAddOnRelease = &late; // bucket 1, before the walk's place
+    table.Clear();
+    EXPECT_EQ(released, (std::vector<IThing*>{&c, &b, &late, &a, &d}));
+    EXPECT_EQ(table.GetCount(), 0u);
 }
 } // namespace
