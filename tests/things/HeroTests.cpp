@@ -261,7 +261,7 @@ TEST(HeroTest, StateMachineAndDeath)
 
 TEST(HeroTest, TransitionsThroughTheHerosMessages)
 {
-    const int V = BELLVAR_VOTE, A = BELLVAR_ACTION;
+    const int V = BELLVAR_VOTE, A = BELLVAR_ACTION, R = BELLVAR_RESPONSE;
     struct Row
     {
         int from;
@@ -276,10 +276,10 @@ TEST(HeroTest, TransitionsThroughTheHerosMessages)
         {6, 0x5003, TRUE, 6, {{V, 0x5003}, {V, 0x4003}, {A, 0x4003}}},
         {2, 0x5003, TRUE, 2, {{V, 0x5003}, {V, 0x4003}, {A, 0x4003}}},
         {3, 0x5003, FALSE, 3, {{V, 0x5003}}},
-        {4, 0x102D, TRUE, 5, {{V, 0x102D}, {V, 0x402D}, {A, 0x402D}}},
-        {6, 0x102D, TRUE, 5, {{V, 0x102D}, {V, 0x402D}, {A, 0x402D}}},
-        {2, 0x102D, TRUE, 5, {{V, 0x102D}, {V, 0x402D}, {A, 0x402D}}},
-        {3, 0x102D, TRUE, 5, {{V, 0x102D}, {V, 0x402D}, {A, 0x402D}}},
+        {4, 0x102D, TRUE, 5, {{V, 0x102D}, {V, 0x402D}, {R, 0x402D}, {A, 0x402D}}},
+        {6, 0x102D, TRUE, 5, {{V, 0x102D}, {V, 0x402D}, {R, 0x402D}, {A, 0x402D}}},
+        {2, 0x102D, TRUE, 5, {{V, 0x102D}, {V, 0x402D}, {R, 0x402D}, {A, 0x402D}}},
+        {3, 0x102D, TRUE, 5, {{V, 0x102D}, {V, 0x402D}, {R, 0x402D}, {A, 0x402D}}},
         {4, 0x102D, FALSE, 4, {{V, 0x102D}}},
         {5, 0x5003, TRUE, 5, {}},
         {5, 0x5006, TRUE, 5, {}},
@@ -303,8 +303,12 @@ TEST(HeroTest, TransitionsThroughTheHerosMessages)
         EXPECT_EQ(hero->OnMessage(row.message, points, sizeof points), row.message == 0x4003 ? TRUE : FALSE);
         EXPECT_EQ(hero->GetState()->GetID(), row.to);
         EXPECT_EQ(Kinds(listener), row.heard);
+        // The death's action is answered by the action manager's response,
+        // which carries nothing; the votes and actions carry the points.
         for (auto& heard : listener.heard)
         {
+            if (heard.kind == R)
+                continue;
             EXPECT_EQ(heard.data, points);
             EXPECT_EQ(heard.length, static_cast<int>(sizeof points));
         }

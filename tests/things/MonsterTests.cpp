@@ -243,7 +243,8 @@ TEST_F(Monsters, TheTypeChoosesTheViewAndItsColours)
         EXPECT_EQ(info.markColour, c.mark);
         auto names = Set(view, 5);
         EXPECT_EQ(names.empty() ? -1 : names.back(), c.nameColour);
-        EXPECT_EQ(lib.hub.SubscriptionsNaming(monster), c.subscriptions);
+        // Besides its own, the summon and pet parts each hear their message from it.
+        EXPECT_EQ(lib.hub.SubscriptionsNaming(monster), c.subscriptions + 2);
         monster->Release();
         EXPECT_EQ(lib.hub.SubscriptionsNaming(monster), 0);
     }
