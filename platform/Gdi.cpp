@@ -393,6 +393,12 @@ PlatformWindowPixels PlatformReadWindowFrame(HWND window)
     return result;
 }
 
+bool platform::WindowWasDrawn(HWND window)
+{
+    Guard guard(GdiLock());
+    return platform::State().clientSurfaces.count(window) || platform::State().wholeSurfaces.count(window);
+}
+
 bool platform::WindowRegionContains(HWND window, LONG x, LONG y)
 {
     Guard guard(GdiLock());

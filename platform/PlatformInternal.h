@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace platform
 {
@@ -42,6 +43,14 @@ void ForgetWindowGdi(HWND window);
 // The window's rectangle (screen) and its client rectangle in window
 // coordinates; false for a gone window (Window.cpp).
 bool WindowGeometry(HWND window, RECT* windowRect, RECT* clientInWindow);
+// Visible windows that are not children, in the order they were made.
+std::vector<HWND> ShownTopLevelWindows();
+// Whether anything was ever drawn on the window (Gdi.cpp).
+bool WindowWasDrawn(HWND window);
+// Pictures of the windows at exit (WindowPictures.cpp): armed when a window is
+// made; a shown top-level window that is destroyed leaves its last frame.
+void ArmWindowPictures();
+void KeepPictureOfClosingWindow(HWND window);
 // Whether a window-relative point lies in the window's region (true without one).
 bool WindowRegionContains(HWND window, LONG x, LONG y);
 } // namespace platform

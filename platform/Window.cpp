@@ -262,6 +262,7 @@ HWND WINAPI CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, 
     }
     if (style & WS_VISIBLE)
         ShowWindow(handle, SW_SHOW);
+    platform::ArmWindowPictures();
     return handle;
 }
 
@@ -274,6 +275,7 @@ BOOL WINAPI DestroyWindow(HWND window)
     }
     SendMessageA(window, WM_DESTROY, 0, 0);
     SendMessageA(window, WM_NCDESTROY, 0, 0);
+    platform::KeepPictureOfClosingWindow(window);
     platform::ForgetWindowGdi(window);
     platform::ForgetWindowInput(window);
     std::lock_guard<std::mutex> guard(State().lock);
@@ -725,6 +727,16 @@ HWND WINAPI WindowFromPoint(POINT point)
 BOOL WINAPI PtInRect(const RECT* rect, POINT point)
 {
     return rect && point.x >= rect->left && point.x < rect->right && point.y >= rect->top && point.y < rect->bottom;
+}
+
+std::vector<HWND> platform::ShownTopLevelWindows()
+{
+    std::lock_guard<std::mutex> guard(State().lock);
+    std::vector<HWND> shown;
+    for (const auto& entry : State().windows)
+        if (entry.second.visible && !(entry.second.style & WS_CHILD))
+            shown.push_back(entry.first);
+    return shown;
 }
 
 bool platform::WindowGeometry(HWND window, RECT* windowRect, RECT* clientInWindow)

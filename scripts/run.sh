@@ -10,8 +10,10 @@ work="$top/run"
 rm -rf "$work"
 cp -r "$top/sample" "$work"
 cd "$work"
+# The client's last frame is saved as a picture when the program ends.
+mkdir -p "$work/Pictures"
 set +e
-"$top/build/bin/Game" -q "${1:-10001}"
+PLATFORM_SAVE_WINDOWS="$work/Pictures" "$top/build/bin/Game" -q "${1:-10001}"
 status=$?
 set -e
 echo "Game ended with $status in $work"
@@ -19,4 +21,7 @@ echo "Trace: $work/Log/trace.txt (GBK; read with: iconv -f GBK -t UTF-8 $work/Lo
 if [ -f "$work/Log/Profile.txt" ]; then echo "Profile log: $work/Log/Profile.txt"; else echo "Profile log: none written"; fi
 shots=$(ls "$work"/Screenshots/*.jpg 2>/dev/null || true)
 if [ -n "$shots" ]; then for shot in $shots; do echo "Screenshot: $shot"; done; else echo "Screenshot: none taken"; fi
+for picture in "$work"/Pictures/*.png; do
+  [ -e "$picture" ] && echo "Picture of the last frame: $picture"
+done
 exit $status

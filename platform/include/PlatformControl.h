@@ -5,6 +5,7 @@
 //   PLATFORM_DEBUG_TO_STDERR 1 copies debugger output to standard error
 //   PLATFORM_NO_PROCESS_LIST 1 makes the process snapshot unavailable
 //   PLATFORM_OBJECT_PREFIX   prefix of named kernel objects (keeps test runs apart)
+//   PLATFORM_SAVE_WINDOWS    folder that receives a picture of each shown window at exit
 #pragma once
 
 #include "platform/include/windows.h"
@@ -78,6 +79,15 @@ struct PlatformWindowPixels
     std::vector<uint16_t> pixels;
 };
 PlatformWindowPixels PlatformReadWindowPixels(HWND window);
+
+// Pictures of what the windows show: each visible top-level window that was
+// drawn on, and each that was destroyed while shown when PLATFORM_SAVE_WINDOWS
+// was set, as the whole window (PlatformReadWindowFrame) in 24-bit PNG files
+// "window-<n>.png" (n from 1, in the order the windows were made) in folder.
+// At exit the platform does this itself for the folder PLATFORM_SAVE_WINDOWS
+// names. A file that cannot be written is traced to standard error; returns
+// the number of files written.
+int PlatformSaveWindowPictures(const char* folder);
 
 // Processes started with CreateProcessA: waits until all of them have ended;
 // false when one still runs after the given time.

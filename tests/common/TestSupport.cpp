@@ -1,6 +1,7 @@
 #include "tests/common/TestSupport.h"
 
 #include <gtest/gtest.h>
+#include <png.h>
 
 #include <errno.h>
 #include <fcntl.h>
@@ -237,6 +238,24 @@ ProgramResult RunProgram(const std::string& program, const std::vector<std::stri
                          const std::string& cwd, const std::map<std::string, std::string>& env, int timeoutMs)
 {
     return WaitProgram(StartProgram(program, args, cwd, env), timeoutMs);
+}
+
+bool ReadPng(const std::string& path, PngImage& image)
+{
+    png_image png = {};
+    png.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&png, path.c_str()))
+        return false;
+    png.format = PNG_FORMAT_RGB;
+    image.width = static_cast<int>(png.width);
+    image.height = static_cast<int>(png.height);
+    image.rgb.assign(PNG_IMAGE_SIZE(png), 0);
+    if (!png_image_finish_read(&png, nullptr, image.rgb.data(), 0, nullptr))
+    {
+        png_image_free(&png);
+        return false;
+    }
+    return true;
 }
 
 std::string BinDir()

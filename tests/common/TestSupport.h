@@ -78,6 +78,16 @@ ProgramResult RunProgram(const std::string& program, const std::vector<std::stri
                          const std::string& cwd, const std::map<std::string, std::string>& env = {},
                          int timeoutMs = 60000);
 
+// A PNG file decoded by libpng to 8-bit RGB, row by row; false for a file
+// that is missing or not a whole PNG.
+struct PngImage
+{
+    int width = 0;
+    int height = 0;
+    std::vector<unsigned char> rgb;
+};
+bool ReadPng(const std::string& path, PngImage& image);
+
 std::string BinDir();
 std::string SourceDir();
 } // namespace test

@@ -363,3 +363,31 @@ INSTANTIATE_TEST_SUITE_P(ProcessList, CopyLimit, ::testing::Values(true, false),
                              return info.param ? "ProcessList" : "Semaphore";
                          });
 } // namespace
+
+namespace {
+TEST_F(GameProcess, ARunWithTheSettingLeavesAPictureOfTheMainWindow)
+{
+    std::string folder = MakeFolder("picture", 300);
+    std::string pictures = folder + "/Pictures";
+    std::filesystem::create_directory(pictures);
+    test::ProgramResult result =
+        test::RunProgram(Game(), {"-q", "10001"}, folder, {{"PLATFORM_SAVE_WINDOWS", pictures}});
+    EXPECT_EQ(result.exitCode, 0) << result.output;
+    test::PngImage image;
+    ASSERT_TRUE(test::ReadPng(pictures + "/window-1.png", image)) << result.output;
+    EXPECT_GT(image.width, 0);
+    EXPECT_GT(image.height, 0);
+    EXPECT_NE(std::count(image.rgb.begin(), image.rgb.end(), 0), static_cast<long>(image.rgb.size()))
+        << "the picture is all black";
+}
+
+TEST_F(GameProcess, AMissingPictureFolderIsTracedAndTheRunEndsAsUsual)
+{
+    std::string folder = MakeFolder("nopicture", 300);
+    test::ProgramResult result =
+        test::RunProgram(Game(), {"-q", "10001"}, folder, {{"PLATFORM_SAVE_WINDOWS", folder + "/absent"}});
+    EXPECT_EQ(result.exitCode, 0) << result.output;
+    EXPECT_NE(result.output.find("Window picture " + folder + "/absent/window-1.png not written"), std::string::npos)
+        << result.output;
+}
+} // namespace
