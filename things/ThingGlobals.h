@@ -1,5 +1,5 @@
 // The library's own globals. Everything of Entrava reaches the program
-// through g_pThingFacade (and g_pGlobal for the few members the Parts read
+// through g_pThingFacade (and g_pGlobal for the few hub members it reads
 // directly); every trace line goes through g_ThingTrace.
 #pragma once
 
