@@ -10,11 +10,10 @@
 
 #include <vector>
 
-namespace
-{
+namespace {
 class CountingSink final : public IActionSink
 {
-public:
+  public:
     void OnAction(IEvent* event) override
     {
         int length = 0;
@@ -27,7 +26,7 @@ public:
 // The event a listener is handed, for the floor's direct calls.
 class PlainEvent final : public IEvent
 {
-public:
+  public:
     PlainEvent(const void* data, int length) : m_data(data), m_length(length) {}
     void Reserved0() override {}
     DWORD GetMsgID() override { return 0x1067; }
@@ -40,7 +39,7 @@ public:
         return m_data;
     }
 
-private:
+  private:
     const void* m_data;
     int m_length;
 };
@@ -49,7 +48,8 @@ IEventServer* NewServer()
 {
     static PFN_CreateEventServer create = [] {
         HMODULE module = LoadLibraryA("Bellvar.dll");
-        return module ? reinterpret_cast<PFN_CreateEventServer>(GetProcAddress(module, "CreateEventServer")) : nullptr;
+        return module ? reinterpret_cast<PFN_CreateEventServer>(GetProcAddress(module, "CreateEventServer"))
+                      : nullptr;
     }();
     IEventServer* server = nullptr;
     if (!create || !create(&server, nullptr, nullptr, "Data\\Scp\\Event.res", 1))
@@ -187,8 +187,18 @@ void SubscribeNth_Floor(benchmark::State& state)
 }
 } // namespace
 
-BENCHMARK(FireOneAction)->Args({1, 100})->Args({10, 1000})->Args({10, 100000})->Args({100, 10000})->Args({1000, 100000});
-BENCHMARK(FireOneAction_Floor)->Args({1, 100})->Args({10, 1000})->Args({10, 100000})->Args({100, 10000})->Args({1000, 100000});
+BENCHMARK(FireOneAction)
+    ->Args({1, 100})
+    ->Args({10, 1000})
+    ->Args({10, 100000})
+    ->Args({100, 10000})
+    ->Args({1000, 100000});
+BENCHMARK(FireOneAction_Floor)
+    ->Args({1, 100})
+    ->Args({10, 1000})
+    ->Args({10, 100000})
+    ->Args({100, 10000})
+    ->Args({1000, 100000});
 BENCHMARK(NonMatchingTypes)->Arg(1000)->Arg(100000);
 BENCHMARK(NonMatchingTypes_Floor)->Arg(1000)->Arg(100000);
 BENCHMARK(SubscribeNth)->Arg(1000)->Arg(100000);

@@ -5,13 +5,12 @@
 #include <string>
 #include <vector>
 
-namespace
-{
+namespace {
 const char kFloorMark[] = "_Floor";
 
 class CRatioReporter final : public benchmark::ConsoleReporter
 {
-public:
+  public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
         ConsoleReporter::ReportRuns(runs);
@@ -55,7 +54,7 @@ public:
         fflush(stdout);
     }
 
-private:
+  private:
     std::vector<std::string> m_names;
     std::map<std::string, size_t> m_order;
     std::map<std::string, double> m_times;

@@ -10,8 +10,7 @@
 
 #include <vector>
 
-namespace
-{
+namespace {
 void BuildMoveMessage(benchmark::State& state)
 {
     const int count = static_cast<int>(state.range(0));

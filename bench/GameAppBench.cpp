@@ -11,8 +11,7 @@
 #include <cstring>
 #include <vector>
 
-namespace
-{
+namespace {
 const int kWidth = 1024;
 const int kHeight = 768;
 

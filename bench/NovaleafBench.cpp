@@ -13,11 +13,10 @@
 
 #include <unistd.h>
 
-namespace
-{
+namespace {
 class CCountingSink final : public IScriptSink
 {
-public:
+  public:
     BOOL OnScriptLoaded(IScriptTable* table, IScriptDocument*, const char*) override
     {
         long cells = 0;
@@ -56,8 +55,9 @@ void LoadTable(benchmark::State& state)
 {
     std::string path = WriteTable(static_cast<int>(state.range(0)));
     HMODULE module = LoadLibraryA("Novaleaf.dll");
-    auto create = module ? reinterpret_cast<PFN_CreateNovaleafManager>(GetProcAddress(module, "CreateNovaleafManager"))
-                         : nullptr;
+    auto create =
+        module ? reinterpret_cast<PFN_CreateNovaleafManager>(GetProcAddress(module, "CreateNovaleafManager"))
+               : nullptr;
     IScriptLoader* loader = nullptr;
     if (!create || !create(&loader, nullptr, nullptr))
         return state.SkipWithError("Novaleaf.dll did not load");

@@ -16,13 +16,12 @@
 #include <unordered_map>
 #include <vector>
 
-namespace
-{
+namespace {
 const size_t kPayload = 64;
 
 class BenchThing final : public IThing
 {
-public:
+  public:
     BenchThing(THING_UID uid, IThingTable* table) : m_uid(uid), m_table(table) {}
     void Release() override
     {
@@ -59,7 +58,7 @@ public:
     }
     void SetTable(IThingTable* table) { m_table = table; }
 
-private:
+  private:
     THING_UID m_uid;
     IThingTable* m_table;
     unsigned char m_last[kPayload] = {};
@@ -73,7 +72,8 @@ std::vector<std::unique_ptr<BenchThing>> MakeThings(size_t n, IThingTable* table
     for (size_t i = 0; i < n; ++i)
     {
         DWORD low = static_cast<DWORD>(i * 2654435761u + 17);
-        things.push_back(std::make_unique<BenchThing>(THING_UID{low, 0x00010000u | static_cast<DWORD>(i >> 32)}, table));
+        things.push_back(
+            std::make_unique<BenchThing>(THING_UID{low, 0x00010000u | static_cast<DWORD>(i >> 32)}, table));
     }
     return things;
 }

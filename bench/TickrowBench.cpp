@@ -7,11 +7,10 @@
 #include "outside/Tickrow/ITimerSink.h"
 #include "outside/Tickrow/TickrowTestClock.h"
 
-namespace
-{
+namespace {
 class CountingSink final : public ITimerSink
 {
-public:
+  public:
     void OnTimer(DWORD) override { ++m_count; }
     uint64_t m_count = 0;
 };
@@ -30,7 +29,8 @@ const Library& Tickrow()
         if (module)
         {
             l.createAxis = reinterpret_cast<PFN_CreateAxis>(GetProcAddress(module, "CreateAxis"));
-            l.setClock = reinterpret_cast<PFN_TickrowSetTestClock>(GetProcAddress(module, "TickrowSetTestClock"));
+            l.setClock =
+                reinterpret_cast<PFN_TickrowSetTestClock>(GetProcAddress(module, "TickrowSetTestClock"));
         }
         return l;
     }();

@@ -14,8 +14,7 @@ BOOL ITraceHelper::Create(HINSTANCE, int level, HWND window, int, const char* fi
     if (early >= 0)
         return early;
     return BindLibrary(kTraceHolder, m_hModule, nullptr,
-                       [&](FARPROC factory)
-                       {
+                       [&](FARPROC factory) {
                            return reinterpret_cast<PFN_CreateTraceObject>(factory)(
                                6, level, window, 0, fileName, m_hModule, 0, &m_pTrace);
                        }) &&

@@ -5,8 +5,7 @@
 #include <cstdarg>
 #include <cstdio>
 
-namespace
-{
+namespace {
 void TraceLine(ITraceHelper* target, int colour, const char* format, va_list args)
 {
     char line[2048];

@@ -6,7 +6,7 @@
 
 class CConfigCastellanGown : public CScriptSink
 {
-public:
+  public:
     enum
     {
         TITLE_COUNT = 6,
@@ -25,6 +25,6 @@ public:
 
     static const char* const FILE_NAME;
 
-private:
+  private:
     SCASTELLAN_GOWN m_Grid[TITLE_COUNT][OCCUPATION_COUNT];
 };

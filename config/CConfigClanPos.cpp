@@ -23,8 +23,8 @@ BOOL CConfigClanPos::OnScriptLoaded(IScriptTable* table, IScriptDocument*, const
         // The rows read before stay: a rejected file still leaves them.
         if (!positions.emplace(record.lValue[1], record).second)
         {
-            TraceFormat(ConfigTrace(), "配置文件 %s 等级 =%d 职位= %d重复", fileName ? fileName : "", record.lValue[0],
-                        record.lValue[1]);
+            TraceFormat(ConfigTrace(), "配置文件 %s 等级 =%d 职位= %d重复", fileName ? fileName : "",
+                        record.lValue[0], record.lValue[1]);
             return FALSE;
         }
     }

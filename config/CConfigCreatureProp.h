@@ -9,7 +9,7 @@
 
 class CConfigCreatureProp : public ICreaturePropConfig, public CScriptSink
 {
-public:
+  public:
     int GetPropValue(int id) override;
     SCREATURE_PROP* GetCreatureProp(int id) override;
 
@@ -21,6 +21,6 @@ public:
 
     static const char* const FILE_NAME;
 
-private:
+  private:
     std::map<int, SCREATURE_PROP> m_Props;
 };

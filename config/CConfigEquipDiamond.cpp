@@ -41,7 +41,8 @@ BOOL CConfigEquipDiamond::OnScriptLoaded(IScriptTable* table, IScriptDocument*, 
     return TRUE;
 }
 
-BOOL CConfigEquipDiamond::OnScriptReloaded(IScriptTable* table, IScriptDocument* document, const char* fileName)
+BOOL CConfigEquipDiamond::OnScriptReloaded(IScriptTable* table, IScriptDocument* document,
+                                           const char* fileName)
 {
     return OnScriptLoaded(table, document, fileName);
 }

@@ -30,7 +30,8 @@ BOOL CConfigEquipmentZL::OnScriptLoaded(IScriptTable* table, IScriptDocument*, c
     return TRUE;
 }
 
-BOOL CConfigEquipmentZL::OnScriptReloaded(IScriptTable* table, IScriptDocument* document, const char* fileName)
+BOOL CConfigEquipmentZL::OnScriptReloaded(IScriptTable* table, IScriptDocument* document,
+                                          const char* fileName)
 {
     return OnScriptLoaded(table, document, fileName);
 }

@@ -37,7 +37,8 @@ BOOL CConfigFragmentExchange::OnScriptLoaded(IScriptTable* table, IScriptDocumen
     return TRUE;
 }
 
-BOOL CConfigFragmentExchange::OnScriptReloaded(IScriptTable* table, IScriptDocument* document, const char* fileName)
+BOOL CConfigFragmentExchange::OnScriptReloaded(IScriptTable* table, IScriptDocument* document,
+                                               const char* fileName)
 {
     return OnScriptLoaded(table, document, fileName);
 }

@@ -7,8 +7,7 @@
 #include <cstring>
 #include <strings.h>
 
-namespace
-{
+namespace {
 struct SGOODS_FILE
 {
     int nKind;
@@ -24,7 +23,8 @@ const SGOODS_FILE s_Files[] = {
 };
 
 // Growth of the attack and defence pairs from one level to the next.
-const double s_LevelMultiplier[CConfigGoods::EQUIPMENT_LEVELS] = {0, 0.05, 0.06, 0.07, 0.08, 0.09, 0.10, 0.12, 0.14, 0.17};
+const double s_LevelMultiplier[CConfigGoods::EQUIPMENT_LEVELS] = {0,    0.05, 0.06, 0.07, 0.08,
+                                                                  0.09, 0.10, 0.12, 0.14, 0.17};
 const double s_LevelAddition[CConfigGoods::EQUIPMENT_LEVELS] = {0, 1, 1, 2, 2, 3, 3, 4, 4, 5};
 
 int Truncate(double value)
@@ -52,7 +52,7 @@ void ReadHead(const CScriptValue& file, int row, SGOODS_CONFIG& head)
 {
     head.nGoodsID = CScriptSink::CellInt(file, row, 0);
     CScriptSink::CellText(file, row, 1, head.szName, sizeof head.szName);
-    int* const columns2To8[] = {&head.nGoodsClass, &head.nGoodsSubClass, &head.nColumn4, &head.nOccupation,
+    int* const columns2To8[] = {&head.nGoodsClass, &head.nGoodsSubClass, &head.nColumn4,   &head.nOccupation,
                                 &head.nLevel,      &head.nColumn7,       &head.nStackLimit};
     ReadInts(file, row, 2, columns2To8, 7);
     ReadInts(file, row, 9, head.nColumns9To16, 8);
@@ -115,7 +115,8 @@ void GrowEquipmentLevels(SEQUIPMENT_CONFIG* levels)
             if (value <= 0)
                 *pairs[i] = 0;
             else
-                *pairs[i] = Truncate(((*base[i] * s_LevelMultiplier[level] + s_LevelAddition[level]) + 0.5) + value);
+                *pairs[i] =
+                    Truncate(((*base[i] * s_LevelMultiplier[level] + s_LevelAddition[level]) + 0.5) + value);
         }
     }
 }
@@ -200,7 +201,7 @@ void CConfigGoods::ReadRow(int kind, const CScriptValue& file, int row, SENTRY& 
             entry.pXiuyanDuties->nValues[i] = CellInt(file, row, 27 + i);
         entry.pGoods = &entry.pXiuyanDuties->Goods;
         break;
-    default:  // warrants and valuables are the head alone
+    default: // warrants and valuables are the head alone
         entry.pHead.reset(new SGOODS_CONFIG());
         ReadHead(file, row, *entry.pHead);
         entry.pGoods = entry.pHead.get();

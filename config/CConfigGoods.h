@@ -14,12 +14,12 @@
 struct SXIUYAN_DUTIES_CONFIG
 {
     SGOODS_CONFIG Goods;
-    int nValues[5];  // columns 27-29, the last two stay 0
+    int nValues[5]; // columns 27-29, the last two stay 0
 };
 
 class CConfigGoods : public CScriptSink
 {
-public:
+  public:
     // The file an id came from.
     enum
     {
@@ -29,7 +29,10 @@ public:
         KIND_VALUABLES = 4,
         KIND_XIUYAN_DUTIES = 5,
     };
-    enum { EQUIPMENT_LEVELS = 10 };
+    enum
+    {
+        EQUIPMENT_LEVELS = 10
+    };
 
     CConfigGoods();
 
@@ -47,11 +50,11 @@ public:
     SGOODS_CONFIG* GetWarrant(int goodsId);
     SGOODS_CONFIG* GetValuables(int goodsId);
 
-private:
+  private:
     struct SENTRY
     {
         int nKind = 0;
-        SGOODS_CONFIG* pGoods = nullptr;  // the head of the block below
+        SGOODS_CONFIG* pGoods = nullptr; // the head of the block below
         std::unique_ptr<SEQUIPMENT_CONFIG[]> pEquipment;
         std::unique_ptr<SMEDICAMENT_CONFIG> pMedicament;
         std::unique_ptr<SGOODS_CONFIG> pHead;

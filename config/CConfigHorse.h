@@ -8,7 +8,7 @@
 
 class CConfigHorse : public CScriptSink
 {
-public:
+  public:
     BOOL OnScriptLoaded(IScriptTable* table, IScriptDocument* document, const char* fileName) override;
     BOOL OnScriptReloaded(IScriptTable* table, IScriptDocument* document, const char* fileName) override;
 
@@ -18,6 +18,6 @@ public:
 
     static const char* const FILE_NAME;
 
-private:
+  private:
     std::map<int, SHORSE_CONFIG> m_Horses;
 };

@@ -24,7 +24,8 @@ BOOL CConfigMSRevertGoodsNum::OnScriptLoaded(IScriptTable* table, IScriptDocumen
     return TRUE;
 }
 
-BOOL CConfigMSRevertGoodsNum::OnScriptReloaded(IScriptTable* table, IScriptDocument* document, const char* fileName)
+BOOL CConfigMSRevertGoodsNum::OnScriptReloaded(IScriptTable* table, IScriptDocument* document,
+                                               const char* fileName)
 {
     return OnScriptLoaded(table, document, fileName);
 }

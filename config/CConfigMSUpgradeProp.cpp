@@ -47,7 +47,8 @@ BOOL CConfigMSUpgradeProp::OnScriptLoaded(IScriptTable* table, IScriptDocument*,
     return TRUE;
 }
 
-BOOL CConfigMSUpgradeProp::OnScriptReloaded(IScriptTable* table, IScriptDocument* document, const char* fileName)
+BOOL CConfigMSUpgradeProp::OnScriptReloaded(IScriptTable* table, IScriptDocument* document,
+                                            const char* fileName)
 {
     return OnScriptLoaded(table, document, fileName);
 }

@@ -7,7 +7,7 @@
 #include <strings.h>
 
 const char* const CConfigMall::FILES[MALL_TYPES] = {
-    "Data\\Scp\\AnnualMall.cse", "Data\\Scp\\CrossSvrMall.cse",      "Data\\Scp\\DuihuanMall.cse",
+    "Data\\Scp\\AnnualMall.cse", "Data\\Scp\\CrossSvrMall.cse",    "Data\\Scp\\DuihuanMall.cse",
     "Data\\Scp\\XmasMall.cse",   "Data\\Scp\\honourtradeitem.cse", "Data\\Scp\\DDGB_Mall.cse",
 };
 
@@ -61,8 +61,8 @@ BOOL CConfigMall::ParseMallFile(int mallType, IScriptTable* table, const char* f
             }
             // An unknown id answers with the zeroed record: its limit is 0.
             if (item.nQuantity > m_Goods.GetGoods(item.nItemID)->nStackLimit)
-                TraceFormat(ConfigTrace(), "配置文件 %s 销售ID= %d 物品ID= %d超过叠加数量,或物品配置有误", fileName, saleID,
-                            item.nItemID);
+                TraceFormat(ConfigTrace(), "配置文件 %s 销售ID= %d 物品ID= %d超过叠加数量,或物品配置有误",
+                            fileName, saleID, item.nItemID);
         }
         SALE_MAP& sales = groups[record.nGroup];
         if (sales.count(saleID))

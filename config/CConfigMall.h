@@ -12,8 +12,11 @@ class CConfigGoods;
 
 class CConfigMall : public CScriptSink
 {
-public:
-    enum { MALL_TYPES = 6 };
+  public:
+    enum
+    {
+        MALL_TYPES = 6
+    };
 
     explicit CConfigMall(CConfigGoods& goods) : m_Goods(goods) {}
 
@@ -31,10 +34,10 @@ public:
     // Index mallType - 1.
     static const char* const FILES[MALL_TYPES];
 
-private:
+  private:
     // A reload of one file empties and refills that mall type only.
     BOOL ParseMallFile(int mallType, IScriptTable* table, const char* fileName);
 
     CConfigGoods& m_Goods;
-    std::map<int, SALE_MAP> m_Malls[MALL_TYPES];  // group -> sale id -> sale
+    std::map<int, SALE_MAP> m_Malls[MALL_TYPES]; // group -> sale id -> sale
 };

@@ -54,7 +54,7 @@
 
 class CConfigManager : public IConfigManager
 {
-public:
+  public:
     CConfigManager() = default;
     ~CConfigManager() = default;
     CConfigManager(const CConfigManager&) = delete;
@@ -140,53 +140,53 @@ public:
     int GetEquipmentZLLevel(int grade, int goodsId) override;
 
     // The tables, in member order (numbers are the member places).
-    CConfigCreatureProp m_ConfigCreatureProp;                    // 1
-    CConfigMapInfo m_ConfigMapInfo;                              // 2
-    CConfigCreatureNude m_ConfigCreatureNude;                    // 3
-    CConfigMonster m_ConfigMonster;                              // 4
-    CConfigGoods m_ConfigGoods;                                  // 5
-    CConfigActorExp m_ConfigActorExp;                            // 6
-    CConfigActorHeadRes m_ConfigActorHeadRes;                    // 7
-    CConfigGoodsSound m_ConfigGoodsSound;                        // 8
-    CConfigSecret m_ConfigSecret;                                // 9
-    CConfigExpDegression m_ConfigExpDegression;                  // 10
-    CConfigHorse m_ConfigHorse;                                  // 11
-    CConfigSuitEquip m_ConfigSuitEquip;                          // 12
-    CConfigCastellanGown m_ConfigCastellanGown;                  // 13
-    CConfigWeaponSoul m_ConfigWeaponSoul;                        // 14
-    CConfigTrainAddProp m_ConfigTrainAddProp;                    // 15
-    CConfigPetBaseProp m_ConfigPetBaseProp;                      // 16
-    CConfigPetAddProp m_ConfigPetAddProp;                        // 17
-    CConfigPetBasePropEx m_ConfigPetBasePropEx;                  // 18
-    int m_PetPropResult[15] = {};                                // 18, after the table
-    CConfigPetTitle m_ConfigPetTitle;                            // 19
-    CConfigAIPetSkill m_ConfigAIPetSkill;                        // 20
-    CConfigAvatarTransfer m_ConfigAvatarTransfer;                // 21
-    CConfigHorseAvatar m_ConfigHorseAvatar;                      // 22
-    CConfigMSEffectLevel m_ConfigMSEffectLevel;                  // 23
-    CConfigMSUpgradeProp m_ConfigMSUpgradeProp;                  // 24
-    CConfigWQTrade m_ConfigWQTrade{m_ConfigGoods};               // 25, checks items against the goods
-    CConfigQichengTable m_ConfigQichengTable;                    // 26
-    CConfigUpdateActorExp m_ConfigUpdateActorExp;                // 27
-    CConfigSamsaraLightEffect m_ConfigSamsaraLightEffect;        // 28
-    CConfigMall m_ConfigMall{m_ConfigGoods};                     // 29, checks items against the goods
-    CConfigFragmentExchange m_ConfigFragmentExchange;            // 30
-    CConfigEquipDiamond m_ConfigEquipDiamond;                    // 31
-    CConfigSkillAreaManage m_ConfigSkillAreaManage;              // 32
-    CConfigClanPos m_ConfigClanPos;                              // 33
-    CConfigNewDemon m_ConfigNewDemon;                            // 34
-    CConfigMSQuadrant m_ConfigMSQuadrant;                        // 35
-    CConfigServers m_ConfigServers;                              // 36
-    CConfigMSRevertGoodsNum m_ConfigMSRevertGoodsNum;            // 37
-    CConfigMSBaseProp m_ConfigMSBaseProp;                        // 38
-    CConfigMSSpecialSkillProp m_ConfigMSSpecialSkillProp;        // 39
-    CConfigPetDirection m_ConfigPetDirection;                    // 40
-    CConfigPetOccpExp m_ConfigPetOccpExp;                        // 41
-    CConfigBaseInfo m_ConfigBaseInfo;                            // 42
-    CConfigNeiDanBase m_ConfigNeiDanBase;                        // 43
-    CConfigEquipmentZL m_ConfigEquipmentZL;                      // 44
-    CConfigEquipmentZLSuite m_ConfigEquipmentZLSuite;             // 45
-    CConfigOccpPetBookInterval m_ConfigOccpPetBookInterval;      // 46
+    CConfigCreatureProp m_ConfigCreatureProp;               // 1
+    CConfigMapInfo m_ConfigMapInfo;                         // 2
+    CConfigCreatureNude m_ConfigCreatureNude;               // 3
+    CConfigMonster m_ConfigMonster;                         // 4
+    CConfigGoods m_ConfigGoods;                             // 5
+    CConfigActorExp m_ConfigActorExp;                       // 6
+    CConfigActorHeadRes m_ConfigActorHeadRes;               // 7
+    CConfigGoodsSound m_ConfigGoodsSound;                   // 8
+    CConfigSecret m_ConfigSecret;                           // 9
+    CConfigExpDegression m_ConfigExpDegression;             // 10
+    CConfigHorse m_ConfigHorse;                             // 11
+    CConfigSuitEquip m_ConfigSuitEquip;                     // 12
+    CConfigCastellanGown m_ConfigCastellanGown;             // 13
+    CConfigWeaponSoul m_ConfigWeaponSoul;                   // 14
+    CConfigTrainAddProp m_ConfigTrainAddProp;               // 15
+    CConfigPetBaseProp m_ConfigPetBaseProp;                 // 16
+    CConfigPetAddProp m_ConfigPetAddProp;                   // 17
+    CConfigPetBasePropEx m_ConfigPetBasePropEx;             // 18
+    int m_PetPropResult[15] = {};                           // 18, after the table
+    CConfigPetTitle m_ConfigPetTitle;                       // 19
+    CConfigAIPetSkill m_ConfigAIPetSkill;                   // 20
+    CConfigAvatarTransfer m_ConfigAvatarTransfer;           // 21
+    CConfigHorseAvatar m_ConfigHorseAvatar;                 // 22
+    CConfigMSEffectLevel m_ConfigMSEffectLevel;             // 23
+    CConfigMSUpgradeProp m_ConfigMSUpgradeProp;             // 24
+    CConfigWQTrade m_ConfigWQTrade{m_ConfigGoods};          // 25, checks items against the goods
+    CConfigQichengTable m_ConfigQichengTable;               // 26
+    CConfigUpdateActorExp m_ConfigUpdateActorExp;           // 27
+    CConfigSamsaraLightEffect m_ConfigSamsaraLightEffect;   // 28
+    CConfigMall m_ConfigMall{m_ConfigGoods};                // 29, checks items against the goods
+    CConfigFragmentExchange m_ConfigFragmentExchange;       // 30
+    CConfigEquipDiamond m_ConfigEquipDiamond;               // 31
+    CConfigSkillAreaManage m_ConfigSkillAreaManage;         // 32
+    CConfigClanPos m_ConfigClanPos;                         // 33
+    CConfigNewDemon m_ConfigNewDemon;                       // 34
+    CConfigMSQuadrant m_ConfigMSQuadrant;                   // 35
+    CConfigServers m_ConfigServers;                         // 36
+    CConfigMSRevertGoodsNum m_ConfigMSRevertGoodsNum;       // 37
+    CConfigMSBaseProp m_ConfigMSBaseProp;                   // 38
+    CConfigMSSpecialSkillProp m_ConfigMSSpecialSkillProp;   // 39
+    CConfigPetDirection m_ConfigPetDirection;               // 40
+    CConfigPetOccpExp m_ConfigPetOccpExp;                   // 41
+    CConfigBaseInfo m_ConfigBaseInfo;                       // 42
+    CConfigNeiDanBase m_ConfigNeiDanBase;                   // 43
+    CConfigEquipmentZL m_ConfigEquipmentZL;                 // 44
+    CConfigEquipmentZLSuite m_ConfigEquipmentZLSuite;       // 45
+    CConfigOccpPetBookInterval m_ConfigOccpPetBookInterval; // 46
 };
 
 // The program's one manager, defined with the other program-wide objects.

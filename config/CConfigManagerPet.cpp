@@ -21,8 +21,7 @@
 #include <cstdint>
 #include <initializer_list>
 
-namespace
-{
+namespace {
 const DWORD PET_PART_ID = 28;
 
 // Fields of the 145-byte pet record, packed little-endian: read byte-wise,
@@ -34,8 +33,8 @@ enum
     PET_LEVEL = 59,
     PET_GROWTH_GRADE = 60,
     PET_KIND = 64,
-    PET_ATTRIBUTES = 78,  // u16 x 5: force, constitution, celerity, mental, wisdom
-    PET_APTITUDES = 104,  // u32 x 5, same order
+    PET_ATTRIBUTES = 78, // u16 x 5: force, constitution, celerity, mental, wisdom
+    PET_APTITUDES = 104, // u32 x 5, same order
 };
 
 struct SPET_FIELDS
@@ -49,7 +48,14 @@ struct SPET_FIELDS
     uint32_t lAptitude[5];
 };
 
-enum { FORCE, CONSTITUTION, CELERITY, MENTAL, WISDOM };
+enum
+{
+    FORCE,
+    CONSTITUTION,
+    CELERITY,
+    MENTAL,
+    WISDOM
+};
 
 SPET_FIELDS ReadPet(const SPET_DATA* pet)
 {
@@ -65,8 +71,8 @@ SPET_FIELDS ReadPet(const SPET_DATA* pet)
         const unsigned char* word = p + PET_ATTRIBUTES + 2 * i;
         fields.lAttribute[i] = uint32_t(word[0]) | uint32_t(word[1]) << 8;
         const unsigned char* dword = p + PET_APTITUDES + 4 * i;
-        fields.lAptitude[i] =
-            uint32_t(dword[0]) | uint32_t(dword[1]) << 8 | uint32_t(dword[2]) << 16 | uint32_t(dword[3]) << 24;
+        fields.lAptitude[i] = uint32_t(dword[0]) | uint32_t(dword[1]) << 8 | uint32_t(dword[2]) << 16 |
+                              uint32_t(dword[3]) << 24;
     }
     return fields;
 }
@@ -231,7 +237,8 @@ BOOL CConfigManager::CalcPetEquipProp(const SPET_DATA* pet, int* attributes, int
             if (IEffect* effect = equipment->GetEffect(i))
             {
                 const int value = effect->GetEffectValue();
-                AddPetEquipEffect(attributes, effects->GetEffectPropIndex(value), effects->GetEffectPropValue(value));
+                AddPetEquipEffect(attributes, effects->GetEffectPropIndex(value),
+                                  effects->GetEffectPropValue(value));
             }
     }
     return TRUE;

@@ -9,7 +9,7 @@
 
 class CConfigMapInfo : public CScriptSink
 {
-public:
+  public:
     BOOL Load();
 
     BOOL OnScriptLoaded(IScriptTable* table, IScriptDocument* document, const char* fileName) override;
@@ -23,6 +23,6 @@ public:
     // a full array gives 0 even when nothing was left over.
     BOOL GetMapInfoList(SMAP_INFO* out, unsigned* count) const;
 
-private:
+  private:
     std::vector<SMAP_INFO> m_Maps;
 };

@@ -8,7 +8,7 @@
 
 class CConfigMonster : public CScriptSink
 {
-public:
+  public:
     CConfigMonster();
 
     BOOL OnScriptLoaded(IScriptTable* table, IScriptDocument* document, const char* fileName) override;
@@ -21,7 +21,7 @@ public:
 
     static const char* const FILE_NAME;
 
-private:
+  private:
     std::map<int, SMONSTER_CONFIG> m_Monsters;
     SMONSTER_CONFIG m_Default;
 };

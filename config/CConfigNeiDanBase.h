@@ -9,7 +9,7 @@
 
 class CConfigNeiDanBase : public CScriptSink
 {
-public:
+  public:
     BOOL OnScriptLoaded(IScriptTable* table, IScriptDocument* document, const char* fileName) override;
     BOOL OnScriptReloaded(IScriptTable* table, IScriptDocument* document, const char* fileName) override;
     virtual ~CConfigNeiDanBase();
@@ -26,7 +26,7 @@ public:
 
     static const char* const FILE_NAME;
 
-private:
-    std::map<int, std::map<int, SNEIDAN_BASE>> m_Records;  // id -> grade -> record
+  private:
+    std::map<int, std::map<int, SNEIDAN_BASE>> m_Records; // id -> grade -> record
     std::map<int, int> m_KeyToID;
 };

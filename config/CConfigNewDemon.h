@@ -14,7 +14,7 @@
 
 class CConfigNewDemon : public INewDemonConfig
 {
-public:
+  public:
     CConfigNewDemon() = default;
     CConfigNewDemon(const CConfigNewDemon&) = delete;
     CConfigNewDemon& operator=(const CConfigNewDemon&) = delete;

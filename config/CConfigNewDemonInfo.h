@@ -9,13 +9,16 @@
 
 class CConfigNewDemonInfo : public ConfigureBase
 {
-public:
-    enum { MAX_LEVEL = 14 };
+  public:
+    enum
+    {
+        MAX_LEVEL = 14
+    };
 
     BOOL ParseScript(IScriptTable* table, IScriptDocument* document, const char* fileName) override;
     // Null for a level the file did not give.
     SNEWDEMON_INFO* GetInfo(int level);
 
-private:
+  private:
     std::map<int, SNEWDEMON_INFO> m_Levels;
 };

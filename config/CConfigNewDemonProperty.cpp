@@ -6,8 +6,7 @@
 
 #include <cstring>
 
-namespace
-{
+namespace {
 // The name and text fields hold one byte more than they take.
 const size_t NAME_TAKES = 32;
 const size_t TEXT_TAKES = 256;
@@ -44,8 +43,8 @@ BOOL CConfigNewDemonProperty::ParseScript(IScriptTable* table, IScriptDocument*,
         // Bounds 0 and 1 are not compared.
         for (int j = 2; j <= 5; ++j)
             if (record.nBounds[j] <= record.nBounds[j - 1])
-                TraceFormat(ConfigTrace(), "守护神属性(%d)数值区间[%d][%d,%d]错误,麻烦检查!", int(record.nID), j,
-                            int(record.nBounds[j - 1]), int(record.nBounds[j]));
+                TraceFormat(ConfigTrace(), "守护神属性(%d)数值区间[%d][%d,%d]错误,麻烦检查!", int(record.nID),
+                            j, int(record.nBounds[j - 1]), int(record.nBounds[j]));
         m_Properties[record.nID] = record;
     }
     return TRUE;

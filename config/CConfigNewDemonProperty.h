@@ -10,10 +10,10 @@
 
 class CConfigNewDemonProperty : public ConfigureBase
 {
-public:
+  public:
     BOOL ParseScript(IScriptTable* table, IScriptDocument* document, const char* fileName) override;
     SNEWDEMON_PROPERTY* GetProperty(int propertyID);
 
-private:
+  private:
     std::map<int, SNEWDEMON_PROPERTY> m_Properties;
 };

@@ -6,8 +6,7 @@
 
 #include <cstring>
 
-namespace
-{
+namespace {
 const size_t NAME_TAKES = 32;
 const size_t TEXT_TAKES = 256;
 

@@ -12,8 +12,11 @@
 
 class CConfigNewDemonSkill : public ConfigureBase
 {
-public:
-    enum { QUALITIES = 5 };
+  public:
+    enum
+    {
+        QUALITIES = 5
+    };
 
     CConfigNewDemonSkill();
 
@@ -25,7 +28,7 @@ public:
     // default); null when that skill has no record.
     SNEWDEMON_SKILL* RandomSkill(int quality, int draw);
 
-private:
+  private:
     struct SWEIGHTED
     {
         int nSkillID;

@@ -9,11 +9,11 @@
 
 class CConfigNewDemonStartEquip : public ConfigureBase
 {
-public:
+  public:
     BOOL ParseScript(IScriptTable* table, IScriptDocument* document, const char* fileName) override;
     SNEWDEMON_START_EQUIP* GetStartEquip(int itemID);
     int GetStartEquipValue(int itemID) const;
 
-private:
+  private:
     std::map<int, SNEWDEMON_START_EQUIP> m_Items;
 };

@@ -46,7 +46,8 @@ BOOL CConfigPetBaseProp::OnScriptLoaded(IScriptTable* table, IScriptDocument*, c
     return TRUE;
 }
 
-BOOL CConfigPetBaseProp::OnScriptReloaded(IScriptTable* table, IScriptDocument* document, const char* fileName)
+BOOL CConfigPetBaseProp::OnScriptReloaded(IScriptTable* table, IScriptDocument* document,
+                                          const char* fileName)
 {
     return OnScriptLoaded(table, document, fileName);
 }

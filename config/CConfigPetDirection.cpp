@@ -29,13 +29,15 @@ BOOL CConfigPetDirection::OnScriptLoaded(IScriptTable* table, IScriptDocument*, 
         CellText(file, row, 18, record.szText, sizeof record.szText);
         record.nColumn19 = CellInt(file, row, 19);
         if (m_Directions.count(record.nID))
-            TraceFormat(ConfigTrace(), "加载%s脚本,发现数据异常%u", FILE_NAME, static_cast<unsigned>(record.nID));
+            TraceFormat(ConfigTrace(), "加载%s脚本,发现数据异常%u", FILE_NAME,
+                        static_cast<unsigned>(record.nID));
         m_Directions[record.nID] = record;
     }
     return TRUE;
 }
 
-BOOL CConfigPetDirection::OnScriptReloaded(IScriptTable* table, IScriptDocument* document, const char* fileName)
+BOOL CConfigPetDirection::OnScriptReloaded(IScriptTable* table, IScriptDocument* document,
+                                           const char* fileName)
 {
     return OnScriptLoaded(table, document, fileName);
 }

@@ -9,7 +9,7 @@
 
 class CConfigPetDirection : public CScriptSink
 {
-public:
+  public:
     BOOL OnScriptLoaded(IScriptTable* table, IScriptDocument* document, const char* fileName) override;
     BOOL OnScriptReloaded(IScriptTable* table, IScriptDocument* document, const char* fileName) override;
     virtual ~CConfigPetDirection();
@@ -20,6 +20,6 @@ public:
 
     static const char* const FILE_NAME;
 
-private:
+  private:
     std::map<int, SPET_DIRECTION> m_Directions;
 };

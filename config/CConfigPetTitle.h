@@ -8,8 +8,11 @@
 
 class CConfigPetTitle : public CScriptSink
 {
-public:
-    enum { TITLE_COPY_LIMIT = 10 };
+  public:
+    enum
+    {
+        TITLE_COPY_LIMIT = 10
+    };
 
     BOOL OnScriptLoaded(IScriptTable* table, IScriptDocument* document, const char* fileName) override;
     BOOL OnScriptReloaded(IScriptTable* table, IScriptDocument* document, const char* fileName) override;
@@ -21,6 +24,6 @@ public:
 
     static const char* const FILE_NAME;
 
-private:
+  private:
     std::map<int, SPET_TITLE> m_Titles;
 };

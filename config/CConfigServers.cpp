@@ -7,8 +7,7 @@
 
 const char* const CConfigServers::FILE_NAME = "Data\\Update\\Servers.scp";
 
-namespace
-{
+namespace {
 // "(" is never the trail byte of a GBK character, so the cut is safe.
 void CutAtParenthesis(char* text)
 {

@@ -55,7 +55,8 @@ BOOL CConfigSkillAreaManage::OnScriptLoaded(IScriptTable*, IScriptDocument* docu
     return TRUE;
 }
 
-BOOL CConfigSkillAreaManage::OnScriptReloaded(IScriptTable* table, IScriptDocument* document, const char* fileName)
+BOOL CConfigSkillAreaManage::OnScriptReloaded(IScriptTable* table, IScriptDocument* document,
+                                              const char* fileName)
 {
     return OnScriptLoaded(table, document, fileName);
 }

@@ -6,8 +6,7 @@
 
 const char* const CConfigWQTrade::FILE_NAME = "Data\\Scp\\WQTrade.cse";
 
-namespace
-{
+namespace {
 enum
 {
     TYPE_LISTED = 2,    // also filed under its list key
@@ -35,7 +34,8 @@ BOOL CConfigWQTrade::OnScriptLoaded(IScriptTable* table, IScriptDocument*, const
         const int type = record.nGroup;
         if (type == TYPE_GIFT_PACK && record.SinglePurchaseCount() > 1)
         {
-            TraceFormat(ConfigTrace(), "配置文件 %s 销售ID= %d 礼包单次购买数量出错，数量不能超过1", FILE_NAME, saleID);
+            TraceFormat(ConfigTrace(), "配置文件 %s 销售ID= %d 礼包单次购买数量出错，数量不能超过1",
+                        FILE_NAME, saleID);
             return FALSE;
         }
         if (type == TYPE_LISTED)
@@ -51,7 +51,8 @@ BOOL CConfigWQTrade::OnScriptLoaded(IScriptTable* table, IScriptDocument*, const
             }
             if (item.nQuantity > m_Goods.GetGoods(item.nItemID)->nStackLimit)
             {
-                TraceFormat(ConfigTrace(), "配置文件 %s 销售ID= %d 物品ID= %d超过叠加数量", FILE_NAME, saleID, item.nItemID);
+                TraceFormat(ConfigTrace(), "配置文件 %s 销售ID= %d 物品ID= %d超过叠加数量", FILE_NAME, saleID,
+                            item.nItemID);
                 return FALSE;
             }
         }

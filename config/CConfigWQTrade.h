@@ -14,7 +14,7 @@ class CConfigGoods;
 
 class CConfigWQTrade : public CScriptSink
 {
-public:
+  public:
     explicit CConfigWQTrade(CConfigGoods& goods) : m_Goods(goods) {}
 
     BOOL OnScriptLoaded(IScriptTable* table, IScriptDocument* document, const char* fileName) override;
@@ -32,7 +32,7 @@ public:
 
     static const char* const FILE_NAME;
 
-private:
+  private:
     CConfigGoods& m_Goods;
     std::map<int, SALE_MAP> m_Types;
     std::map<int, std::vector<int>> m_Lists;

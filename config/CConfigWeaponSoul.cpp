@@ -13,8 +13,7 @@ const char* const CConfigWeaponSoul::DEV_FILE = "Data\\Scp\\WeaponSoulDev.cse";
 const char* const CConfigWeaponSoul::EXP_FILE = "Data\\Scp\\WeaponSoulExp.cse";
 const char* const CConfigWeaponSoul::EFFECT_FILE = "Data\\Scp\\SaintWeaponSoulETable.cse";
 
-namespace
-{
+namespace {
 const int EXP_LIMIT = 30000;
 }
 
@@ -101,7 +100,8 @@ BOOL CConfigWeaponSoul::ParseExpFile(IScriptTable* table)
         auto found = m_Devs.find(equipID);
         if (found == m_Devs.end())
         {
-            TraceFormat(ConfigTrace(), "配置文件 %s 装备ID= %d  无法找到，与%s文件不匹配", EXP_FILE, equipID, DEV_FILE);
+            TraceFormat(ConfigTrace(), "配置文件 %s 装备ID= %d  无法找到，与%s文件不匹配", EXP_FILE, equipID,
+                        DEV_FILE);
             continue;
         }
         LEVEL_EXP exp;

@@ -11,7 +11,7 @@
 
 class CConfigWeaponSoul : public CScriptSink
 {
-public:
+  public:
     BOOL OnScriptLoaded(IScriptTable* table, IScriptDocument* document, const char* fileName) override;
     BOOL OnScriptReloaded(IScriptTable* table, IScriptDocument* document, const char* fileName) override;
     virtual ~CConfigWeaponSoul();
@@ -27,7 +27,7 @@ public:
     static const char* const EXP_FILE;
     static const char* const EFFECT_FILE;
 
-private:
+  private:
     BOOL ParseDevFile(IScriptTable* table);
     BOOL ParseExpFile(IScriptTable* table);
     BOOL ParseEffectFile(IScriptTable* table);

@@ -6,8 +6,7 @@
 // The program's one configuration manager.
 CConfigManager g_ConfigManager;
 
-namespace
-{
+namespace {
 IGlobal* s_pHub = nullptr;
 ITraceHelper* s_pTrace = nullptr;
 } // namespace

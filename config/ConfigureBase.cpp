@@ -5,8 +5,7 @@
 #include "config/ConfigHub.h"
 #include "common/TraceFormat.h"
 
-namespace
-{
+namespace {
 const unsigned DRAWS_PER_SEED = 10000;
 }
 

@@ -2,8 +2,7 @@
 
 #include "include/config/SEQUIPMENT_CONFIG.h"
 
-namespace
-{
+namespace {
 int Mean(const int pair[2])
 {
     // In 64 bits: two large values must not overflow; / truncates toward zero.
@@ -30,8 +29,8 @@ void AddPetEquipEffect(int* attributes, int propIndex, int value)
 {
     if (!attributes)
         return;
-    const bool taken = (propIndex >= 1 && propIndex <= 6) || propIndex == 16 || (propIndex >= 24 && propIndex <= 27) ||
-                       propIndex == 42 || propIndex == 43;
+    const bool taken = (propIndex >= 1 && propIndex <= 6) || propIndex == 16 ||
+                       (propIndex >= 24 && propIndex <= 27) || propIndex == 42 || propIndex == 43;
     if (taken)
         attributes[propIndex] = Wrap(static_cast<long long>(attributes[propIndex]) + value);
 }

@@ -5,8 +5,7 @@
 #include <algorithm>
 #include <cstring>
 
-namespace platform
-{
+namespace platform {
 uint32_t Rgb565ToRgb(uint16_t pixel)
 {
     uint32_t r = (pixel >> 11) & 0x1F, g = (pixel >> 5) & 0x3F, b = pixel & 0x1F;
@@ -29,28 +28,32 @@ uint32_t BitmapObject::Get(int x, int y)
     const uint8_t* p = Row(y);
     switch (bitsPerPixel)
     {
-    case 16:
-    {
+    case 16: {
         uint16_t v = static_cast<uint16_t>(p[x * 2] | (p[x * 2 + 1] << 8));
         if (!rgb555)
             return Rgb565ToRgb(v);
         uint32_t r = (v >> 10) & 0x1F, g = (v >> 5) & 0x1F, b = v & 0x1F;
         return (((r << 3) | (r >> 2)) << 16) | (((g << 3) | (g >> 2)) << 8) | ((b << 3) | (b >> 2));
     }
-    case 24: p += x * 3; return (static_cast<uint32_t>(p[2]) << 16) | (p[1] << 8) | p[0];
-    default: p += x * 4; return (static_cast<uint32_t>(p[2]) << 16) | (p[1] << 8) | p[0];
+    case 24:
+        p += x * 3;
+        return (static_cast<uint32_t>(p[2]) << 16) | (p[1] << 8) | p[0];
+    default:
+        p += x * 4;
+        return (static_cast<uint32_t>(p[2]) << 16) | (p[1] << 8) | p[0];
     }
 }
 
 void BitmapObject::Put(int x, int y, uint32_t rgb)
 {
     uint8_t* p = Row(y);
-    uint8_t r = static_cast<uint8_t>(rgb >> 16), g = static_cast<uint8_t>(rgb >> 8), b = static_cast<uint8_t>(rgb);
+    uint8_t r = static_cast<uint8_t>(rgb >> 16), g = static_cast<uint8_t>(rgb >> 8),
+            b = static_cast<uint8_t>(rgb);
     switch (bitsPerPixel)
     {
-    case 16:
-    {
-        uint16_t v = rgb555 ? static_cast<uint16_t>(((r >> 3) << 10) | ((g >> 3) << 5) | (b >> 3)) : RgbToRgb565(rgb);
+    case 16: {
+        uint16_t v =
+            rgb555 ? static_cast<uint16_t>(((r >> 3) << 10) | ((g >> 3) << 5) | (b >> 3)) : RgbToRgb565(rgb);
         p[x * 2] = static_cast<uint8_t>(v);
         p[x * 2 + 1] = static_cast<uint8_t>(v >> 8);
         break;
@@ -66,8 +69,7 @@ void BitmapObject::Put(int x, int y, uint32_t rgb)
     }
 }
 
-namespace
-{
+namespace {
 // Far above any screen; keeps a bad size from asking for gigabytes.
 const int kMaxSide = 16384;
 
@@ -81,7 +83,8 @@ struct Plane
 
     uint32_t Get(int x, int y) const
     {
-        return bitmap ? bitmap->Get(x, y) : Rgb565ToRgb(surface->pixels[static_cast<size_t>(y) * surface->width + x]);
+        return bitmap ? bitmap->Get(x, y)
+                      : Rgb565ToRgb(surface->pixels[static_cast<size_t>(y) * surface->width + x]);
     }
     void Put(int x, int y, uint32_t rgb) const
     {
@@ -159,8 +162,8 @@ HBITMAP WINAPI CreateDIBSection(HDC, const BITMAPINFO* info, UINT usage, void** 
     LONG height = h.biHeight < 0 ? -h.biHeight : h.biHeight;
     bool bits16 = h.biBitCount == 16 && (h.biCompression == BI_RGB || h.biCompression == BI_BITFIELDS);
     bool bits24or32 = (h.biBitCount == 24 || h.biBitCount == 32) && h.biCompression == BI_RGB;
-    if (h.biSize < sizeof(BITMAPINFOHEADER) || h.biPlanes != 1 || !platform::ValidBitmapSize(h.biWidth, height) ||
-        !(bits16 || bits24or32))
+    if (h.biSize < sizeof(BITMAPINFOHEADER) || h.biPlanes != 1 ||
+        !platform::ValidBitmapSize(h.biWidth, height) || !(bits16 || bits24or32))
     {
         SetLastError(ERROR_INVALID_PARAMETER);
         return nullptr;
@@ -216,7 +219,8 @@ BOOL WINAPI BitBlt(HDC target, int x, int y, int width, int height, HDC source, 
     Guard guard(platform::GdiLock());
     platform::DeviceContext* to = platform::FindDc(target);
     platform::Plane dst, src;
-    if (!platform::PlaneOf(to, &dst) || (rop == SRCCOPY && !platform::PlaneOf(platform::FindDc(source), &src)))
+    if (!platform::PlaneOf(to, &dst) ||
+        (rop == SRCCOPY && !platform::PlaneOf(platform::FindDc(source), &src)))
     {
         SetLastError(ERROR_INVALID_HANDLE);
         return FALSE;
@@ -243,7 +247,8 @@ COLORREF WINAPI GetPixel(HDC dc, int x, int y)
 {
     Guard guard(platform::GdiLock());
     platform::Plane plane;
-    if (!platform::PlaneOf(platform::FindDc(dc), &plane) || x < 0 || y < 0 || x >= plane.width || y >= plane.height)
+    if (!platform::PlaneOf(platform::FindDc(dc), &plane) || x < 0 || y < 0 || x >= plane.width ||
+        y >= plane.height)
         return CLR_INVALID;
     uint32_t rgb = plane.Get(x, y);
     return RGB((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);

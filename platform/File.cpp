@@ -7,8 +7,7 @@
 #include <cerrno>
 #include <cstring>
 
-namespace
-{
+namespace {
 DWORD ErrorFromErrno(int error)
 {
     switch (error)

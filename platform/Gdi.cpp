@@ -9,10 +9,8 @@
 #include <cstring>
 #include <map>
 
-namespace platform
-{
-namespace
-{
+namespace platform {
+namespace {
 struct GdiState
 {
     std::recursive_mutex lock;
@@ -227,8 +225,7 @@ HGDIOBJ WINAPI SelectObject(HDC dc, HGDIOBJ object)
     {
     case platform::GdiKind::Region:
         return reinterpret_cast<HGDIOBJ>(static_cast<intptr_t>(SelectClipRgn(dc, static_cast<HRGN>(object))));
-    case platform::GdiKind::Bitmap:
-    {
+    case platform::GdiKind::Bitmap: {
         // A bitmap goes into one memory DC at a time.
         if (context->kind != DcKind::Memory || (target->selections > 0 && context->bitmap != object))
             return nullptr;
@@ -287,7 +284,8 @@ int WINAPI GetWindowRgn(HWND window, HRGN region)
 }
 
 int WINAPI SetDIBitsToDevice(HDC dc, int xDest, int yDest, DWORD width, DWORD height, int xSrc, int ySrc,
-                             UINT startScan, UINT lines, const void* bits, const BITMAPINFO* info, UINT colorUse)
+                             UINT startScan, UINT lines, const void* bits, const BITMAPINFO* info,
+                             UINT colorUse)
 {
     if (!bits || !info || colorUse != DIB_RGB_COLORS || !platform::IsRgb565(info) || startScan != 0)
     {
@@ -302,7 +300,8 @@ int WINAPI SetDIBitsToDevice(HDC dc, int xDest, int yDest, DWORD width, DWORD he
         return 0;
     }
     const int srcWidth = info->bmiHeader.biWidth;
-    const int srcHeight = static_cast<int>(std::min<UINT>(lines, static_cast<UINT>(-info->bmiHeader.biHeight)));
+    const int srcHeight =
+        static_cast<int>(std::min<UINT>(lines, static_cast<UINT>(-info->bmiHeader.biHeight)));
     const uint16_t* source = static_cast<const uint16_t*>(bits);
 
     platform::WindowSurface* surface = nullptr;
@@ -328,7 +327,8 @@ int WINAPI SetDIBitsToDevice(HDC dc, int xDest, int yDest, DWORD width, DWORD he
             continue;
         const uint16_t* from = &source[static_cast<size_t>(sy) * static_cast<size_t>(srcWidth) + xSrc];
         if (surface && !context->clipped && left < right)
-            memcpy(&surface->pixels[static_cast<size_t>(dy) * static_cast<size_t>(surface->width) + xDest + left],
+            memcpy(&surface->pixels[static_cast<size_t>(dy) * static_cast<size_t>(surface->width) + xDest +
+                                    left],
                    from + left, static_cast<size_t>(right - left) * sizeof(uint16_t));
         else
             for (int x = left; x < right; ++x)
@@ -336,7 +336,8 @@ int WINAPI SetDIBitsToDevice(HDC dc, int xDest, int yDest, DWORD width, DWORD he
                 if (context->clipped && !context->clip.Contains(xDest + x, dy))
                     continue;
                 if (surface)
-                    surface->pixels[static_cast<size_t>(dy) * static_cast<size_t>(surface->width) + xDest + x] =
+                    surface
+                        ->pixels[static_cast<size_t>(dy) * static_cast<size_t>(surface->width) + xDest + x] =
                         from[x];
                 else
                     bitmap->Put(xDest + x, dy, platform::Rgb565ToRgb(from[x]));

@@ -1,7 +1,6 @@
 #include "platform/IniText.h"
 
-namespace platform
-{
+namespace platform {
 std::string Trim(const std::string& text)
 {
     size_t begin = text.find_first_not_of(" \t\r\n");

@@ -5,8 +5,7 @@
 
 #include <string>
 
-namespace platform
-{
+namespace platform {
 std::string Trim(const std::string& text);
 
 enum class IniLine

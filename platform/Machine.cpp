@@ -15,8 +15,7 @@
 #include <mutex>
 #include <sstream>
 
-namespace
-{
+namespace {
 struct MachineState
 {
     std::mutex lock;
@@ -227,14 +226,22 @@ void PlatformCpuid(unsigned leaf, unsigned registers[4])
     }
     else if (leaf == 1)
     {
-        registers[2] = FeatureBits(flags, {{0, "pni"}, {9, "ssse3"}, {19, "sse4_1"}, {20, "sse4_2"},
-                                           {23, "popcnt"}, {28, "avx"}});
-        registers[3] = FeatureBits(flags, {{0, "fpu"}, {4, "tsc"}, {8, "cx8"}, {15, "cmov"}, {23, "mmx"},
-                                           {24, "fxsr"}, {25, "sse"}, {26, "sse2"}, {28, "ht"}});
+        registers[2] = FeatureBits(
+            flags, {{0, "pni"}, {9, "ssse3"}, {19, "sse4_1"}, {20, "sse4_2"}, {23, "popcnt"}, {28, "avx"}});
+        registers[3] = FeatureBits(flags, {{0, "fpu"},
+                                           {4, "tsc"},
+                                           {8, "cx8"},
+                                           {15, "cmov"},
+                                           {23, "mmx"},
+                                           {24, "fxsr"},
+                                           {25, "sse"},
+                                           {26, "sse2"},
+                                           {28, "ht"}});
     }
     else if (leaf == 0x80000001u)
     {
-        registers[3] = FeatureBits(flags, {{11, "syscall"}, {20, "nx"}, {22, "mmxext"}, {29, "lm"},
-                                           {30, "3dnowext"}, {31, "3dnow"}});
+        registers[3] = FeatureBits(
+            flags,
+            {{11, "syscall"}, {20, "nx"}, {22, "mmxext"}, {29, "lm"}, {30, "3dnowext"}, {31, "3dnow"}});
     }
 }

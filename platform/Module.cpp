@@ -12,8 +12,7 @@
 #include <mutex>
 #include <vector>
 
-namespace
-{
+namespace {
 struct Module
 {
     std::string key;  // lower-case base name: "tickrow", "kernel32"
@@ -37,8 +36,7 @@ struct ModuleTable
 
 ModuleTable& Table()
 {
-    static ModuleTable* table = []
-    {
+    static ModuleTable* table = [] {
         auto* t = new ModuleTable; // outlives every static destructor that frees a library
         t->program.key = "";
         t->program.program = true;
@@ -81,8 +79,7 @@ Module* FindModule(HMODULE handle)
 }
 } // namespace
 
-namespace platform
-{
+namespace platform {
 std::string ProgramPath()
 {
     char path[4096];

@@ -10,8 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
-namespace platform
-{
+namespace platform {
 bool EqualsNoCase(const std::string& a, const std::string& b)
 {
     return a.size() == b.size() && strncasecmp(a.c_str(), b.c_str(), a.size()) == 0;
@@ -24,8 +23,7 @@ std::string EnvSetting(const char* name)
 }
 } // namespace platform
 
-namespace
-{
+namespace {
 // Folders found while a cache scope is open: "<resolved parent>/<part as given>"
 // -> the resolved folder. Only folders that exist are kept, so a folder made
 // later is still found; making a folder or changing the current one forgets all.

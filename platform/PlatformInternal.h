@@ -7,8 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace platform
-{
+namespace platform {
 // Kernel objects behind a HANDLE; CloseHandle deletes them.
 struct KernelObject
 {

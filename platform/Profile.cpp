@@ -11,8 +11,7 @@
 #include <sstream>
 #include <vector>
 
-namespace
-{
+namespace {
 const size_t kMaxProfileBytes = 16u << 20;
 
 // Finds section/key; true and the value when the key is present.
@@ -87,8 +86,7 @@ DWORD WINAPI GetPrivateProfileStringA(LPCSTR section, LPCSTR key, LPCSTR default
     return CopyBounded(value, buffer, size);
 }
 
-namespace
-{
+namespace {
 // The section a line opens, or false when it opens none.
 bool SectionOf(const std::string& line, std::string& name)
 {
@@ -99,7 +97,8 @@ bool SectionOf(const std::string& line, std::string& name)
 bool IsKeyLine(const std::string& line, const char* key)
 {
     std::string name, value;
-    return platform::ReadIniLine(line, name, value) == platform::IniLine::Entry && platform::EqualsNoCase(name, key);
+    return platform::ReadIniLine(line, name, value) == platform::IniLine::Entry &&
+           platform::EqualsNoCase(name, key);
 }
 } // namespace
 

@@ -10,8 +10,7 @@
 #include <mutex>
 #include <set>
 
-namespace
-{
+namespace {
 struct OpenKey
 {
     std::string path; // "HKEY_LOCAL_MACHINE\SOFTWARE\Microsoft\DirectX"

@@ -8,8 +8,7 @@
 #include <cstring>
 #include <map>
 
-namespace
-{
+namespace {
 struct ResourceTable
 {
     std::mutex lock;
@@ -193,7 +192,8 @@ bool DecodeBitmap(const std::vector<uint8_t>& data, int* width, int* height, std
                     return false;
                 for (int i = 0; i < value; ++i, ++x)
                     put(x, row,
-                        colour(four ? ((i & 1) ? data[at + i / 2] & 0xF : data[at + i / 2] >> 4) : data[at + i]));
+                        colour(four ? ((i & 1) ? data[at + i / 2] & 0xF : data[at + i / 2] >> 4)
+                                    : data[at + i]));
                 at += (bytes + 1) & ~size_t{1};
             }
         }
@@ -211,12 +211,19 @@ bool DecodeBitmap(const std::vector<uint8_t>& data, int* width, int* height, std
             uint32_t rgb;
             switch (bitCount)
             {
-            case 1: rgb = colour((p[x / 8] >> (7 - x % 8)) & 1); break;
-            case 4: rgb = colour((x & 1) ? p[x / 2] & 0xF : p[x / 2] >> 4); break;
-            case 8: rgb = colour(p[x]); break;
-            case 24: rgb = (p[3 * x + 2] << 16) | (p[3 * x + 1] << 8) | p[3 * x]; break;
-            default:
-            {
+            case 1:
+                rgb = colour((p[x / 8] >> (7 - x % 8)) & 1);
+                break;
+            case 4:
+                rgb = colour((x & 1) ? p[x / 2] & 0xF : p[x / 2] >> 4);
+                break;
+            case 8:
+                rgb = colour(p[x]);
+                break;
+            case 24:
+                rgb = (p[3 * x + 2] << 16) | (p[3 * x + 1] << 8) | p[3 * x];
+                break;
+            default: {
                 uint32_t v = bitCount == 16 ? ReadLE16(p + 2 * x) : ReadLE32(p + 4 * x);
                 rgb = (Channel(v, masks[0]) << 16) | (Channel(v, masks[1]) << 8) | Channel(v, masks[2]);
                 break;

@@ -13,8 +13,7 @@
 #include <mutex>
 #include <vector>
 
-namespace
-{
+namespace {
 // Unnamed semaphores are process-local POSIX semaphores.
 struct LocalSemaphore : platform::KernelObject
 {

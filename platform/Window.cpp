@@ -10,8 +10,7 @@
 #include <mutex>
 #include <vector>
 
-namespace
-{
+namespace {
 struct WindowClass
 {
     WNDCLASSEXA info;
@@ -152,9 +151,13 @@ bool Place(HWND window, int x, int y, int width, int height, UINT flags, bool se
     bool moved = after.left != before.left || after.top != before.top;
     if (resized || (flags & SWP_FRAMECHANGED))
     {
-        WINDOWPOS position = {window, nullptr, static_cast<int>(after.left), static_cast<int>(after.top),
+        WINDOWPOS position = {window,
+                              nullptr,
+                              static_cast<int>(after.left),
+                              static_cast<int>(after.top),
                               static_cast<int>(after.right - after.left),
-                              static_cast<int>(after.bottom - after.top), flags};
+                              static_cast<int>(after.bottom - after.top),
+                              flags};
         NCCALCSIZE_PARAMS params = {};
         params.rgrc[0] = after;
         params.rgrc[1] = before;
@@ -419,8 +422,7 @@ LRESULT WINAPI DefWindowProcA(HWND window, UINT message, WPARAM wParam, LPARAM l
     case WM_CLOSE:
         DestroyWindow(window);
         return 0;
-    case WM_NCHITTEST:
-    {
+    case WM_NCHITTEST: {
         // Windows have no frame of their own: the client area or nothing.
         POINT point = {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
         RECT rect, client;
@@ -439,11 +441,20 @@ LRESULT WINAPI DefWindowProcA(HWND window, UINT message, WPARAM wParam, LPARAM l
     case WM_SYSCOMMAND:
         switch (wParam & 0xFFF0)
         {
-        case SC_CLOSE: SendMessageA(window, WM_CLOSE, 0, 0); break;
-        case SC_MINIMIZE: ShowWindow(window, SW_MINIMIZE); break;
-        case SC_MAXIMIZE: ShowWindow(window, SW_SHOWMAXIMIZED); break;
-        case SC_RESTORE: ShowWindow(window, SW_RESTORE); break;
-        default: break;
+        case SC_CLOSE:
+            SendMessageA(window, WM_CLOSE, 0, 0);
+            break;
+        case SC_MINIMIZE:
+            ShowWindow(window, SW_MINIMIZE);
+            break;
+        case SC_MAXIMIZE:
+            ShowWindow(window, SW_SHOWMAXIMIZED);
+            break;
+        case SC_RESTORE:
+            ShowWindow(window, SW_RESTORE);
+            break;
+        default:
+            break;
         }
         return 0;
     default:
@@ -726,7 +737,8 @@ HWND WINAPI WindowFromPoint(POINT point)
 
 BOOL WINAPI PtInRect(const RECT* rect, POINT point)
 {
-    return rect && point.x >= rect->left && point.x < rect->right && point.y >= rect->top && point.y < rect->bottom;
+    return rect && point.x >= rect->left && point.x < rect->right && point.y >= rect->top &&
+           point.y < rect->bottom;
 }
 
 std::vector<HWND> platform::ShownTopLevelWindows()

@@ -14,8 +14,7 @@
 #include <map>
 #include <mutex>
 
-namespace
-{
+namespace {
 const char* kSetting = "PLATFORM_SAVE_WINDOWS";
 
 struct KeptPictures
@@ -43,8 +42,9 @@ bool WritePng(FILE* file, int width, int height, const png_byte* rgb)
         return false;
     }
     png_init_io(png, file);
-    png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8, PNG_COLOR_TYPE_RGB,
-                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
+                 PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
     png_write_info(png, info);
     for (int y = 0; y < height; ++y)
         png_write_row(png, rgb + static_cast<size_t>(y) * static_cast<size_t>(width) * 3);
@@ -102,8 +102,8 @@ void platform::ArmWindowPictures()
 
 void platform::KeepPictureOfClosingWindow(HWND window)
 {
-    if (EnvSetting(kSetting).empty() || !IsWindowVisible(window) || (GetWindowLongA(window, GWL_STYLE) & WS_CHILD) ||
-        !WindowWasDrawn(window))
+    if (EnvSetting(kSetting).empty() || !IsWindowVisible(window) ||
+        (GetWindowLongA(window, GWL_STYLE) & WS_CHILD) || !WindowWasDrawn(window))
         return;
     PlatformWindowPixels frame = PlatformReadWindowFrame(window);
     if (frame.width <= 0 || frame.height <= 0)

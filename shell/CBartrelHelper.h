@@ -11,6 +11,8 @@ class CBartrelHelper : public CLibraryHolder<INpcTradeSystem, kBartrelHolder, Ho
   public:
     BOOL Create(IGlobal* hub)
     {
-        return Bind([&](FARPROC factory) { return reinterpret_cast<PFN_CreateNpcBartrel>(factory)(1, hub, &m_pInterface); });
+        return Bind([&](FARPROC factory) {
+            return reinterpret_cast<PFN_CreateNpcBartrel>(factory)(1, hub, &m_pInterface);
+        });
     }
 };

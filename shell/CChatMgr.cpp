@@ -12,8 +12,7 @@
 #include <string>
 #include <utility>
 
-namespace
-{
+namespace {
 const char kConfigFile[] = ".\\config.ini";
 const char kSection[] = "Option";
 const int kWidth = 290;

@@ -36,7 +36,7 @@ struct SCHAT_PANE_RECT
 
 class CChatMgr final : public IChatMgr
 {
-public:
+  public:
     static CChatMgr& GetInstance();
 
     // Makes the hidden chat window beside the main window and loads the
@@ -76,7 +76,7 @@ public:
     std::map<int, SCHAT_PANE_RECT> m_Panes;
     bool m_bHidden = true;
 
-private:
+  private:
     CChatMgr() = default;
     ~CChatMgr() override;
 

@@ -12,6 +12,8 @@ class CChirrumHelper : public CLibraryHolder<IChatService, kChirrumHolder, Holde
     virtual ~CChirrumHelper() = default;
     BOOL Create(IGlobal* hub)
     {
-        return Bind([&](FARPROC factory) { return reinterpret_cast<PFN_CreateChirrum>(factory)(1, hub, &m_pInterface); });
+        return Bind([&](FARPROC factory) {
+            return reinterpret_cast<PFN_CreateChirrum>(factory)(1, hub, &m_pInterface);
+        });
     }
 };

@@ -11,6 +11,8 @@ class CCohorraHelper : public CLibraryHolder<ITeamModule, kCohorraHolder, Holder
   public:
     BOOL Create(IGlobal* hub)
     {
-        return Bind([&](FARPROC factory) { return reinterpret_cast<PFN_CreateCohorra>(factory)(1, hub, &m_pInterface); });
+        return Bind([&](FARPROC factory) {
+            return reinterpret_cast<PFN_CreateCohorra>(factory)(1, hub, &m_pInterface);
+        });
     }
 };

@@ -6,11 +6,14 @@
 
 class IGlobal;
 
-class CContainerMgrHelper : public CLibraryHolder<IContainerManager, kContainerMgrHolder, HolderLayout::InterfaceModuleError>
+class CContainerMgrHelper
+    : public CLibraryHolder<IContainerManager, kContainerMgrHolder, HolderLayout::InterfaceModuleError>
 {
   public:
     BOOL Create(IGlobal* hub)
     {
-        return Bind([&](FARPROC factory) { return reinterpret_cast<PFN_CreateContainerMgr>(factory)(&m_pInterface, hub); });
+        return Bind([&](FARPROC factory) {
+            return reinterpret_cast<PFN_CreateContainerMgr>(factory)(&m_pInterface, hub);
+        });
     }
 };

@@ -12,7 +12,9 @@ class CControllerHelper : public CLibraryHolder<IController, kControllerHolder, 
   public:
     BOOL Create(IGlobal* hub)
     {
-        return Bind([&](FARPROC factory) { return reinterpret_cast<PFN_dllCreateController>(factory)(hub, &m_pInterface); });
+        return Bind([&](FARPROC factory) {
+            return reinterpret_cast<PFN_dllCreateController>(factory)(hub, &m_pInterface);
+        });
     }
 
     // -1 without a controller; 0 means the controller took the event.

@@ -7,8 +7,7 @@
 #include <cstring>
 #include <string>
 
-namespace
-{
+namespace {
 const char kReportProgram[] = "Tellmark.dll";
 
 // The title text (command 1113); false without a game application.
@@ -113,7 +112,8 @@ BOOL CCrashReportSink::LaunchReporter(ICrashReportContext* context, void* fault)
     startup.wShowWindow = SW_SHOW;
     PROCESS_INFORMATION process;
     memset(&process, 0, sizeof process);
-    if (!CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process))
+    if (!CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                        &process))
         return FALSE;
     // Not waited on; the report program runs on by itself.
     CloseHandle(process.hThread);

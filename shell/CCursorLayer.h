@@ -21,7 +21,7 @@ struct ITrace;
 
 class CCursorLayer
 {
-public:
+  public:
     CCursorLayer() { Reset(); }
     ~CCursorLayer() { Release(); }
     CCursorLayer(const CCursorLayer&) = delete;

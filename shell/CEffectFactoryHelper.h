@@ -6,11 +6,15 @@
 
 class IGlobal;
 
-class CEffectFactoryHelper : public CLibraryHolder<IEffectFactory, kEffectFactoryHolder, HolderLayout::InterfaceModuleError, HolderRelease::FreeAtExit>
+class CEffectFactoryHelper
+    : public CLibraryHolder<IEffectFactory, kEffectFactoryHolder, HolderLayout::InterfaceModuleError,
+                            HolderRelease::FreeAtExit>
 {
   public:
     BOOL Create(IGlobal* hub, int reserved)
     {
-        return Bind([&](FARPROC factory) { return reinterpret_cast<PFN_CreateEffectFactory>(factory)(&m_pInterface, hub, reserved); });
+        return Bind([&](FARPROC factory) {
+            return reinterpret_cast<PFN_CreateEffectFactory>(factory)(&m_pInterface, hub, reserved);
+        });
     }
 };

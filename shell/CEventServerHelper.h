@@ -7,11 +7,15 @@
 struct IResMgr;
 struct ITrace;
 
-class CEventServerHelper : public CLibraryHolder<IEventServer, kEventServerHolder, HolderLayout::InterfaceModuleError>
+class CEventServerHelper
+    : public CLibraryHolder<IEventServer, kEventServerHolder, HolderLayout::InterfaceModuleError>
 {
   public:
     BOOL Create(IResMgr* resMgr, ITrace* trace, const char* eventFile, int version)
     {
-        return Bind([&](FARPROC factory) { return reinterpret_cast<PFN_CreateEventServer>(factory)(&m_pInterface, resMgr, trace, eventFile, version); });
+        return Bind([&](FARPROC factory) {
+            return reinterpret_cast<PFN_CreateEventServer>(factory)(&m_pInterface, resMgr, trace, eventFile,
+                                                                    version);
+        });
     }
 };

@@ -15,8 +15,8 @@
 
 struct SFRAME_BUTTON
 {
-    int nState;   // 0 normal, 1 pressed
-    RECT rect;    // window coordinates
+    int nState;    // 0 normal, 1 pressed
+    RECT rect;     // window coordinates
     int nNormalId; // bitmap resources
     int nPressedId;
     HBITMAP hNormal;
@@ -25,7 +25,7 @@ struct SFRAME_BUTTON
 
 class CFrameButtons
 {
-public:
+  public:
     CFrameButtons() = default;
     ~CFrameButtons();
     CFrameButtons(const CFrameButtons&) = delete;
@@ -48,7 +48,7 @@ public:
     int m_nPressed = -1;
     IFrameButtonHandler* m_pHandler = nullptr;
 
-private:
+  private:
     // Draws one button on the window itself.
     void Redraw(int index);
 };

@@ -21,10 +21,8 @@
 #include <cstring>
 #include <string>
 
-namespace
-{
+namespace {
 const int kMessageControllerCommand = 4026;
-
 
 // The first place of word in text that starts a character: a byte search
 // could match across the halves of two GBK characters.
@@ -103,16 +101,26 @@ BOOL CGameApp::InitGame(HINSTANCE instance, HWND window, ICanvas* canvas, ITrace
         // The modules, in order: the first that fails ends the start-up.
         if (!RunStartupSteps(
                 {
-                    {"Start game module Create", "Finish game module Create", "Create game module Failed!", [] { return g_PlaycoreHelper.Create(&g); }},
-                    {"Start game world Create", "Finish game world Create", "Create game world Failed!", [] { return g.m_World.Create(); }},
-                    {"Start chat module Create", "Finish chat module Create", "Create chat module Failed!", [] { return g_ChirrumHelper.Create(&g); }},
-                    {"Start firend system Create", "Finish firend system Create", "Create firend system Failed!", [] { return g_AmicorHelper.Create(&g); }},
-                    {"Start team module Create", "Finish team module Create", "Create team module Failed!", [] { return g_CohorraHelper.Create(&g); }},
-                    {"Start Interact Client Create", "Finish Interact Client Create", "Create Interact Client Failed!", [] { return g_MingarraHelper.Create(&g); }},
-                    {"Start Container Client Create", "Finish Container Client Create", "Create Container Client Failed!", [] { return g_ContainerMgrHelper.Create(&g); }},
-                    {"Start npc client system Create", "Finish npc client system Create", "Create npc client system Failed!", [] { return g_BartrelHelper.Create(&g); }},
-                    {"Start clan client Create", "Start clan client Create", "Start clan client Failed!", [] { return g_KinfoldHelper.Create(&g); }},
-                    {"Start pelkaccount client Create", "finish pelkaccount client Create", "Start pelkaccount client Failed!", [] { return g_LedgerimHelper.Create(); }},
+                    {"Start game module Create", "Finish game module Create", "Create game module Failed!",
+                     [] { return g_PlaycoreHelper.Create(&g); }},
+                    {"Start game world Create", "Finish game world Create", "Create game world Failed!",
+                     [] { return g.m_World.Create(); }},
+                    {"Start chat module Create", "Finish chat module Create", "Create chat module Failed!",
+                     [] { return g_ChirrumHelper.Create(&g); }},
+                    {"Start firend system Create", "Finish firend system Create",
+                     "Create firend system Failed!", [] { return g_AmicorHelper.Create(&g); }},
+                    {"Start team module Create", "Finish team module Create", "Create team module Failed!",
+                     [] { return g_CohorraHelper.Create(&g); }},
+                    {"Start Interact Client Create", "Finish Interact Client Create",
+                     "Create Interact Client Failed!", [] { return g_MingarraHelper.Create(&g); }},
+                    {"Start Container Client Create", "Finish Container Client Create",
+                     "Create Container Client Failed!", [] { return g_ContainerMgrHelper.Create(&g); }},
+                    {"Start npc client system Create", "Finish npc client system Create",
+                     "Create npc client system Failed!", [] { return g_BartrelHelper.Create(&g); }},
+                    {"Start clan client Create", "Start clan client Create", "Start clan client Failed!",
+                     [] { return g_KinfoldHelper.Create(&g); }},
+                    {"Start pelkaccount client Create", "finish pelkaccount client Create",
+                     "Start pelkaccount client Failed!", [] { return g_LedgerimHelper.Create(); }},
                 },
                 &g_Trace, StepFailure::Box))
             return FALSE;
@@ -221,8 +229,7 @@ int CGameApp::OnCommand(int command, intptr_t data, intptr_t out)
     }
     switch (command)
     {
-    case 1016:
-    {
+    case 1016: {
         CDisplayMode& display = GetDisplayMode();
         if (data == 1)
         {
@@ -257,14 +264,15 @@ int CGameApp::OnCommand(int command, intptr_t data, intptr_t out)
                 scene->SetDisplayFlag(2, 0, m_pFlagsBitmap);
         }
         break;
-    case 1111:
-    {
+    case 1111: {
         const char* text = reinterpret_cast<const char*>(data);
         if (text && strnlen(text, 511) < 511)
             strcpy(m_szTitle, text);
         break;
     }
-    case 1112: m_nPing = static_cast<int>(data); break;
+    case 1112:
+        m_nPing = static_cast<int>(data);
+        break;
     case 1113:
         // The caller's buffer has no stated size: 256 bytes is the contract.
         if (char* buffer = reinterpret_cast<char*>(data))
@@ -274,9 +282,14 @@ int CGameApp::OnCommand(int command, intptr_t data, intptr_t out)
             buffer[length] = '\0';
         }
         break;
-    case 1115: SetFeeText(reinterpret_cast<const char*>(data), static_cast<unsigned>(out)); break;
-    case 4999: g_bWindowActive = data == 0 ? TRUE : FALSE; break;
-    default: break;
+    case 1115:
+        SetFeeText(reinterpret_cast<const char*>(data), static_cast<unsigned>(out));
+        break;
+    case 4999:
+        g_bWindowActive = data == 0 ? TRUE : FALSE;
+        break;
+    default:
+        break;
     }
     return -1;
 }

@@ -23,7 +23,7 @@ struct IBitmap;
 
 class CGameApp : public IGameApp
 {
-public:
+  public:
     CGameApp();
     virtual ~CGameApp();
 
@@ -76,7 +76,7 @@ public:
 
     HANDLE m_hCursorThread;
 
-private:
+  private:
     void StopCursorThread();
     // The cursor thread, the cursor layer, the canvases and the flags bitmap.
     void ReleaseOwn();

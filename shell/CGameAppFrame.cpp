@@ -17,8 +17,7 @@
 
 std::atomic<BOOL> g_bWindowActive{FALSE};
 
-namespace
-{
+namespace {
 const DWORD kStep = 3; // the adaptation step
 const DWORD kFloor = 25;
 const DWORD kInactiveInterval = 101;
@@ -238,17 +237,28 @@ void CGameApp::DrawStatusLine()
     const char* text = nullptr;
     switch (current)
     {
-    case 0: text = GetVersionText(); break;
-    case 1: text = GetTitleText(); break;
-    case 2: text = GetClockText(); break;
-    case 3: text = GetPingText(); break;
-    default: text = GetFeeText(); break;
+    case 0:
+        text = GetVersionText();
+        break;
+    case 1:
+        text = GetTitleText();
+        break;
+    case 2:
+        text = GetClockText();
+        break;
+    case 3:
+        text = GetPingText();
+        break;
+    default:
+        text = GetFeeText();
+        break;
     }
     if (!text || !*text)
         text = GetTitleText();
     if (!*text)
         text = GetVersionText();
-    WORD colour = current == kFeeSlot && m_szFeeText[0] ? m_FeeColor.GetValue() : CColor565(54, 186, 34).GetValue();
+    WORD colour =
+        current == kFeeSlot && m_szFeeText[0] ? m_FeeColor.GetValue() : CColor565(54, 186, 34).GetValue();
     if (IBitmap* bitmap = m_pDrawCanvas ? m_pDrawCanvas->GetBitmap() : nullptr)
         bitmap->DrawText(g.m_pFont2, 0, 0, text, colour, 1);
 

@@ -163,7 +163,8 @@ BOOL CGlobal::Create(HINSTANCE, const char* workDir, HWND window, ICanvas* canva
                  m_pFont2 = font2;
                  return font1 && font2;
              }},
-            {"Start m_EventServerHelper.Create", "Finish EventServerHelper.Create", "Create Event Server Failed!",
+            {"Start m_EventServerHelper.Create", "Finish EventServerHelper.Create",
+             "Create Event Server Failed!",
              [&] {
                  if (!m_EventServerHelper.Create(resMgr, ownTrace, eventFile, 1))
                      return FALSE;
@@ -198,8 +199,11 @@ BOOL CGlobal::Create(HINSTANCE, const char* workDir, HWND window, ICanvas* canva
                  m_pThingFactory = g_ThingFactoryHelper.GetInterface();
                  return TRUE;
              }},
-            {"Start Cold Timer system Create", "Finish Cold Timer system Create", "Create Cold Timer system Failed!",
-             [&] { return g_RecharraHelper.Create(ownTrace, m_pScriptManager, "data\\scp\\Recharra.res", this); }},
+            {"Start Cold Timer system Create", "Finish Cold Timer system Create",
+             "Create Cold Timer system Failed!",
+             [&] {
+                 return g_RecharraHelper.Create(ownTrace, m_pScriptManager, "data\\scp\\Recharra.res", this);
+             }},
             {"Start sound system Create", "Finish sound system Create", "Create sound system Failed!",
              [&] { return g_SoundHelper.Create(16, this); }, true},
             {"Start pk system Create", "Finish pk system Create", "Create pk system Failed!",
@@ -208,10 +212,10 @@ BOOL CGlobal::Create(HINSTANCE, const char* workDir, HWND window, ICanvas* canva
              [&] { return g_StatusSysHelper.Create(this, 0); }},
             {"Start effect factory Create", "Finish effect factory Create", "Create effect factory Failed!",
              [&] { return g_EffectFactoryHelper.Create(this, 0); }},
-            {"Start medicine client Create", "Finish medicine client Create", "Create medicine client Failed!",
-             [&] { return g_TonicarHelper.Create(this); }},
-            {"Start work skill system Create", "Finish work skill system Create", "Create work skill system Failed!",
-             [&] { return g_WorkSkillSysHelper.Create(this); }},
+            {"Start medicine client Create", "Finish medicine client Create",
+             "Create medicine client Failed!", [&] { return g_TonicarHelper.Create(this); }},
+            {"Start work skill system Create", "Finish work skill system Create",
+             "Create work skill system Failed!", [&] { return g_WorkSkillSysHelper.Create(this); }},
             {"Start keyword filter Create", "Finish keyword filter Create", "Create keyword filter Failed!",
              [&] { return g_SievronHelper.Create(); }},
         },

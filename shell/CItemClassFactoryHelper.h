@@ -6,11 +6,14 @@
 
 class IGlobal;
 
-class CItemClassFactoryHelper : public CLibraryHolder<IItemClassFactory, kItemClassFactoryHolder, HolderLayout::ModuleInterface>
+class CItemClassFactoryHelper
+    : public CLibraryHolder<IItemClassFactory, kItemClassFactoryHolder, HolderLayout::ModuleInterface>
 {
   public:
     BOOL Create(IGlobal* hub)
     {
-        return Bind([&](FARPROC factory) { return reinterpret_cast<PFN_CreateItemClassFactory>(factory)( 3, &m_pInterface, hub); });
+        return Bind([&](FARPROC factory) {
+            return reinterpret_cast<PFN_CreateItemClassFactory>(factory)(3, &m_pInterface, hub);
+        });
     }
 };

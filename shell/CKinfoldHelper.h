@@ -11,6 +11,8 @@ class CKinfoldHelper : public CLibraryHolder<IClanSystem, kKinfoldHolder, Holder
   public:
     BOOL Create(IGlobal* hub)
     {
-        return Bind([&](FARPROC factory) { return reinterpret_cast<PFN_getKinfoldInstance>(factory)(1, hub, &m_pInterface); });
+        return Bind([&](FARPROC factory) {
+            return reinterpret_cast<PFN_getKinfoldInstance>(factory)(1, hub, &m_pInterface);
+        });
     }
 };

@@ -9,6 +9,7 @@ class CLedgerimHelper : public CLibraryHolder<IAccountSystem, kLedgerimHolder, H
   public:
     BOOL Create()
     {
-        return Bind([&](FARPROC factory) { return reinterpret_cast<PFN_CreateLedgerim>(factory)(1, &m_pInterface); });
+        return Bind(
+            [&](FARPROC factory) { return reinterpret_cast<PFN_CreateLedgerim>(factory)(1, &m_pInterface); });
     }
 };

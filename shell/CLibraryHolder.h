@@ -57,7 +57,7 @@ template <class Interface> struct HolderMembers<Interface, HolderLayout::ModuleE
     char* ErrorField() { return m_szError; }
 };
 
-template <class Interface, const HolderSpec& Spec, HolderLayout Layout,
+template <class Interface, const HolderSpec& Rules, HolderLayout Layout,
           HolderRelease Policy = HolderRelease::FreeOnRelease>
 class CLibraryHolder : public HolderMembers<Interface, Layout>
 {
@@ -78,8 +78,7 @@ class CLibraryHolder : public HolderMembers<Interface, Layout>
     CLibraryHolder(const CLibraryHolder&) = delete;
     CLibraryHolder& operator=(const CLibraryHolder&) = delete;
 
-    void Release()
-        requires(Policy != HolderRelease::Never)
+    void Release() requires(Policy != HolderRelease::Never)
     {
         if constexpr (Policy == HolderRelease::ForgetInterface)
             this->m_pInterface = nullptr;
@@ -102,12 +101,12 @@ class CLibraryHolder : public HolderMembers<Interface, Layout>
         // An object the library owns is not released for a second Create.
         if constexpr (Policy != HolderRelease::ForgetInterface)
         {
-            int early = ApplyCreateRule(Spec, this->m_pInterface != nullptr, this->m_hModule != nullptr,
+            int early = ApplyCreateRule(Rules, this->m_pInterface != nullptr, this->m_hModule != nullptr,
                                         [this] { ReleaseForRule(); });
             if (early >= 0)
                 return early;
         }
-        return BindLibrary(Spec, this->m_hModule, Members::ErrorField(),
+        return BindLibrary(Rules, this->m_hModule, Members::ErrorField(),
                            [&](FARPROC factory) { return callFactory(factory); }) &&
                this->m_pInterface != nullptr;
     }

@@ -11,6 +11,8 @@ class CMingarraHelper : public CLibraryHolder<IInteractSystem, kMingarraHolder, 
   public:
     BOOL Create(IGlobal* hub)
     {
-        return Bind([&](FARPROC factory) { return reinterpret_cast<PFN_CreateMingarra>(factory)(1, hub, &m_pInterface); });
+        return Bind([&](FARPROC factory) {
+            return reinterpret_cast<PFN_CreateMingarra>(factory)(1, hub, &m_pInterface);
+        });
     }
 };

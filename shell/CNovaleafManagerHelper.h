@@ -7,11 +7,14 @@
 struct IResMgr;
 struct ITrace;
 
-class CNovaleafManagerHelper : public CLibraryHolder<IScriptLoader, kNovaleafHolder, HolderLayout::ModuleErrorInterface>
+class CNovaleafManagerHelper
+    : public CLibraryHolder<IScriptLoader, kNovaleafHolder, HolderLayout::ModuleErrorInterface>
 {
   public:
     BOOL Create(IResMgr* resMgr, ITrace* trace)
     {
-        return Bind([&](FARPROC factory) { return reinterpret_cast<PFN_CreateNovaleafManager>(factory)(&m_pInterface, resMgr, trace); });
+        return Bind([&](FARPROC factory) {
+            return reinterpret_cast<PFN_CreateNovaleafManager>(factory)(&m_pInterface, resMgr, trace);
+        });
     }
 };

@@ -11,6 +11,8 @@ class CPKSystemHelper : public CLibraryHolder<IPKSystem, kPKSystemHolder, Holder
   public:
     BOOL Create(IGlobal* hub)
     {
-        return Bind([&](FARPROC factory) { return reinterpret_cast<PFN_CreatePKSystem>(factory)(&m_pInterface, hub); });
+        return Bind([&](FARPROC factory) {
+            return reinterpret_cast<PFN_CreatePKSystem>(factory)(&m_pInterface, hub);
+        });
     }
 };

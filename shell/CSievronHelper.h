@@ -4,11 +4,13 @@
 #include "outside/Sievron/IWordFilter.h"
 #include "shell/CLibraryHolder.h"
 
-class CSievronHelper : public CLibraryHolder<IWordFilter, kSievronHolder, HolderLayout::InterfaceModule, HolderRelease::Never>
+class CSievronHelper
+    : public CLibraryHolder<IWordFilter, kSievronHolder, HolderLayout::InterfaceModule, HolderRelease::Never>
 {
   public:
     BOOL Create()
     {
-        return Bind([&](FARPROC factory) { return reinterpret_cast<PFN_CreateSievron>(factory)(&m_pInterface); });
+        return Bind(
+            [&](FARPROC factory) { return reinterpret_cast<PFN_CreateSievron>(factory)(&m_pInterface); });
     }
 };

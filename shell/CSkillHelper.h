@@ -6,11 +6,14 @@
 
 class IGlobal;
 
-class CSkillHelper : public CLibraryHolder<ISkillManager, kSkillHolder, HolderLayout::InterfaceModule, HolderRelease::FreeAtExit>
+class CSkillHelper : public CLibraryHolder<ISkillManager, kSkillHolder, HolderLayout::InterfaceModule,
+                                           HolderRelease::FreeAtExit>
 {
   public:
     BOOL Create(IGlobal* hub)
     {
-        return Bind([&](FARPROC factory) { return reinterpret_cast<PFN_CreateSkillManager>(factory)(1, &m_pInterface, hub); });
+        return Bind([&](FARPROC factory) {
+            return reinterpret_cast<PFN_CreateSkillManager>(factory)(1, &m_pInterface, hub);
+        });
     }
 };

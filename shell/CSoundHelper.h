@@ -11,6 +11,8 @@ class CSoundHelper : public CLibraryHolder<ISoundSystem, kSoundHolder, HolderLay
   public:
     BOOL Create(int setting, IGlobal* hub)
     {
-        return Bind([&](FARPROC factory) { return reinterpret_cast<PFN_CreateSound>(factory)(hub, &m_pInterface, setting); });
+        return Bind([&](FARPROC factory) {
+            return reinterpret_cast<PFN_CreateSound>(factory)(hub, &m_pInterface, setting);
+        });
     }
 };

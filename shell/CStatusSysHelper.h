@@ -6,11 +6,14 @@
 
 class IGlobal;
 
-class CStatusSysHelper : public CLibraryHolder<IStatusSystem, kStatusSysHolder, HolderLayout::InterfaceModuleError, HolderRelease::FreeAtExit>
+class CStatusSysHelper : public CLibraryHolder<IStatusSystem, kStatusSysHolder,
+                                               HolderLayout::InterfaceModuleError, HolderRelease::FreeAtExit>
 {
   public:
     BOOL Create(IGlobal* hub, int reserved)
     {
-        return Bind([&](FARPROC factory) { return reinterpret_cast<PFN_CreateStatusSysObject>(factory)(&m_pInterface, hub, reserved); });
+        return Bind([&](FARPROC factory) {
+            return reinterpret_cast<PFN_CreateStatusSysObject>(factory)(&m_pInterface, hub, reserved);
+        });
     }
 };

@@ -6,11 +6,14 @@
 
 class IGlobal;
 
-class CThingFactoryHelper : public CLibraryHolder<IThingFactory, kThingFactoryHolder, HolderLayout::ModuleInterface>
+class CThingFactoryHelper
+    : public CLibraryHolder<IThingFactory, kThingFactoryHolder, HolderLayout::ModuleInterface>
 {
   public:
     BOOL Create(IGlobal* hub)
     {
-        return Bind([&](FARPROC factory) { return reinterpret_cast<PFN_CreateClientThingFactory>(factory)(2, hub, &m_pInterface); });
+        return Bind([&](FARPROC factory) {
+            return reinterpret_cast<PFN_CreateClientThingFactory>(factory)(2, hub, &m_pInterface);
+        });
     }
 };

@@ -33,10 +33,10 @@ class CThingTable : public IThingTable
     {
         IThing* thing;
         Node* next;
-        Node* prev;        // null at a chain's head
-        ULONGLONG key;     // the uid it was added under
+        Node* prev;    // null at a chain's head
+        ULONGLONG key; // the uid it was added under
         size_t bucket;
-        bool indexed;      // the index still maps key to this node
+        bool indexed; // the index still maps key to this node
     };
     void Grow(size_t wanted);
     Node* FindNode(DWORD uidLow, DWORD uidHigh);

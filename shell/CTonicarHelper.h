@@ -7,11 +7,14 @@
 
 class IGlobal;
 
-class CTonicarHelper : public CLibraryHolder<IMedicineSystem, kTonicarHolder, HolderLayout::ModuleInterface, HolderRelease::ForgetInterface>
+class CTonicarHelper : public CLibraryHolder<IMedicineSystem, kTonicarHolder, HolderLayout::ModuleInterface,
+                                             HolderRelease::ForgetInterface>
 {
   public:
     BOOL Create(IGlobal* hub)
     {
-        return Bind([&](FARPROC factory) { return reinterpret_cast<PFN_CreateTonicar>(factory)(2, hub, &m_pInterface); });
+        return Bind([&](FARPROC factory) {
+            return reinterpret_cast<PFN_CreateTonicar>(factory)(2, hub, &m_pInterface);
+        });
     }
 };

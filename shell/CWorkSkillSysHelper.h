@@ -6,11 +6,15 @@
 
 class IGlobal;
 
-class CWorkSkillSysHelper : public CLibraryHolder<IWorkSkillSystem, kWorkSkillSysHolder, HolderLayout::InterfaceModuleError, HolderRelease::FreeAtExit>
+class CWorkSkillSysHelper
+    : public CLibraryHolder<IWorkSkillSystem, kWorkSkillSysHolder, HolderLayout::InterfaceModuleError,
+                            HolderRelease::FreeAtExit>
 {
   public:
     BOOL Create(IGlobal* hub)
     {
-        return Bind([&](FARPROC factory) { return reinterpret_cast<PFN_CreateWorkSkillSystemObject>(factory)( &m_pInterface, hub, 0); });
+        return Bind([&](FARPROC factory) {
+            return reinterpret_cast<PFN_CreateWorkSkillSystemObject>(factory)(&m_pInterface, hub, 0);
+        });
     }
 };

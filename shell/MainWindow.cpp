@@ -18,8 +18,7 @@
 #include <cstring>
 #include <map>
 
-namespace
-{
+namespace {
 const char kClassName[] = "*GodClass*";
 const UINT kTitleString = 61403;
 const int kIconLarge = 224;
@@ -80,8 +79,8 @@ HWND CreateMainWindow(HINSTANCE instance, const SLayout& layout)
         return nullptr;
 
     HWND window = CreateWindowExA(0, kClassName, title,
-                                  WS_CLIPSIBLINGS | WS_CLIPCHILDREN | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX |
-                                      WS_MAXIMIZEBOX,
+                                  WS_CLIPSIBLINGS | WS_CLIPCHILDREN | WS_SYSMENU | WS_THICKFRAME |
+                                      WS_MINIMIZEBOX | WS_MAXIMIZEBOX,
                                   0, 0, 0, 0, nullptr, nullptr, instance, nullptr);
     if (!window)
         return nullptr;
@@ -167,8 +166,10 @@ bool IsInputMessage(UINT message)
     case WM_MBUTTONDBLCLK:
     case WM_KEYDOWN:
     case WM_KEYUP:
-    case WM_CHAR: return true;
-    default: return false;
+    case WM_CHAR:
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -183,8 +184,8 @@ void SaveScreenshot()
     GetLocalTime(&now);
     // A working folder too long for the name would save under a cut name.
     char path[MAX_PATH];
-    int length = snprintf(path, sizeof path, "%s\\Screenshots\\screen_%02d%02d%02d%02d%02d.jpg", g.m_szWorkDir,
-                          now.wMonth, now.wDay, now.wHour, now.wMinute, now.wSecond);
+    int length = snprintf(path, sizeof path, "%s\\Screenshots\\screen_%02d%02d%02d%02d%02d.jpg",
+                          g.m_szWorkDir, now.wMonth, now.wDay, now.wHour, now.wMinute, now.wSecond);
     if (length < 0 || length >= static_cast<int>(sizeof path))
         return;
     char folder[MAX_PATH];
@@ -252,17 +253,20 @@ LRESULT OnSysCommand(HWND window, WPARAM wParam, LPARAM lParam)
 {
     switch (wParam & 0xFFF0)
     {
-    case SC_KEYMENU: return 0;
+    case SC_KEYMENU:
+        return 0;
     case SC_CLOSE:
         if (g.m_pNetLink && g.m_pNetLink->GetState() == 4 && g.m_pWindowManager)
         {
             g.m_pWindowManager->WindowCommand(106, 3, 0, 0);
             return 0;
         }
-        if (MessageBoxA(window, "确认要结束游戏吗?", "提示", MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) == IDYES)
+        if (MessageBoxA(window, "确认要结束游戏吗?", "提示", MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) ==
+            IDYES)
             return DefWindowProcA(window, WM_SYSCOMMAND, wParam, lParam);
         return 0;
-    default: return DefWindowProcA(window, WM_SYSCOMMAND, wParam, lParam);
+    default:
+        return DefWindowProcA(window, WM_SYSCOMMAND, wParam, lParam);
     }
 }
 
@@ -317,8 +321,12 @@ LRESULT CALLBACK MainWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
                 TraceFormat(&g_Trace, "Register Boss Key Failed!");
         }
         return 0;
-    case WM_DESTROY: PostQuitMessage(0); return 0;
-    case WM_NCDESTROY: s_Layouts.erase(window); return DefWindowProcA(window, message, wParam, lParam);
+    case WM_DESTROY:
+        PostQuitMessage(0);
+        return 0;
+    case WM_NCDESTROY:
+        s_Layouts.erase(window);
+        return DefWindowProcA(window, message, wParam, lParam);
     case WM_SIZE:
         g_bWindowActive = (wParam == SIZE_MINIMIZED || wParam == SIZE_MAXHIDE) ? FALSE : TRUE;
         // Maximising switches the full screen instead.
@@ -328,13 +336,16 @@ LRESULT CALLBACK MainWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
     case WM_ACTIVATE:
         g_bWindowActive = (LOWORD(wParam) == WA_ACTIVE || LOWORD(wParam) == WA_CLICKACTIVE) ? TRUE : FALSE;
         return 0;
-    case WM_ACTIVATEAPP: g_bWindowActive = static_cast<BOOL>(wParam); return 0;
+    case WM_ACTIVATEAPP:
+        g_bWindowActive = static_cast<BOOL>(wParam);
+        return 0;
     case WM_CLOSE:
         if (s_bBossKeyRegistered)
             s_bBossKeyRegistered = !UnregisterHotKey(window, kBossKeyId);
         DestroyWindow(window);
         return 0;
-    case WM_SETCURSOR: return OnSetCursor(window, wParam, lParam);
+    case WM_SETCURSOR:
+        return OnSetCursor(window, wParam, lParam);
     case WM_GETMINMAXINFO:
         // The window keeps its layout's size.
         if (auto* limits = reinterpret_cast<MINMAXINFO*>(lParam))
@@ -345,7 +356,8 @@ LRESULT CALLBACK MainWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
             limits->ptMaxTrackSize = {layout.width, layout.height};
         }
         return 0;
-    case WM_COPYDATA: return 1;
+    case WM_COPYDATA:
+        return 1;
     case WM_NCCALCSIZE:
         if (auto* proposed = reinterpret_cast<RECT*>(lParam))
         {
@@ -356,8 +368,7 @@ LRESULT CALLBACK MainWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
             proposed->bottom -= margins.bottom;
         }
         return DefWindowProcA(window, message, wParam, lParam);
-    case WM_NCHITTEST:
-    {
+    case WM_NCHITTEST: {
         // The whole skin frame drags the window.
         POINT point = {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
         ScreenToClient(window, &point);
@@ -365,23 +376,29 @@ LRESULT CALLBACK MainWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
         GetWindowRect(window, &rect);
         POINT origin = {0, 0};
         ClientToScreen(window, &origin);
-        RECT whole = {rect.left - origin.x, rect.top - origin.y, rect.right - origin.x, rect.bottom - origin.y};
+        RECT whole = {rect.left - origin.x, rect.top - origin.y, rect.right - origin.x,
+                      rect.bottom - origin.y};
         RECT client = {};
         GetClientRect(window, &client);
         if (PtInRect(&whole, point) && !PtInRect(&client, point))
             return HTCAPTION;
         return DefWindowProcA(window, message, wParam, lParam);
     }
-    case WM_NCPAINT: PaintFrame(window); return 0;
-    case WM_NCLBUTTONDOWN:
-    {
+    case WM_NCPAINT:
+        PaintFrame(window);
+        return 0;
+    case WM_NCLBUTTONDOWN: {
         RECT rect = {};
         GetWindowRect(window, &rect);
         g_FrameButtons.OnLButtonDown({GET_X_LPARAM(lParam) - rect.left, GET_Y_LPARAM(lParam) - rect.top});
         return DefWindowProcA(window, message, wParam, lParam);
     }
-    case WM_MOUSEMOVE: g_FrameButtons.OnMouseMove(WindowPointOfClient(window, lParam)); return 0;
-    case WM_LBUTTONUP: g_FrameButtons.OnLButtonUp(WindowPointOfClient(window, lParam)); return 0;
+    case WM_MOUSEMOVE:
+        g_FrameButtons.OnMouseMove(WindowPointOfClient(window, lParam));
+        return 0;
+    case WM_LBUTTONUP:
+        g_FrameButtons.OnLButtonUp(WindowPointOfClient(window, lParam));
+        return 0;
     case WM_KEYDOWN:
         if (AltWithCloseOrMenuKey(wParam))
             return 1;
@@ -391,20 +408,26 @@ LRESULT CALLBACK MainWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
             return 1;
         switch (wParam)
         {
-        case VK_SNAPSHOT: SaveScreenshot(); return 0;
+        case VK_SNAPSHOT:
+            SaveScreenshot();
+            return 0;
         case VK_F9:
             if (g.m_pMapScene)
                 g.m_pMapScene->OnKeyOperation(1);
             return 0;
-        case VK_F12: CProfileManager::DumpAll(); return 0;
-        default: return DefWindowProcA(window, message, wParam, lParam);
+        case VK_F12:
+            CProfileManager::DumpAll();
+            return 0;
+        default:
+            return DefWindowProcA(window, message, wParam, lParam);
         }
     case WM_SYSKEYDOWN:
         // Alt+F4 and Alt+Space do nothing.
         if (wParam == VK_F4 || wParam == VK_SPACE)
             return 0;
         return DefWindowProcA(window, message, wParam, lParam);
-    case WM_SYSKEYUP: return AltWithCloseOrMenuKey(wParam) ? 1 : 0;
+    case WM_SYSKEYUP:
+        return AltWithCloseOrMenuKey(wParam) ? 1 : 0;
     case WM_COMMAND:
         g_GameApp.OnCommand(LOWORD(wParam), 0, 0);
         if (LOWORD(wParam) == kCommandExit)
@@ -418,16 +441,20 @@ LRESULT CALLBACK MainWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
             return 0;
         }
         return DefWindowProcA(window, message, wParam, lParam);
-    case WM_SYSCOMMAND: return OnSysCommand(window, wParam, lParam);
-    case WM_POWERBROADCAST: return OnPowerBroadcast(wParam);
+    case WM_SYSCOMMAND:
+        return OnSysCommand(window, wParam, lParam);
+    case WM_POWERBROADCAST:
+        return OnPowerBroadcast(wParam);
     case WM_HOTKEY:
         // The boss key: hides the game and its chat window, shows them on the next press.
         s_bWindowHidden = !s_bWindowHidden;
         ShowWindow(window, s_bWindowHidden ? SW_HIDE : SW_SHOW);
         CChatMgr::GetInstance().ToggleByBossKey();
         return 0;
-    case kMessageIgnored: return 0;
-    default: return DefWindowProcA(window, message, wParam, lParam);
+    case kMessageIgnored:
+        return 0;
+    default:
+        return DefWindowProcA(window, message, wParam, lParam);
     }
 }
 
@@ -435,7 +462,8 @@ INT_PTR CALLBACK AboutDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM)
 {
     switch (message)
     {
-    case WM_INITDIALOG: return TRUE;
+    case WM_INITDIALOG:
+        return TRUE;
     case WM_COMMAND:
         if (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL)
         {
@@ -443,6 +471,7 @@ INT_PTR CALLBACK AboutDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM)
             return TRUE;
         }
         return FALSE;
-    default: return FALSE;
+    default:
+        return FALSE;
     }
 }

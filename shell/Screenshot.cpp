@@ -9,8 +9,7 @@
 #include <cstring>
 #include <vector>
 
-namespace
-{
+namespace {
 // The canvas as rows of blue, green and red bytes, each row padded to four
 // bytes; false when the canvas has no pixels.
 bool CopyPixels(ICanvas* canvas, int width, int height, DWORD pad, std::vector<BYTE>* bytes)

@@ -43,8 +43,7 @@ CKinfoldHelper g_KinfoldHelper;
 CLedgerimHelper g_LedgerimHelper;
 // The profile log, opened here and closed at exit, and the profile tree's root.
 CLogFile g_ProfileLog;
-namespace
-{
+namespace {
 struct CProfileLogLifetime
 {
     CProfileLogLifetime() { CProfileManager::OpenLog(); }
@@ -55,8 +54,7 @@ CProfileNode g_ProfileRoot("_ROOT_", nullptr);
 CLoginInfo g_LoginInfo;
 ITraceHelper g_Trace;
 // The configuration tables reach the hub and the trace through these.
-namespace
-{
+namespace {
 const bool s_ConfigHubSet = (SetConfigHub(&g, &g_Trace), true);
 } // namespace
 CCrashReportSink g_CrashReportSink;

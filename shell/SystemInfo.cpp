@@ -9,8 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 
-namespace
-{
+namespace {
 struct WindowsVersion
 {
     const char* name;
@@ -26,9 +25,9 @@ struct DirectXRow
     const char* name;
 };
 const DirectXRow kDirectX[] = {
-    {"4.05.00.0155", "5.0"}, {"4.05.01.1721", "5.0"},  {"4.05.01.1998", "5.0"},  {"4.06.02.0436", "6.0"},
-    {"4.07.00.0700", "7.0"}, {"4.07.00.0716", "7.0a"}, {"4.08.00.0400", "8.0"},  {"4.08.01.0810", "8.1"},
-    {"4.08.01.0881", "8.1"}, {"4.09.00.0900", "9.0"},  {"4.09.00.0901", "9.0a"}, {"4.09.00.0902", "9.0b"},
+    {"4.05.00.0155", "5.0"},  {"4.05.01.1721", "5.0"},  {"4.05.01.1998", "5.0"},  {"4.06.02.0436", "6.0"},
+    {"4.07.00.0700", "7.0"},  {"4.07.00.0716", "7.0a"}, {"4.08.00.0400", "8.0"},  {"4.08.01.0810", "8.1"},
+    {"4.08.01.0881", "8.1"},  {"4.09.00.0900", "9.0"},  {"4.09.00.0901", "9.0a"}, {"4.09.00.0902", "9.0b"},
     {"4.09.00.0904", "9.0c"},
 };
 
@@ -50,20 +49,28 @@ WindowsVersion ClassifyWindows()
             return {"Windows NT 4", 0};
         switch (version.dwMinorVersion)
         {
-        case 0: return {"Windows 2000", 1};
-        case 1: return {"Windows XP", 2};
-        case 2: return {"Windows .NET", 3};
-        default: return {"Unknown", 9};
+        case 0:
+            return {"Windows 2000", 1};
+        case 1:
+            return {"Windows XP", 2};
+        case 2:
+            return {"Windows .NET", 3};
+        default:
+            return {"Unknown", 9};
         }
     }
     if (version.dwPlatformId == VER_PLATFORM_WIN32_WINDOWS)
     {
         switch (version.dwMinorVersion)
         {
-        case 0: return {"Windows 95", 4};
-        case 10: return {"Windows 98", 5};
-        case 90: return {"Windows ME", 6};
-        default: return {"Unknown", 9};
+        case 0:
+            return {"Windows 95", 4};
+        case 10:
+            return {"Windows 98", 5};
+        case 90:
+            return {"Windows ME", 6};
+        default:
+            return {"Unknown", 9};
         }
     }
     return {"Unknown", 9};

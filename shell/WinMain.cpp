@@ -16,8 +16,7 @@
 #include <ctime>
 #include <strings.h>
 
-namespace
-{
+namespace {
 const char kCaption[] = "PelkVarnel";
 const char kTooManyCopies[] = "对不起，不能开四个以上的相同进程!";
 
@@ -164,7 +163,8 @@ int RunClient(HINSTANCE instance, HINSTANCE, LPSTR, int)
     DWORD workLength = GetCurrentDirectoryA(MAX_PATH, workDir);
     if (workLength == 0 || workLength >= MAX_PATH)
     {
-        MessageBoxA(window, "游戏所在目录的路径太长(最多259个字符),请将游戏安装到较短的路径下", "出错", MB_OK);
+        MessageBoxA(window, "游戏所在目录的路径太长(最多259个字符),请将游戏安装到较短的路径下", "出错",
+                    MB_OK);
         return -2;
     }
     SetFileAttributesA(workDir, FILE_ATTRIBUTE_NORMAL | FILE_ATTRIBUTE_DIRECTORY);

@@ -13,8 +13,7 @@ ArcherAvstarConfig g_ArcherAvstarConfig;
 
 const char* const ArcherAvstarConfig::FILE_NAME = "Data\\Scp\\ArcherAvstarConfig.cse";
 
-namespace
-{
+namespace {
 // A cell as an integer, the way every table reads one: text by its leading
 // number ("12abc" is 12, a word 0), reals cut toward zero; out of range
 // values are clamped.
@@ -34,8 +33,7 @@ int CellInt(const SCRIPT_VALUE* cell)
         if (cell->dReal <= -2147483648.0)
             return INT_MIN;
         return static_cast<int>(cell->dReal);
-    case SCRIPT_TEXT:
-    {
+    case SCRIPT_TEXT: {
         if (!cell->pszText)
             return 0;
         long value = std::strtol(cell->pszText, nullptr, 10);
@@ -78,7 +76,8 @@ BOOL ArcherAvstarConfig::OnScriptLoaded(IScriptTable* table, IScriptDocument*, c
     return TRUE;
 }
 
-BOOL ArcherAvstarConfig::OnScriptReloaded(IScriptTable* table, IScriptDocument* document, const char* fileName)
+BOOL ArcherAvstarConfig::OnScriptReloaded(IScriptTable* table, IScriptDocument* document,
+                                          const char* fileName)
 {
     return OnScriptLoaded(table, document, fileName);
 }

@@ -8,8 +8,7 @@
 #include "things/PartMaster.h"
 #include "things/ThingGlobals.h"
 
-namespace
-{
+namespace {
 const WORD kVipMessage = 0x1075;
 // State, level and flag, then seven bytes the client does not read.
 const int kVipLength = 10;

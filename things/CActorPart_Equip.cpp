@@ -8,8 +8,7 @@
 #include "things/PartLife.h"
 #include "things/ThingGlobals.h"
 
-namespace
-{
+namespace {
 const char* const kDescription = "CActorPart_Equip::Create";
 
 IEventServer* EventServer()
@@ -62,8 +61,9 @@ bool CActorPart_Equip::IsCostumeShown()
     // container; a part that does answers for it.
     auto* column = dynamic_cast<IContainerPart*>(MasterPart(m_pMaster, THINGPART_EQUIP));
     IContainer* costume =
-        column ? column->GetSubContainer(static_cast<DWORD>(MasterProp(m_pMaster, THINGPROP_COSTUME_CONTAINER)))
-               : nullptr;
+        column
+            ? column->GetSubContainer(static_cast<DWORD>(MasterProp(m_pMaster, THINGPROP_COSTUME_CONTAINER)))
+            : nullptr;
     if (costume && costume->GetFlag() != 0)
         return true;
     return m_nLookFlag != 0;

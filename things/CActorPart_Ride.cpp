@@ -19,8 +19,7 @@
 #include "things/PartLife.h"
 #include "things/ThingGlobals.h"
 
-namespace
-{
+namespace {
 const WORD MSG_RIDE_UP = 0x105F;
 const WORD MSG_RIDE_DOWN = 0x1060;
 const WORD MSG_RIDE_LIST = 0x1061;

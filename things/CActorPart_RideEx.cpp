@@ -2,8 +2,7 @@
 #include "include/things/ICreature.h"
 #include "include/things/ThingTypes.h"
 
-namespace
-{
+namespace {
 enum
 {
     HEROSTATE_DISMOUNT = 2,
@@ -25,6 +24,7 @@ void CActorPart_RideEx::Mount(DWORD rideId, DWORD lookId)
 void CActorPart_RideEx::Dismount()
 {
     if (ICreature* rider = Rider(); rider && !rider->IsDead())
-        rider->ChangeState(rider->GetPropNum(THINGPROP_POSTURE) == 2 ? HEROSTATE_POSTURE : HEROSTATE_DISMOUNT, 0, 0);
+        rider->ChangeState(rider->GetPropNum(THINGPROP_POSTURE) == 2 ? HEROSTATE_POSTURE : HEROSTATE_DISMOUNT,
+                           0, 0);
     CActorPart_Ride::Dismount();
 }

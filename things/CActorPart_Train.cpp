@@ -10,8 +10,7 @@
 #include "things/PartMaster.h"
 #include "things/ThingGlobals.h"
 
-namespace
-{
+namespace {
 const WORD kTrainMessage = 0x1071;
 // Tells the client which training sub-command just came.
 const WORD kTrainChanged = 0x4071;
@@ -118,8 +117,7 @@ void CActorPart_Train::OnAction(IEvent* event)
     bool read = true;
     switch (sub)
     {
-    case SUB_ALL:
-    {
+    case SUB_ALL: {
         DWORD fields[4] = {};
         if ((read = ReadAll(reader, fields)))
         {
@@ -130,8 +128,7 @@ void CActorPart_Train::OnAction(IEvent* event)
         }
         break;
     }
-    case SUB_PARAMS:
-    {
+    case SUB_PARAMS: {
         DWORD fields[2] = {};
         if ((read = ReadAll(reader, fields)))
         {
@@ -141,8 +138,7 @@ void CActorPart_Train::OnAction(IEvent* event)
         break;
     }
     case SUB_START:
-    case SUB_STOP:
-    {
+    case SUB_STOP: {
         DWORD fields[1] = {};
         if ((read = ReadAll(reader, fields)))
         {

@@ -8,8 +8,7 @@
 
 #include <ctime>
 
-namespace
-{
+namespace {
 const int kRecordSize = sizeof(SAVATAR_PROPERTY);
 const int kPetPlace = 3;
 
@@ -58,7 +57,9 @@ BOOL CAvatar::OnSetPrivateContext(const void* context, int length)
     if (m_nExpireTime != -1 && m_nExpireTime != 0)
     {
         long long remaining = static_cast<long long>(m_nExpireTime) - record.nServerTime;
-        m_nRemaining = remaining > INT32_MAX ? INT32_MAX : (remaining < INT32_MIN ? INT32_MIN : static_cast<int>(remaining));
+        m_nRemaining = remaining > INT32_MAX
+                           ? INT32_MAX
+                           : (remaining < INT32_MIN ? INT32_MIN : static_cast<int>(remaining));
         m_dwReceiptTick = s_Clock.tick();
     }
     if (IsPetAvatar())
@@ -127,7 +128,8 @@ int CAvatar::GetPropNum(DWORD id)
     case 10:
         return 0;
     default:
-        TraceFormat(&g_ThingTrace, "error : CAvatar::GetPropNum : Invalid Propertiy ID[ %d ]!", static_cast<int>(id));
+        TraceFormat(&g_ThingTrace, "error : CAvatar::GetPropNum : Invalid Propertiy ID[ %d ]!",
+                    static_cast<int>(id));
         return 0;
     }
 }

@@ -10,8 +10,7 @@
 #include "things/PartTip.h"
 #include "things/ThingGlobals.h"
 
-namespace
-{
+namespace {
 IEventServer* EventServer()
 {
     return g_pThingFacade ? g_pThingFacade->GetEventServer() : nullptr;
@@ -24,7 +23,8 @@ BOOL CAvatarEquipPart::CreateAvatarContainer(IThing* master)
         return FALSE;
     m_pMaster = master;
     m_Binder.SetMaster(master);
-    m_pContainer = CreatePartContainer(static_cast<DWORD>(MasterProp(master, THINGPROP_COSTUME_CONTAINER)), 9);
+    m_pContainer =
+        CreatePartContainer(static_cast<DWORD>(MasterProp(master, THINGPROP_COSTUME_CONTAINER)), 9);
     if (!m_pContainer)
         return FALSE;
     IEventServer* server = EventServer();
@@ -33,7 +33,8 @@ BOOL CAvatarEquipPart::CreateAvatarContainer(IThing* master)
         DropPartContainer(m_pContainer);
         return FALSE;
     }
-    server->SubscribeAction(this, MSG_EQUIP_LOOK, EVENT_SRC_ACTOR, master, "CAvatarEquipPart::CreateAvatarContainer");
+    server->SubscribeAction(this, MSG_EQUIP_LOOK, EVENT_SRC_ACTOR, master,
+                            "CAvatarEquipPart::CreateAvatarContainer");
     SubscribeContainerVote(this, 0, m_pContainer, "CAvatarEquipPart::CreateAvatarContainer");
     m_Binder.SubscribeBindMsg();
     m_Binder.StartBindMonitor();

@@ -22,8 +22,7 @@
 
 #include <cstring>
 
-namespace
-{
+namespace {
 const int kBoxView = 19;
 const DWORD kFlagShown = 2;
 const int kPropOpenable = 5;
@@ -64,16 +63,15 @@ IContainerManager* Containers()
 }
 } // namespace
 
-CBox::CBox() : CMapThing(THINGCLASS_BOX)
-{
-}
+CBox::CBox() : CMapThing(THINGCLASS_BOX) {}
 
 BOOL CBox::Create()
 {
     IItemClassFactory* factory = g_pThingFacade ? g_pThingFacade->GetItemClassFactory() : nullptr;
     if (!factory)
         return FALSE;
-    m_pView = factory->CreateView(kBoxView, m_Context.dwViewContext, static_cast<int>(sizeof m_Context.dwViewContext));
+    m_pView = factory->CreateView(kBoxView, m_Context.dwViewContext,
+                                  static_cast<int>(sizeof m_Context.dwViewContext));
     if (!m_pView)
         return FALSE;
     m_pView->SetThing(this);
@@ -298,8 +296,8 @@ void CBox::List(const void* data, int length)
     WindowCommand(WINDOW_LIST, static_cast<intptr_t>(first->GetID()));
     SBOX_VOTE response = {m_UID.dwLow, m_UID.dwHigh, BOX_LIST, 0};
     if (IEventServer* server = g_pThingFacade ? g_pThingFacade->GetEventServer() : nullptr)
-        server->FireResponse(&response, static_cast<int>(sizeof response), THINGMSG_ACTION_BOX, EVENT_SRC_ACTOR,
-                             static_cast<IThing*>(Hero()));
+        server->FireResponse(&response, static_cast<int>(sizeof response), THINGMSG_ACTION_BOX,
+                             EVENT_SRC_ACTOR, static_cast<IThing*>(Hero()));
 }
 
 void CBox::Close()
@@ -368,7 +366,8 @@ void CBox::ReleaseContainers()
             if (!entry)
                 continue;
             ULONGLONG uid = entry->GetUID();
-            if (IThing* goods = g_pThingFacade->GetGoods(static_cast<DWORD>(uid), static_cast<DWORD>(uid >> 32)))
+            if (IThing* goods =
+                    g_pThingFacade->GetGoods(static_cast<DWORD>(uid), static_cast<DWORD>(uid >> 32)))
                 goods->Release();
         }
         container->Release();
@@ -393,14 +392,6 @@ BOOL CBox::CanOpen()
     IActor* hero = Hero();
     return hero ? CBoxPopedomManager::Instance().CanOpen(m_UID.Value(), hero->GetUID().Value()) : FALSE;
 }
-
-
-
-
-
-
-
-
 
 int CBox::Accept(IThingVisitor* visitor)
 {

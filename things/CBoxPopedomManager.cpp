@@ -12,8 +12,7 @@
 
 #include <algorithm>
 
-namespace
-{
+namespace {
 THING_UID Split(ULONGLONG uid)
 {
     return {static_cast<DWORD>(uid), static_cast<DWORD>(uid >> 32)};
@@ -57,8 +56,8 @@ BOOL CBoxPopedomManager::Init()
         return TRUE;
     if (!g_pThingFacade || !g_pThingFacade->GetEventServer())
         return FALSE;
-    m_bSubscribed = CLibrarySubscriptions::SubscribeAction(this, THINGMSG_ACTION_CREATED, EVENT_SRC_ACTOR, nullptr,
-                                                           "CBoxPopedomManager::Init");
+    m_bSubscribed = CLibrarySubscriptions::SubscribeAction(this, THINGMSG_ACTION_CREATED, EVENT_SRC_ACTOR,
+                                                           nullptr, "CBoxPopedomManager::Init");
     return m_bSubscribed;
 }
 

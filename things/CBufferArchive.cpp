@@ -5,8 +5,7 @@
 
 #include <cstring>
 
-namespace
-{
+namespace {
 const int kOverflowColor = 0x7B0092;
 const char kOverflowText[] = "消息长度超过最大消息长度，可能造成数据丢失.";
 

@@ -13,16 +13,13 @@
 #include <algorithm>
 #include <cstring>
 
-namespace
-{
+namespace {
 const int kChunnelView = 32;
 const DWORD kFlagShown = 2;
 const DWORD kFlagChunnel = 256;
 } // namespace
 
-CChunnel::CChunnel() : CMapThing(THINGCLASS_CHUNNEL)
-{
-}
+CChunnel::CChunnel() : CMapThing(THINGCLASS_CHUNNEL) {}
 
 BOOL CChunnel::Create()
 {
@@ -62,7 +59,6 @@ void CChunnel::Release()
     }
     delete this;
 }
-
 
 void CChunnel::SetLoc(DWORD loc)
 {
@@ -109,14 +105,6 @@ const BYTE* CChunnel::GetChunnelData(int* count)
         *count = static_cast<int>(std::min<DWORD>(m_Context.dwDataCount, sizeof m_Context.data));
     return m_Context.data;
 }
-
-
-
-
-
-
-
-
 
 int CChunnel::Accept(IThingVisitor* visitor)
 {

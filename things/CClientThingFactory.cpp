@@ -9,8 +9,7 @@
 #include "things/ThingGlobals.h"
 #include "include/things/ThingMessages.h"
 
-namespace
-{
+namespace {
 IThing* Create(const THING_CREATOR* table, DWORD thingClassId, DWORD uidLow, DWORD uidHigh,
                const void* context, int length)
 {

@@ -6,8 +6,7 @@
 #include "things/PartLife.h"
 #include "things/ThingGlobals.h"
 
-namespace
-{
+namespace {
 const WORD MSG_CONJURE = 0x105E;
 
 IEventServer* EventServer()

@@ -21,8 +21,7 @@
 #include <cstring>
 #include <string>
 
-namespace
-{
+namespace {
 const WORD MSG_PET = 0x1077;
 const WORD MSG_PET_LOCAL = 0x4077;
 const char* const kTraceClass = "CActorPart_Train";
@@ -187,8 +186,7 @@ void CCreaturePart_Pet::OnAction(IEvent* event)
         return;
     const BYTE* bytes = static_cast<const BYTE*>(data);
     // Every layout whole or not at all: a shorter message is traced and ignored.
-    auto whole = [length](int needed)
-    {
+    auto whole = [length](int needed) {
         if (length >= needed)
             return true;
         TraceFormat(&g_ThingTrace, "%s::OnAction 收到不完整消息,长度(%d)", kTraceClass, length);
@@ -311,11 +309,13 @@ void CCreaturePart_Pet::OnPetRecord(const BYTE* data)
 void CCreaturePart_Pet::RefreshTitle(const SPET_DATA& stored, const SPET_DATA& fresh)
 {
     bool changed = false;
-    for (int offset : {int(SPET_DATA::LEVEL), int(SPET_DATA::TITLE_1), int(SPET_DATA::TITLE_2), int(SPET_DATA::TITLE_3)})
+    for (int offset :
+         {int(SPET_DATA::LEVEL), int(SPET_DATA::TITLE_1), int(SPET_DATA::TITLE_2), int(SPET_DATA::TITLE_3)})
         changed = changed || stored.Get8(offset) != fresh.Get8(offset);
     if (!changed || m_qwCurPetUID == ~0ULL || !g_pThingFacade)
         return;
-    IThing* thing = g_pThingFacade->GetThing(static_cast<DWORD>(m_qwCurPetUID), static_cast<DWORD>(m_qwCurPetUID >> 32));
+    IThing* thing =
+        g_pThingFacade->GetThing(static_cast<DWORD>(m_qwCurPetUID), static_cast<DWORD>(m_qwCurPetUID >> 32));
     IThingClass* info = thing ? thing->GetThingClassInfo() : nullptr;
     IConfigManager* config = g_pThingFacade->GetConfigManager();
     if (!info || info->GetThingClassID() != THINGCLASS_MONSTER || !info->IsCreature() || !config)
@@ -372,7 +372,8 @@ void CCreaturePart_Pet::FireRecordChanged(const SGUID& petId)
     ArchiveWrite(writer, petId.dwData4);
     ArchiveWrite(writer, petId.dwData5);
     if (IEventServer* server = EventServer())
-        server->FireAction(request, static_cast<int>(sizeof request), MSG_PET_LOCAL, EVENT_SRC_ACTOR, m_pMaster);
+        server->FireAction(request, static_cast<int>(sizeof request), MSG_PET_LOCAL, EVENT_SRC_ACTOR,
+                           m_pMaster);
 }
 
 void CCreaturePart_Pet::SendPetRequest(BYTE sub, const SGUID& petId)

@@ -13,8 +13,7 @@
 
 #include <cstdio>
 
-namespace
-{
+namespace {
 const WORD kTipMessage = 0x403E;
 const int kInscriptionSubClassWithoutEffect = 34;
 const int kArcher = 5;
@@ -156,7 +155,8 @@ int CEquipment::GetPropNum(DWORD id)
     case 10:
         return m_Context.byProp10;
     default:
-        TraceFormat(&g_ThingTrace, "error : CEquipment::GetPropNum : Invalid Propertiy ID[ %d ]!", static_cast<int>(id));
+        TraceFormat(&g_ThingTrace, "error : CEquipment::GetPropNum : Invalid Propertiy ID[ %d ]!",
+                    static_cast<int>(id));
         return 0;
     }
 }
@@ -179,7 +179,8 @@ const char* CEquipment::GetStrProp(DWORD id)
             return "";
         }
     }
-    TraceFormat(&g_ThingTrace, "error : CEquipment::GetStrProp : Invalid Propertiy ID[ %d ]!", static_cast<int>(id));
+    TraceFormat(&g_ThingTrace, "error : CEquipment::GetStrProp : Invalid Propertiy ID[ %d ]!",
+                static_cast<int>(id));
     return "";
 }
 
@@ -272,7 +273,8 @@ BOOL CEquipment::CanEquip(IThing* target, int place)
     if (!record)
         return FALSE;
     IThingClass* info = target->GetThingClassInfo();
-    auto* player = info && info->GetThingClassID() == THINGCLASS_ACTOR ? dynamic_cast<ICreature*>(target) : nullptr;
+    auto* player =
+        info && info->GetThingClassID() == THINGCLASS_ACTOR ? dynamic_cast<ICreature*>(target) : nullptr;
     if (!player)
         return TRUE;
     char name[33] = {};

@@ -11,10 +11,8 @@
 
 #include <cstdio>
 
-namespace goods
-{
-namespace
-{
+namespace goods {
+namespace {
 const int kEffectColour = 0x7B0092;
 }
 

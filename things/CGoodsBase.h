@@ -12,8 +12,7 @@
 #include <cstring>
 
 // Shared steps of the goods classes, written once.
-namespace goods
-{
+namespace goods {
 // The creation step: the goods record's name (at most 31 characters) into
 // name and its subclass into *subclass (may be null). FALSE, traced, when
 // there is no configuration manager or no record.
@@ -34,8 +33,7 @@ BOOL AttachMetasoul(int* metasoulId, THING_UID uid, const void* context, int len
 void DropMetasoul(int metasoulId, THING_UID uid);
 } // namespace goods
 
-template <class TInterface>
-class CGoodsBase : public TInterface
+template <class TInterface> class CGoodsBase : public TInterface
 {
   public:
     CGoodsBase() { m_ClassInfo.SetThingClassID(THINGCLASS_GOODS); }

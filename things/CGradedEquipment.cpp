@@ -43,7 +43,8 @@ BOOL CGradedEquipment::CanEquip(IThing* target, int place)
     if (!config || !record)
         return FALSE;
     IThingClass* info = target->GetThingClassInfo();
-    auto* player = info && info->GetThingClassID() == THINGCLASS_ACTOR ? dynamic_cast<ICreature*>(target) : nullptr;
+    auto* player =
+        info && info->GetThingClassID() == THINGCLASS_ACTOR ? dynamic_cast<ICreature*>(target) : nullptr;
     if (!player)
         return TRUE;
     char name[33] = {};
@@ -59,7 +60,8 @@ BOOL CGradedEquipment::CanEquip(IThing* target, int place)
         required = config->GetEquipmentZLLevel(zl, static_cast<int>(GetGoodsID()));
     if (player->GetPropNum(THINGPROP_ADVANCED) <= required)
         return Refuse(target, "您等级不够，%s[%s]装备失败！", name, grade);
-    if (record->Goods.nOccupation != 0 && record->Goods.nOccupation != player->GetPropNum(THINGPROP_OCCUPATION))
+    if (record->Goods.nOccupation != 0 &&
+        record->Goods.nOccupation != player->GetPropNum(THINGPROP_OCCUPATION))
         return Refuse(target, "无法匹配职业，%s[%s]装备失败！", name, grade);
     if (place != record->nPlace[0] && place != record->nPlace[1] && place != record->nPlace[2])
         return Refuse(target, "装备位置错误，%s[%s]装备失败！", name, grade);

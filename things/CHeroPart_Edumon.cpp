@@ -11,8 +11,7 @@
 #include "things/PartLife.h"
 #include "things/ThingGlobals.h"
 
-namespace
-{
+namespace {
 const WORD MSG_GUARDIAN = 0x1095;
 const WORD SUB_COLUMN = 6;
 const int COLUMN_LENGTH = 10; // u16 sub-command, u32 flag, u32 container id
@@ -38,7 +37,8 @@ BOOL CHeroPart_Edumon::Create(IThing* master, const char*, int)
 {
     m_pMaster = master;
     if (IEventServer* server = EventServer(); server && master)
-        server->SubscribeAction(this, MSG_GUARDIAN, EVENT_SRC_ACTOR, master, "CHeroPart_Edumon::__SubscribeBindMsg");
+        server->SubscribeAction(this, MSG_GUARDIAN, EVENT_SRC_ACTOR, master,
+                                "CHeroPart_Edumon::__SubscribeBindMsg");
     return TRUE;
 }
 

@@ -9,7 +9,10 @@
 #include "include/things/IContainerPart.h"
 #include "include/things/ThingPartIds.h"
 
-class CHeroPart_Edumon final : public IContainerPart, public IActionSink, public IVoteSink, public IResponseSink
+class CHeroPart_Edumon final : public IContainerPart,
+                               public IActionSink,
+                               public IVoteSink,
+                               public IResponseSink
 {
   public:
     CHeroPart_Edumon() = default;

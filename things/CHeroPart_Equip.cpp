@@ -13,8 +13,7 @@
 #include "things/PartTip.h"
 #include "things/ThingGlobals.h"
 
-namespace
-{
+namespace {
 const char* const kDescription = "CActorPart_Equip::Create";
 const int kRightHand = 7;
 const int kLeftHand = 8;
@@ -94,7 +93,8 @@ IContainer* CHeroPart_Equip::GetSubContainer(DWORD containerId)
 void CHeroPart_Equip::OnAction(IEvent* event)
 {
     SEQUIP_LOOK look;
-    if (!ReadEquipLook(event, &look) || !g_pThingFacade || !g_pThingFacade->GetConfigManager() || !m_pContainer)
+    if (!ReadEquipLook(event, &look) || !g_pThingFacade || !g_pThingFacade->GetConfigManager() ||
+        !m_pContainer)
         return;
     DrawEquipLook(m_pMaster, look);
     // This column keeps no flag of its own: the message's decides.
@@ -127,7 +127,8 @@ BOOL CHeroPart_Equip::OnVote(IEvent* event)
     SCONTAINER_VOTE vote;
     if (!ReadContainerVote(event, &vote) || !g_pThingFacade)
         return FALSE;
-    auto* equipment = dynamic_cast<IEquipment*>(g_pThingFacade->GetEquipment(vote.dwGoodsUIDLow, vote.dwGoodsUIDHigh));
+    auto* equipment =
+        dynamic_cast<IEquipment*>(g_pThingFacade->GetEquipment(vote.dwGoodsUIDLow, vote.dwGoodsUIDHigh));
     IConfigManager* config = g_pThingFacade->GetConfigManager();
     if (!equipment || !config)
         return FALSE;
@@ -155,6 +156,7 @@ BOOL CHeroPart_Equip::OnVote(IEvent* event)
     }
     if (vote.nPosition == kRightHand && IsTwoHanded(record))
         if (IContainerGoods* left = m_pContainer ? m_pContainer->GetGoods(kLeftHand) : nullptr)
-            return RefuseWithTip(m_pMaster, "左手已装配%s，%s装备失败！", left->GetName(), equipment->GetName());
+            return RefuseWithTip(m_pMaster, "左手已装配%s，%s装备失败！", left->GetName(),
+                                 equipment->GetName());
     return TRUE;
 }

@@ -12,7 +12,10 @@
 #include "things/CAvatarEquipPart.h"
 #include "things/CContainerBinder.h"
 
-class CHeroPart_Equip final : public IContainerPart, public IActionSink, public IVoteSink, public IResponseSink
+class CHeroPart_Equip final : public IContainerPart,
+                              public IActionSink,
+                              public IVoteSink,
+                              public IResponseSink
 {
   public:
     CHeroPart_Equip() = default;

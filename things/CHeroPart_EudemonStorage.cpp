@@ -13,13 +13,12 @@
 #include <algorithm>
 #include <climits>
 
-namespace
-{
+namespace {
 const WORD MSG_STORAGE = 0x1096;
 const WORD SUB_CONTAINER = 1;
 const int CONTAINER_LENGTH = 14; // u16 sub-command, u32 id, u32 capacity, u32 type
 const WORD SUB_SIZE = 3;
-const int SIZE_LENGTH = 10;      // u16 sub-command, u32 flag, u32 n
+const int SIZE_LENGTH = 10; // u16 sub-command, u32 flag, u32 n
 const int SUBCLASS_GUARDIAN = 24;
 
 IEventServer* EventServer()

@@ -18,7 +18,8 @@ BOOL CHeroPart_Metasoul::Create(IThing* master, const char*, int)
     if (!hero)
         return FALSE;
     m_pMaster = master;
-    m_pContainer = CreatePartContainer(static_cast<DWORD>(hero->GetPropNum(THINGPROP_METASOUL_CONTAINER)), 12);
+    m_pContainer =
+        CreatePartContainer(static_cast<DWORD>(hero->GetPropNum(THINGPROP_METASOUL_CONTAINER)), 12);
     if (!m_pContainer)
         return FALSE;
     if (!SubscribeContainerVote(this, 0, m_pContainer, "CHeroPart_Metasoul::Create"))

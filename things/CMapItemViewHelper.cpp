@@ -5,8 +5,7 @@
 #include "things/CThingFacade.h"
 #include "things/ThingGlobals.h"
 
-namespace
-{
+namespace {
 enum : int
 {
     CMD_SET = 1,

@@ -7,8 +7,7 @@
 
 #include <cstdio>
 
-namespace
-{
+namespace {
 const WORD kTipMessage = 0x403E;
 
 void SendTip(IThing* target, const char* text)
@@ -62,16 +61,19 @@ BOOL CMetasoul::GetContext(void* buffer, int* length)
 
 BOOL CMetasoul::SetContext(const void* buffer, int length)
 {
-    if (length != METASOUL_CONTEXT_SIZE || !ReadGoodsBytes(buffer, length, 0, &m_Context, METASOUL_CONTEXT_SIZE))
+    if (length != METASOUL_CONTEXT_SIZE ||
+        !ReadGoodsBytes(buffer, length, 0, &m_Context, METASOUL_CONTEXT_SIZE))
         return FALSE;
     ReleaseEffects();
     IEffectFactory* factory = g_pThingFacade ? g_pThingFacade->GetEffectFactory() : nullptr;
     if (!factory)
         return FALSE;
     for (int i = 0; i < 4; ++i)
-        if (m_Context.wGemEffectID[i] && (!factory->CreateEffect(m_Context.wGemEffectID[i], &m_pEffects[i]) || !m_pEffects[i]))
+        if (m_Context.wGemEffectID[i] &&
+            (!factory->CreateEffect(m_Context.wGemEffectID[i], &m_pEffects[i]) || !m_pEffects[i]))
             return FALSE;
-    if (m_Context.wExtraEffectID && (!factory->CreateEffect(m_Context.wExtraEffectID, &m_pEffects[4]) || !m_pEffects[4]))
+    if (m_Context.wExtraEffectID &&
+        (!factory->CreateEffect(m_Context.wExtraEffectID, &m_pEffects[4]) || !m_pEffects[4]))
         return FALSE;
     return TRUE;
 }

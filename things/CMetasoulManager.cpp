@@ -6,9 +6,7 @@
 
 CMetasoulManager g_MetasoulManager;
 
-CMetasoulManager::CMetasoulManager() : m_Table(100)
-{
-}
+CMetasoulManager::CMetasoulManager() : m_Table(100) {}
 
 CMetasoulManager::~CMetasoulManager() = default;
 

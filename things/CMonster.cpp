@@ -22,8 +22,7 @@
 #include <cstring>
 #include <string>
 
-namespace
-{
+namespace {
 const int kFailColour = 0x7B0092;
 const int kViewMonster = 11;
 const int kViewHead = 17;
@@ -100,7 +99,8 @@ BOOL CMonster::OnSetPrivateContext(const void* context, int length)
 {
     if (!context || length < static_cast<int>(sizeof(SMONSTER_PROPERTY_PRIVATE)))
     {
-        TraceFormat(&g_ThingTrace, "CMonster::OnSetPublicContext Failed! [nLen < sizeof(SMONSTER_PROPERTY_PUBLIC)]");
+        TraceFormat(&g_ThingTrace,
+                    "CMonster::OnSetPublicContext Failed! [nLen < sizeof(SMONSTER_PROPERTY_PUBLIC)]");
         return FALSE;
     }
     memcpy(&m_Data, context, sizeof m_Data);
@@ -144,7 +144,8 @@ BOOL CMonster::OnSetPublicContext(const void* context, int length)
 {
     if (!context || length < static_cast<int>(sizeof(SMONSTER_PROPERTY_PUBLIC)))
     {
-        TraceFormat(&g_ThingTrace, "CMonster::OnSetPublicContext Failed! [nLen < sizeof(SMONSTER_PROPERTY_PUBLIC)]");
+        TraceFormat(&g_ThingTrace,
+                    "CMonster::OnSetPublicContext Failed! [nLen < sizeof(SMONSTER_PROPERTY_PUBLIC)]");
         return FALSE;
     }
     SMONSTER_PROPERTY_PUBLIC in;
@@ -271,8 +272,7 @@ BOOL CMonster::Create()
         view.SetNameColorRGB(252, 136, 0);
         view.SetMarkColorRGB(253, 167, 1);
         break;
-    case MONSTER_TYPE_DRESSED:
-    {
+    case MONSTER_TYPE_DRESSED: {
         IEventServer* server = g_pThingFacade->GetEventServer();
         if (!server)
             return FALSE;
@@ -322,7 +322,8 @@ int CMonster::UpdateView(int lookId)
     IConfigManager* config = Config();
     SPET_DIRECTION* direction = config ? config->GetPetDirectionConfig(m_nPetDirection) : nullptr;
     if (direction && direction->nColumn19 != 0)
-        m_pView->Command(kCommandOverlay, 1, reinterpret_cast<void*>(static_cast<intptr_t>(direction->nColumn19)));
+        m_pView->Command(kCommandOverlay, 1,
+                         reinterpret_cast<void*>(static_cast<intptr_t>(direction->nColumn19)));
     view.Command9();
     if (m_nTitles == 0)
         return 1;
@@ -460,7 +461,8 @@ int CMonster::SetPropNum(int propId, int value)
             }
             else
             {
-                m_pView->Command(kCommandOverlay, 0, reinterpret_cast<void*>(static_cast<intptr_t>(m_nOverlay)));
+                m_pView->Command(kCommandOverlay, 0,
+                                 reinterpret_cast<void*>(static_cast<intptr_t>(m_nOverlay)));
                 m_nOverlay = 0;
             }
         }

@@ -16,7 +16,7 @@ struct SMONSTER_PROPERTY_PRIVATE
     char szName[32]; // kept zero-terminated at byte 31
     short nX;
     short nY;
-    int nCurrent;   // property 7
+    int nCurrent; // property 7
     int nProp9;
     int nMonsterID; // property 2001, the monster table's key
     int nPosture;   // property 39

@@ -10,8 +10,7 @@
 #include "things/CThingFacade.h"
 #include "things/ThingGlobals.h"
 
-namespace
-{
+namespace {
 const int kLookLength = 87;
 const int kParts = 32;
 const int kEntries = 16;

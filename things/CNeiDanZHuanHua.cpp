@@ -17,8 +17,7 @@
 
 #include <cstring>
 
-namespace
-{
+namespace {
 const WORD MSG_TIP = 0x403E;
 const int LAST_ELIXIR_PLACE = 4;
 const int LAST_PLACE = 12;
@@ -48,9 +47,11 @@ BOOL CNeiDanZHuanHua::SlotCheck(CPetPart_Equip* holder, IGoods* goods, int posit
     if (position > LAST_ELIXIR_PLACE)
         return TRUE;
     IConfigManager* config = Config();
-    const SEQUIPMENT_CONFIG* record = config ? config->GetEquipmentConfig(static_cast<int>(goods->GetGoodsID()), 0) : nullptr;
-    if (record && record->Goods.nGoodsID == static_cast<int>(goods->GetGoodsID()) && record->Goods.nGoodsClass == 1 &&
-        record->Goods.nGoodsSubClass == SUBCLASS_ELIXIR && record->Look[0].nPart != 1)
+    const SEQUIPMENT_CONFIG* record =
+        config ? config->GetEquipmentConfig(static_cast<int>(goods->GetGoodsID()), 0) : nullptr;
+    if (record && record->Goods.nGoodsID == static_cast<int>(goods->GetGoodsID()) &&
+        record->Goods.nGoodsClass == 1 && record->Goods.nGoodsSubClass == SUBCLASS_ELIXIR &&
+        record->Look[0].nPart != 1)
         return TRUE;
     Tip(holder->GetMaster(), "你放入的物品不是内丹!");
     return FALSE;
@@ -70,8 +71,9 @@ BOOL CNeiDanZHuanHua::RaceCheck(CPetPart_Equip* holder, IGoods* goods, int race)
     DWORD minimum = 0;
     memcpy(&minimum, area, sizeof minimum);
     IConfigManager* config = Config();
-    const SNEIDAN_BASE* base =
-        config ? config->FindNeiDanBase(static_cast<int>(goods->GetGoodsID()), minimum, holder->GetNeiDanBase()) : nullptr;
+    const SNEIDAN_BASE* base = config ? config->FindNeiDanBase(static_cast<int>(goods->GetGoodsID()), minimum,
+                                                               holder->GetNeiDanBase())
+                                      : nullptr;
     if (!base)
         return FALSE;
     if (base->nID > 0 && base->nID == race)
@@ -86,7 +88,8 @@ BOOL CNeiDanZHuanHua::Use(CPetPart_Equip* holder, IEvent* event)
     SCONTAINER_VOTE vote;
     if (!holder || !holder->GetContainer() || !master || !ReadContainerVote(event, &vote))
         return FALSE;
-    IThing* thing = g_pThingFacade ? g_pThingFacade->GetEquipment(vote.dwGoodsUIDLow, vote.dwGoodsUIDHigh) : nullptr;
+    IThing* thing =
+        g_pThingFacade ? g_pThingFacade->GetEquipment(vote.dwGoodsUIDLow, vote.dwGoodsUIDHigh) : nullptr;
     auto* goods = static_cast<IEquipment*>(thing);
     const int position = vote.nPosition;
     if (!SlotCheck(holder, goods, position))
@@ -98,8 +101,8 @@ BOOL CNeiDanZHuanHua::Use(CPetPart_Equip* holder, IEvent* event)
     if (!pets)
     {
         auto* actor = IsActorMaster(master) ? static_cast<IActor*>(master) : nullptr;
-        TraceFormat(&g_ThingTrace, "%s(%d):%s%s", actor ? actor->GetName() : "", actor ? actor->GetProp1002() : 0,
-                    "没有战魂部件", "CNeiDanZHuanHua::Use");
+        TraceFormat(&g_ThingTrace, "%s(%d):%s%s", actor ? actor->GetName() : "",
+                    actor ? actor->GetProp1002() : 0, "没有战魂部件", "CNeiDanZHuanHua::Use");
         return FALSE;
     }
     SGUID petId = holder->GetPetID();

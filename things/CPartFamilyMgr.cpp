@@ -15,8 +15,7 @@
 #include <algorithm>
 #include <vector>
 
-namespace
-{
+namespace {
 const WORD kFamilyMessage = 0x106F;
 const char kClassName[] = "CPartFamilyMgr";
 
@@ -155,8 +154,7 @@ void CPartFamilyMgr::OnAction(IEvent* event)
     ArchiveRead(reader, sub);
     switch (sub)
     {
-    case SUB_IDS:
-    {
+    case SUB_IDS: {
         DWORD family = 0, second = 0;
         if (!ArchiveRead(reader, family) || !ArchiveRead(reader, second))
         {
@@ -174,8 +172,7 @@ void CPartFamilyMgr::OnAction(IEvent* event)
     case SUB_MEMBERS:
         OnMembers(data, length);
         break;
-    case SUB_FLAG:
-    {
+    case SUB_FLAG: {
         signed char flag = 0;
         if (!ArchiveRead(reader, flag))
         {

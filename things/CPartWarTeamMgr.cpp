@@ -12,8 +12,7 @@
 #include "things/PartMaster.h"
 #include "things/ThingGlobals.h"
 
-namespace
-{
+namespace {
 const WORD kWarTeamMessage = 0x1093;
 const char kClassName[] = "CPartWarTeamMgr";
 // The sub-command and one field.
@@ -130,8 +129,7 @@ void CPartWarTeamMgr::OnAction(IEvent* event)
     case SUB_VALUE:
         ArchiveRead(reader, m_nValue);
         return;
-    case SUB_ALL:
-    {
+    case SUB_ALL: {
         if (length < kAllLength)
         {
             TraceFormat(&g_ThingTrace, "%s::OnAction 收到不完整消息,长度(%d)", kClassName, length);

@@ -5,8 +5,7 @@
 #include "things/PartContainers.h"
 #include "things/ThingGlobals.h"
 
-namespace
-{
+namespace {
 const DWORD PET_EQUIP_TYPE = 13;
 } // namespace
 

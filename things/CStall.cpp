@@ -15,8 +15,7 @@
 
 #include <cstring>
 
-namespace
-{
+namespace {
 const int kStallView = 33;
 const DWORD kFlagShown = 2;
 const DWORD kFlagStall = 0x80;
@@ -34,9 +33,7 @@ enum : int
 IBitmap* g_pSloganImage = nullptr;
 } // namespace
 
-CStall::CStall() : CMapThing(THINGCLASS_STALL)
-{
-}
+CStall::CStall() : CMapThing(THINGCLASS_STALL) {}
 
 BOOL CStall::Create()
 {
@@ -160,14 +157,6 @@ ULONGLONG CStall::GetOwnerUID()
 {
     return static_cast<ULONGLONG>(m_Context.dwOwnerHigh) << 32 | m_Context.dwOwnerLow;
 }
-
-
-
-
-
-
-
-
 
 int CStall::Accept(IThingVisitor* visitor)
 {

@@ -11,8 +11,7 @@
 #include "outside/Holdcask/IContainer.h"
 #include "things/ThingGlobals.h"
 
-namespace
-{
+namespace {
 ITimerAxis* TimerAxis()
 {
     return g_pGlobal ? g_pGlobal->m_TimerAxisHelper.m_pTimerAxis : nullptr;

@@ -3,8 +3,7 @@
 #include "things/ThingGlobals.h"
 #include "include/things/ThingMessages.h"
 
-namespace
-{
+namespace {
 const int kPrivateSize = 37;
 }
 
@@ -43,7 +42,8 @@ int CValuables::GetPropNum(DWORD id)
 {
     if (id == 4)
         return GetNumber();
-    TraceFormat(&g_ThingTrace, "error : CValuables::GetPropNum : Invalid Propertiy ID[ %d ]!", static_cast<int>(id));
+    TraceFormat(&g_ThingTrace, "error : CValuables::GetPropNum : Invalid Propertiy ID[ %d ]!",
+                static_cast<int>(id));
     return 0;
 }
 
@@ -51,7 +51,8 @@ const char* CValuables::GetStrProp(DWORD id)
 {
     if (id == 2)
         return GetName();
-    TraceFormat(&g_ThingTrace, "error : CValuables::GetStrProp : Invalid Propertiy ID[ %d ]!", static_cast<int>(id));
+    TraceFormat(&g_ThingTrace, "error : CValuables::GetStrProp : Invalid Propertiy ID[ %d ]!",
+                static_cast<int>(id));
     return "";
 }
 

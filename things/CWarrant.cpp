@@ -7,8 +7,7 @@
 #include "things/ThingGlobals.h"
 #include "include/things/ThingMessages.h"
 
-namespace
-{
+namespace {
 const int kContextSize = sizeof(SWARRANT_PROPERTY);
 }
 
@@ -63,7 +62,8 @@ BOOL CWarrant::OnSetPublicContext(const void* context, int length)
             goods::TraceEffectFailure(id, GetName());
         }
     }
-    if ((m_Context.Head.byMetasoulFlags & GOODS_METASOUL_FOLLOWS) && length - kContextSize >= METASOUL_CONTEXT_SIZE)
+    if ((m_Context.Head.byMetasoulFlags & GOODS_METASOUL_FOLLOWS) &&
+        length - kContextSize >= METASOUL_CONTEXT_SIZE)
         return goods::AttachMetasoul(&m_nMetasoulID, m_Uid, static_cast<const char*>(context) + kContextSize,
                                      METASOUL_CONTEXT_SIZE);
     return TRUE;
@@ -91,7 +91,8 @@ int CWarrant::GetPropNum(DWORD id)
 {
     if (id == 4)
         return GetNumber();
-    TraceFormat(&g_ThingTrace, "error : CWarrant::GetPropNum : Invalid Propertiy ID[ %d ]!", static_cast<int>(id));
+    TraceFormat(&g_ThingTrace, "error : CWarrant::GetPropNum : Invalid Propertiy ID[ %d ]!",
+                static_cast<int>(id));
     return 0;
 }
 
@@ -99,7 +100,8 @@ const char* CWarrant::GetStrProp(DWORD id)
 {
     if (id == 2)
         return GetName();
-    TraceFormat(&g_ThingTrace, "error : CWarrant::GetStrProp : Invalid Propertiy ID[ %d ]!", static_cast<int>(id));
+    TraceFormat(&g_ThingTrace, "error : CWarrant::GetStrProp : Invalid Propertiy ID[ %d ]!",
+                static_cast<int>(id));
     return "";
 }
 

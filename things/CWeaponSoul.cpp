@@ -5,8 +5,7 @@
 #include "things/CThingFacade.h"
 #include "things/ThingGlobals.h"
 
-namespace
-{
+namespace {
 const int kExpCeiling = 30000;
 }
 

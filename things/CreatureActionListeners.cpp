@@ -9,8 +9,7 @@
 #include "things/CreatureMessages.h"
 #include "include/things/ThingMessages.h"
 
-namespace
-{
+namespace {
 const int kMessageBuffer = 1024;
 const int kActorContextLength = 116;
 const int kActorStateAt = 22;

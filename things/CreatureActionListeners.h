@@ -72,4 +72,3 @@ class Actor_403E_Action final : public IActionSink
   public:
     void OnAction(IEvent* event) override;
 };
-

@@ -12,8 +12,7 @@
 
 #include <cstdlib>
 
-namespace
-{
+namespace {
 // The hero's normal state.
 const int kHeroStateNormal = 4;
 const int kActionStateSpecial = 6;

@@ -96,7 +96,6 @@ class Creature_BrushProData_CSC final : public IActionSink
     void OnAction(IEvent* event) override;
     // Shows the hero's experience change as a tip; nothing calls it.
     static void ShowExpChange(IThing* hero, int oldValue, int newValue);
-
 };
 
 // Hands the box message to its loot box
@@ -133,4 +132,3 @@ class Creature_108C_CSC final : public IActionSink
   public:
     void OnAction(IEvent* event) override;
 };
-

@@ -72,7 +72,7 @@ IMapItemView* ViewOfThing(DWORD uidLow, DWORD uidHigh, BOOL* known)
     }
     // Goods have no view; every other thing is a map thing.
     return info->GetThingClassID() == THINGCLASS_GOODS ? nullptr
-                                                        : static_cast<IMapThing*>(thing)->GetMapItemView();
+                                                       : static_cast<IMapThing*>(thing)->GetMapItemView();
 }
 
 void SendHeroTip(const char* text)

@@ -23,8 +23,7 @@ class CEventPayload
     // FALSE (out untouched) when the field does not lie inside the payload.
     template <class T> BOOL Read(int offset, T* out) const
     {
-        if (!m_pData || offset < 0 || offset > m_nLength ||
-            static_cast<int>(sizeof(T)) > m_nLength - offset)
+        if (!m_pData || offset < 0 || offset > m_nLength || static_cast<int>(sizeof(T)) > m_nLength - offset)
             return FALSE;
         memcpy(out, static_cast<const char*>(m_pData) + offset, sizeof(T));
         return TRUE;

@@ -12,8 +12,7 @@
 #include <cstdio>
 #include <cstring>
 
-namespace
-{
+namespace {
 enum : BYTE
 {
     REFRESH_NUMBER = 1,
@@ -38,16 +37,14 @@ BOOL Apply(ICreature* creature, const CEventPayload& payload, BYTE kind)
     WORD id = 0;
     switch (kind)
     {
-    case REFRESH_NUMBER:
-    {
+    case REFRESH_NUMBER: {
         int value = 0;
         if (!payload.Read(1, &id) || !payload.Read(3, &value))
             return FALSE;
         creature->SetPropNum(id, value);
         return TRUE;
     }
-    case REFRESH_TEXT:
-    {
+    case REFRESH_TEXT: {
         if (!payload.Read(1, &id) || payload.Length() <= 3 ||
             !memchr(data + 3, '\0', static_cast<size_t>(payload.Length() - 3)))
             return FALSE;

@@ -15,8 +15,7 @@
 #include "things/CThingFacade.h"
 #include "things/ThingGlobals.h"
 
-namespace
-{
+namespace {
 const int kBodyParts = 32;
 const int kWeaponPlace = 7;
 const int kOverlayPart = 15;

@@ -14,8 +14,7 @@
 #include "things/CWeaponSoul.h"
 #include "things/ThingGlobals.h"
 
-namespace
-{
+namespace {
 enum ContextOp
 {
     PRIVATE_OP,

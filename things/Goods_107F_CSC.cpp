@@ -11,8 +11,7 @@
 #include "things/CreatureMessages.h"
 #include "things/ThingGlobals.h"
 
-namespace
-{
+namespace {
 enum : int
 {
     METASOUL_PROPERTY = 1,

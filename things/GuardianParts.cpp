@@ -43,7 +43,8 @@ const SEQUIPMENT_CONFIG* GuardianVoteRecord(IEvent* event, SCONTAINER_VOTE* vote
 {
     if (!ReadContainerVote(event, vote) || !g_pThingFacade)
         return nullptr;
-    auto* goods = static_cast<IEquipment*>(g_pThingFacade->GetEquipment(vote->dwGoodsUIDLow, vote->dwGoodsUIDHigh));
+    auto* goods =
+        static_cast<IEquipment*>(g_pThingFacade->GetEquipment(vote->dwGoodsUIDLow, vote->dwGoodsUIDHigh));
     IConfigManager* config = g_pThingFacade->GetConfigManager();
     if (!goods || !config)
         return nullptr;

@@ -14,8 +14,7 @@
 #include <new>
 #include <vector>
 
-namespace
-{
+namespace {
 // Ends the parts made so far and the monster; always null.
 IThing* Fail(CMonster* monster, std::vector<IThingPart*>& parts, IThingPart* failed, const char* format)
 {

@@ -9,8 +9,7 @@
 #include "include/things/IThing.h"
 #include "things/ThingGlobals.h"
 
-namespace
-{
+namespace {
 IEventServer* EventServer()
 {
     return g_pThingFacade ? g_pThingFacade->GetEventServer() : nullptr;

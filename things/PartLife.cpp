@@ -7,8 +7,7 @@
 #include "things/ThingGlobals.h"
 #include "include/things/ThingTypes.h"
 
-namespace
-{
+namespace {
 IThingClass* ClassOf(IThing* master)
 {
     return master ? master->GetThingClassInfo() : nullptr;

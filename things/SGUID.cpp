@@ -10,7 +10,8 @@ BOOL SGUID::IsEqual(const SGUID& other) const
 
 BOOL SGUID::IsLess(const SGUID& other) const
 {
-    auto key = [](const SGUID& g)
-    { return std::tuple(g.dwData1, g.wData2, g.wData3, static_cast<LONG>(g.dwData4), g.dwData5); };
+    auto key = [](const SGUID& g) {
+        return std::tuple(g.dwData1, g.wData2, g.wData3, static_cast<LONG>(g.dwData4), g.dwData5);
+    };
     return key(*this) < key(other);
 }

@@ -40,8 +40,7 @@ IThing* CreateGoodsByPublicContext(DWORD uidLow, DWORD uidHigh, const void* cont
     return CreateGoods(false, uidLow, uidHigh, context, length);
 }
 
-namespace
-{
+namespace {
 // Portals, boxes and stalls: uid, public context, the class's Create; a
 // failure of either releases the thing. No trace.
 template <class T> IThing* CreateMapThing(DWORD uidLow, DWORD uidHigh, const void* context, int length)

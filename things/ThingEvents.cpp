@@ -5,8 +5,7 @@
 #include "include/things/IThingClass.h"
 #include "things/ThingGlobals.h"
 
-namespace
-{
+namespace {
 IEventServer* EventServer()
 {
     return g_pThingFacade ? g_pThingFacade->GetEventServer() : nullptr;

@@ -16,8 +16,7 @@
 
 #include <memory>
 
-namespace
-{
+namespace {
 // The facade lives until the library is unloaded.
 std::unique_ptr<CThingFacade> g_FacadeOwner;
 

@@ -3,9 +3,9 @@
 
 struct SCREATURE_PROP
 {
-    int nID;        // column 1, the key
+    int nID;         // column 1, the key
     char szName[32]; // column 2, at most 31 bytes
-    int lValue[7];  // columns 3-9
+    int lValue[7];   // columns 3-9
 };
 static_assert(sizeof(SCREATURE_PROP) == 64, "id, name and seven ints, back to back");
 
@@ -16,6 +16,6 @@ struct ICreaturePropConfig
     // Null for an unknown id.
     virtual SCREATURE_PROP* GetCreatureProp(int id) = 0;
 
-protected:
+  protected:
     ~ICreaturePropConfig() = default;
 };

@@ -7,6 +7,6 @@
 struct SMEDICAMENT_CONFIG
 {
     SGOODS_CONFIG Goods;
-    int nValues[5];  // columns 27-31
+    int nValues[5]; // columns 27-31
 };
 static_assert(sizeof(SMEDICAMENT_CONFIG) == 412, "medicament layout");

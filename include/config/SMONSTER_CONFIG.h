@@ -18,8 +18,8 @@ enum
 
 struct SMONSTER_CONFIG
 {
-    char szName[32];   // column 0, at most 31 bytes
-    int lColumn[48];   // lColumn[c - 1] holds column c, for c 1-48
+    char szName[32]; // column 0, at most 31 bytes
+    int lColumn[48]; // lColumn[c - 1] holds column c, for c 1-48
 
     // Column c of the row; 0 for a column the record does not hold.
     int Column(int column) const

@@ -13,22 +13,22 @@ struct SPET_DATA
     enum : int
     {
         SIZE = 145,
-        ID = 8,              // SGUID
-        CARRY_GRADE = 57,    // u8
-        VARIATION = 58,      // u8
-        LEVEL = 59,          // u8
-        GROWTH_GRADE = 60,   // u8
-        TITLE_1 = 61,        // u8 x 3
+        ID = 8,            // SGUID
+        CARRY_GRADE = 57,  // u8
+        VARIATION = 58,    // u8
+        LEVEL = 59,        // u8
+        GROWTH_GRADE = 60, // u8
+        TITLE_1 = 61,      // u8 x 3
         TITLE_2 = 62,
         TITLE_3 = 63,
-        KIND = 64,           // u8: pet kind, the race of its main inner elixir
-        ATTRIBUTES = 78,     // u16 x 5: force, constitution, celerity, mental, wisdom
-        CURRENT_VALUE = 88,  // i32, written by the pet's monster
-        CALL_POINTS = 92,    // u32
-        LIFE = 96,           // u32
-        APTITUDES = 104,     // u32 x 5, the attributes' order
-        DIRECTION = 142,     // u8: advancement direction, 0 = not advanced
-        ADVANCEMENT = 143,   // u16: advancement level, 0 = not advanced
+        KIND = 64,          // u8: pet kind, the race of its main inner elixir
+        ATTRIBUTES = 78,    // u16 x 5: force, constitution, celerity, mental, wisdom
+        CURRENT_VALUE = 88, // i32, written by the pet's monster
+        CALL_POINTS = 92,   // u32
+        LIFE = 96,          // u32
+        APTITUDES = 104,    // u32 x 5, the attributes' order
+        DIRECTION = 142,    // u8: advancement direction, 0 = not advanced
+        ADVANCEMENT = 143,  // u16: advancement level, 0 = not advanced
     };
 
     BYTE bytes[SIZE];

@@ -8,16 +8,14 @@
 #include <map>
 #include <mutex>
 
-namespace
-{
+namespace {
 std::atomic<int> g_live{0};
 std::mutex g_lock;
 std::map<int, int> g_icons;
 
-template <typename Interface>
-class CFriendPart : public Interface
+template <typename Interface> class CFriendPart : public Interface
 {
-public:
+  public:
     CFriendPart() { ++g_live; }
     virtual ~CFriendPart() { --g_live; }
     void Release() override { delete this; }
@@ -25,7 +23,7 @@ public:
 
 class CFriendSystem3 final : public CFriendPart<IFriendSystem3>
 {
-public:
+  public:
     int GetIconValue(int iconId) override
     {
         std::lock_guard<std::mutex> hold(g_lock);

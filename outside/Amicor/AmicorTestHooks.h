@@ -2,12 +2,11 @@
 // of its own.
 #pragma once
 
-extern "C"
-{
-    // GetIconValue (iconId) gives value from now on.
-    void AmicorSetIconValue(int iconId, int value);
-    // Forgets every icon set.
-    void AmicorClearIcons();
+extern "C" {
+// GetIconValue (iconId) gives value from now on.
+void AmicorSetIconValue(int iconId, int value);
+// Forgets every icon set.
+void AmicorClearIcons();
 }
 
 typedef void (*PFN_AmicorSetIconValue)(int iconId, int value);

@@ -3,8 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-namespace
-{
+namespace {
 // A list longer than this keeps an index from sink to place.
 const size_t kIndexedFrom = 16;
 
@@ -46,7 +45,8 @@ CSubscriptionTable::MessageLists* CSubscriptionTable::Lookup(int kind, WORD mess
     return page ? (*page)[message & 0xFF].get() : nullptr;
 }
 
-CSubscriptionTable::Listeners* CSubscriptionTable::FindList(int kind, WORD message, BYTE type, void* source) const
+CSubscriptionTable::Listeners* CSubscriptionTable::FindList(int kind, WORD message, BYTE type,
+                                                            void* source) const
 {
     MessageLists* lists = Lookup(kind, message);
     if (!lists)
@@ -119,7 +119,8 @@ const char* CSubscriptionTable::Intern(const char* description)
     return m_descriptions.emplace(description ? description : "").first->c_str();
 }
 
-bool CSubscriptionTable::Add(int kind, void* sink, WORD message, BYTE srcType, void* source, const char* description)
+bool CSubscriptionTable::Add(int kind, void* sink, WORD message, BYTE srcType, void* source,
+                             const char* description)
 {
     if (!sink || kind < 0 || kind >= static_cast<int>(m_pages.size()))
         return false;
@@ -262,8 +263,9 @@ std::vector<BellvarSubscription> CSubscriptionTable::List() const
         for (const auto& list : own.byType)
             for (const Entry& entry : list->entries)
                 if (entry.alive)
-                    live.push_back({entry.order, BellvarSubscription{list->kind, entry.sink, list->message,
-                                                                     list->type, list->source, entry.description}});
+                    live.push_back(
+                        {entry.order, BellvarSubscription{list->kind, entry.sink, list->message, list->type,
+                                                          list->source, entry.description}});
     };
     for (const auto& pages : m_pages)
         for (const auto& page : pages)

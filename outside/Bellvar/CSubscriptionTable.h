@@ -24,7 +24,7 @@
 
 class CSubscriptionTable
 {
-public:
+  public:
     CSubscriptionTable() = default;
     CSubscriptionTable(const CSubscriptionTable&) = delete;
     CSubscriptionTable& operator=(const CSubscriptionTable&) = delete;
@@ -37,8 +37,7 @@ public:
 
     // Calls hear(sink) for every subscription that hears the event, in the
     // order they were made, until hear returns false.
-    template <class Hear>
-    void Deliver(int kind, WORD message, BYTE srcType, void* source, Hear hear);
+    template <class Hear> void Deliver(int kind, WORD message, BYTE srcType, void* source, Hear hear);
 
     bool Delivering() const { return m_nDepth > 0; }
     std::vector<BellvarSubscription> List() const;
@@ -46,7 +45,7 @@ public:
     // Whether a subscription of type listened hears an event of type fired.
     static bool Hears(BYTE listened, BYTE fired);
 
-private:
+  private:
     struct Entry
     {
         void* sink;
@@ -89,7 +88,8 @@ private:
     MessageLists* Lookup(int kind, WORD message) const;
     Listeners* FindList(int kind, WORD message, BYTE type, void* source) const;
     Listeners& MakeList(int kind, WORD message, BYTE type, void* source);
-    static void AddCursors(Cursor* cursors, int& count, const SourceLists& lists, const BYTE* types, int typeCount);
+    static void AddCursors(Cursor* cursors, int& count, const SourceLists& lists, const BYTE* types,
+                           int typeCount);
     long FindEntry(const Listeners& list, void* sink) const;
     void MarkDead(Listeners& list, size_t at);
     // Sweeps the dead entries out of a list; an empty list is dropped.
@@ -110,7 +110,7 @@ void CSubscriptionTable::Deliver(int kind, WORD message, BYTE srcType, void* sou
 {
     BYTE types[4];
     int typeCount = 0;
-    for (BYTE type = srcType;; )
+    for (BYTE type = srcType;;)
     {
         types[typeCount++] = type;
         BYTE parent = 0;

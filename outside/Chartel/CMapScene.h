@@ -3,7 +3,8 @@
 // tile grid (64 x 32 pixels a tile) and a mark on each item's tile, so that
 // scrolling shows. The map-item views it is given are kept with their tile
 // and drawn as marks of their own; they are never called, so a view the
-// client forgot to take off cannot be reached after its end. The other arguments are kept for a look by tests.
+// client forgot to take off cannot be reached after its end. The other arguments are kept for a look by
+// tests.
 #pragma once
 
 #include "outside/Chartel/ChartelTestHooks.h"

@@ -83,7 +83,7 @@ struct IMapScene
 // start point, the minimap's rectangle, the minimap's path, the use-dynamic
 // and minimap-rate values, the item class factory and the trace (both may be null).
 typedef IMapScene* (*PFN_dllLoadChartel)(DWORD version, IPackwoldFile* mapFile, IPackwoldFile* itemFile,
-                                         IPackwoldFile* worldMapFile, const char* pictureFolder, const char* mapName,
-                                         const RECT* viewRect, const RECT* minimapRect, const char* minimapPath,
-                                         int useDynamic, int minimapRate, IItemClassFactory* itemClassFactory,
-                                         ITrace* trace);
+                                         IPackwoldFile* worldMapFile, const char* pictureFolder,
+                                         const char* mapName, const RECT* viewRect, const RECT* minimapRect,
+                                         const char* minimapPath, int useDynamic, int minimapRate,
+                                         IItemClassFactory* itemClassFactory, ITrace* trace);

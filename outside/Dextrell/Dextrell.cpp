@@ -27,7 +27,10 @@ class CSkill final : public ISkillRecord
             strncpy(m_Entry.szText, text, sizeof m_Entry.szText - 1);
     }
     virtual ~CSkill() = default;
-    const SSKILL_LEVEL_ENTRY* GetLevelEntry(int level) override { return level == m_nLevel ? &m_Entry : nullptr; }
+    const SSKILL_LEVEL_ENTRY* GetLevelEntry(int level) override
+    {
+        return level == m_nLevel ? &m_Entry : nullptr;
+    }
     int Level() const { return m_nLevel; }
 
   private:

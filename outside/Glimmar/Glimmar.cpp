@@ -7,8 +7,7 @@
 #include <mutex>
 #include <vector>
 
-namespace
-{
+namespace {
 std::atomic<int> g_live{0};
 std::atomic<int> g_liveEffects{0};
 std::mutex g_lock;
@@ -17,7 +16,7 @@ std::vector<int> g_asked;
 
 class CEffect final : public IEffect
 {
-public:
+  public:
     explicit CEffect(int id) : m_id(id) { ++g_liveEffects; }
     ~CEffect() { --g_liveEffects; }
     void Reserved0() override {}
@@ -30,13 +29,13 @@ public:
     void Reserved7() override {}
     void Release() override { delete this; }
 
-private:
+  private:
     int m_id;
 };
 
 class CEffectFactory final : public IEffectFactory
 {
-public:
+  public:
     CEffectFactory() { ++g_live; }
     ~CEffectFactory() { --g_live; }
     void Release() override { delete this; }

@@ -13,8 +13,7 @@
 #include <set>
 #include <vector>
 
-namespace
-{
+namespace {
 std::atomic<int> g_live{0};
 // A view keeps only its latest calls: the client commands some views every
 // frame, and the look for tests must not grow with the run.
@@ -32,12 +31,13 @@ std::set<CMapItemView*> g_views;
 
 class CMapItemView final : public IMapItemView
 {
-public:
+  public:
     CMapItemView(int type, const void* context, int length)
     {
         m_info.type = type;
         m_info.contextLength = length;
-        std::memcpy(m_info.context, context, std::min<size_t>(static_cast<size_t>(length), sizeof m_info.context));
+        std::memcpy(m_info.context, context,
+                    std::min<size_t>(static_cast<size_t>(length), sizeof m_info.context));
         std::lock_guard<std::mutex> guard(g_viewLock);
         g_views.insert(this);
     }
@@ -103,7 +103,7 @@ public:
     SGroundelViewInfo m_info{};
     std::deque<SGroundelCall> m_calls;
 
-private:
+  private:
     static long long Pack(int x, int y)
     {
         return static_cast<long long>(static_cast<unsigned>(x)) | static_cast<long long>(y) << 32;
@@ -184,7 +184,7 @@ CMapItemView* Known(IMapItemView* view)
 
 class CItemClassFactory final : public IItemClassFactory
 {
-public:
+  public:
     CItemClassFactory() { ++g_live; }
     ~CItemClassFactory() { --g_live; }
     IMapItemView* CreateView(int type, const void* context, int length) override

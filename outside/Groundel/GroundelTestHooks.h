@@ -23,16 +23,16 @@ enum GROUNDEL_CALL
 
 struct SGroundelCall
 {
-    int slot;        // GROUNDEL_CALL
-    int command;     // Command's command; 0 for the other slots
-    intptr_t arg;    // Command's arg, the flag mask, the colour or the pointer given
-    intptr_t data;   // Command's data pointer as given
+    int slot;      // GROUNDEL_CALL
+    int command;   // Command's command; 0 for the other slots
+    intptr_t arg;  // Command's arg, the flag mask, the colour or the pointer given
+    intptr_t data; // Command's data pointer as given
     // Command 1: the value data pointed to, read with the property's width
     // (two ints x | y << 32 for 2; 16 bits for the colour properties; a
     // pointer for 4 on type 33; an int otherwise). Commands 11 and 25: the
     // pair x | y << 32. 0 otherwise.
     long long value;
-    char text[64];   // Command 1 of a text property, commands 31 and 43: the text, cut at 63 bytes
+    char text[64]; // Command 1 of a text property, commands 31 and 43: the text, cut at 63 bytes
 };
 
 struct SGroundelViewInfo
@@ -43,18 +43,17 @@ struct SGroundelViewInfo
     void* thing;       // from SetThing
     DWORD flags;
     DWORD markColour;
-    int x, y;          // property 2, or the last placement
+    int x, y; // property 2, or the last placement
 };
 
-extern "C"
-{
-    BOOL GroundelViewInfo(IMapItemView* view, SGroundelViewInfo* info);
-    // Copies at most capacity of the kept calls, oldest first, and returns how many are kept.
-    int GroundelViewCalls(IMapItemView* view, SGroundelCall* out, int capacity);
-    // Views made and not yet released.
-    int GroundelLiveViews();
-    // The next count CreateView calls fail (give null).
-    void GroundelFailViews(int count);
+extern "C" {
+BOOL GroundelViewInfo(IMapItemView* view, SGroundelViewInfo* info);
+// Copies at most capacity of the kept calls, oldest first, and returns how many are kept.
+int GroundelViewCalls(IMapItemView* view, SGroundelCall* out, int capacity);
+// Views made and not yet released.
+int GroundelLiveViews();
+// The next count CreateView calls fail (give null).
+void GroundelFailViews(int count);
 }
 
 typedef BOOL (*PFN_GroundelViewInfo)(IMapItemView* view, SGroundelViewInfo* info);

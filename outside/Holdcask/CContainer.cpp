@@ -5,8 +5,7 @@
 
 #include <atomic>
 
-namespace
-{
+namespace {
 std::atomic<int> g_liveContainers{0};
 std::atomic<int> g_endedActive{0};
 } // namespace

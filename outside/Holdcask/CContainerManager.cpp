@@ -6,8 +6,7 @@
 #include <atomic>
 #include <cstring>
 
-namespace
-{
+namespace {
 std::atomic<int> g_liveManagers{0};
 } // namespace
 

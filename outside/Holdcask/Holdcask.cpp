@@ -3,8 +3,7 @@
 #include "outside/Holdcask/CContainer.h"
 #include "outside/Holdcask/CContainerManager.h"
 
-namespace
-{
+namespace {
 CContainer* Own(IContainer* container)
 {
     return static_cast<CContainer*>(container);

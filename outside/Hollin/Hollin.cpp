@@ -8,8 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace
-{
+namespace {
 const char* kScript = ".\\hollin.ini";
 
 std::string Setting(const char* key, const char* defaultValue)

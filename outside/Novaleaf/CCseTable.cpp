@@ -5,8 +5,7 @@
 #include <cstdint>
 #include <cstring>
 
-namespace
-{
+namespace {
 // Whether a run of bytes holds a byte of 0x80 or above, or a zero byte: only
 // such a run needs the full GBK check.
 bool NeedsGbkCheck(const char* text, size_t size)
@@ -60,7 +59,8 @@ bool CCseTable::Check(size_t& rows, size_t& cells, std::string& error) const
         ++rows;
         if (end - pos > MAX_LINE_BYTES)
         {
-            error = "line " + std::to_string(rows) + " is longer than " + std::to_string(MAX_LINE_BYTES) + " bytes";
+            error = "line " + std::to_string(rows) + " is longer than " + std::to_string(MAX_LINE_BYTES) +
+                    " bytes";
             return false;
         }
         if (NeedsGbkCheck(text + pos, end - pos))

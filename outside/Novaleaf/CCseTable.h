@@ -15,7 +15,7 @@
 
 class CCseTable
 {
-public:
+  public:
     static const size_t MAX_LINE_BYTES = 65536; // without the line end
 
     // Takes the file's bytes; on failure error says what is wrong and where.
@@ -24,10 +24,10 @@ public:
     // Gives the bytes' storage back for the next file to be read into.
     std::vector<char> TakePool();
 
-private:
+  private:
     bool Check(size_t& rows, size_t& cells, std::string& error) const;
 
-    std::vector<char> m_Pool;           // the file's bytes, each cell's text terminated in place
+    std::vector<char> m_Pool;                 // the file's bytes, each cell's text terminated in place
     std::unique_ptr<SCRIPT_VALUE[]> m_pCells; // the cells of all rows, row after row
     size_t m_nCellCapacity = 0;
     std::vector<CCellTable> m_Rows;

@@ -5,8 +5,7 @@
 #include <cstring>
 #include <unordered_map>
 
-namespace
-{
+namespace {
 pugi::xml_node FirstElement(pugi::xml_node node)
 {
     for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling())
@@ -86,7 +85,8 @@ std::string CheckReferences(const std::vector<char>& bytes)
     if (std::search(bytes.begin(), bytes.end(), kMark, kMark + 2) == bytes.end())
         return "";
     pugi::xml_document raw;
-    if (!raw.load_buffer(bytes.data(), bytes.size(), (pugi::parse_default | pugi::parse_fragment) & ~pugi::parse_escapes,
+    if (!raw.load_buffer(bytes.data(), bytes.size(),
+                         (pugi::parse_default | pugi::parse_fragment) & ~pugi::parse_escapes,
                          pugi::encoding_utf8))
         return ""; // the real parse says what is wrong
     auto check = [](const char* text) -> std::string {
@@ -95,7 +95,8 @@ std::string CheckReferences(const std::vector<char>& bytes)
             long code = ReferenceAt(text, i);
             if (code == 0 || code > 0x7F)
                 return std::string("the character reference ") +
-                       std::string(text + i, strchr(text + i, ';') - (text + i) + 1) + " is not a GBK character";
+                       std::string(text + i, strchr(text + i, ';') - (text + i) + 1) +
+                       " is not a GBK character";
         }
         return "";
     };

@@ -10,8 +10,7 @@
 #include <strings.h>
 #include <sys/stat.h>
 
-namespace
-{
+namespace {
 enum class ScriptKind
 {
     Unknown,

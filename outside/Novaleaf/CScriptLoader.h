@@ -11,7 +11,7 @@
 
 class CScriptLoader final : public IScriptLoader
 {
-public:
+  public:
     static const size_t MAX_FILE_BYTES = 32 * 1024 * 1024;
 
     explicit CScriptLoader(ITrace* trace) : m_pTrace(trace) {}
@@ -19,7 +19,7 @@ public:
     BOOL LoadScript(const char* path, IScriptSink* sink) override;
     void Release() override { delete this; }
 
-private:
+  private:
     bool ReadWholeFile(const char* path, std::vector<char>& bytes);
     BOOL LoadTable(const char* path, std::vector<char>&& bytes, IScriptSink* sink);
     BOOL LoadDocument(const char* path, std::vector<char>&& bytes, IScriptSink* sink);

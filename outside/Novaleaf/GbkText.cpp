@@ -15,7 +15,8 @@ size_t FindNonGbk(const char* text, size_t size)
         {
             uint64_t word;
             memcpy(&word, bytes + i, sizeof word);
-            if ((word & 0x8080808080808080ull) || ((word - 0x0101010101010101ull) & ~word & 0x8080808080808080ull))
+            if ((word & 0x8080808080808080ull) ||
+                ((word - 0x0101010101010101ull) & ~word & 0x8080808080808080ull))
                 break;
             i += 8;
         }

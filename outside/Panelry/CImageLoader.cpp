@@ -9,8 +9,7 @@
 #include <ctime>
 #include <sys/stat.h>
 
-namespace
-{
+namespace {
 // Far above any picture of the client; keeps a broken file from asking for gigabytes.
 const std::streamoff kMaxFile = 64 << 20;
 const int kMaxSide = 4096;
@@ -37,7 +36,8 @@ void Put32(std::vector<unsigned char>& out, size_t at, uint32_t value)
 bool ReadFile(const char* path, std::vector<unsigned char>& data)
 {
     std::string bytes;
-    if (!PlatformReadRegularFile(PlatformResolvePath(path), bytes, static_cast<size_t>(kMaxFile)) || bytes.empty())
+    if (!PlatformReadRegularFile(PlatformResolvePath(path), bytes, static_cast<size_t>(kMaxFile)) ||
+        bytes.empty())
         return false;
     data.assign(bytes.begin(), bytes.end());
     return true;

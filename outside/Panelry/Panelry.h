@@ -34,7 +34,7 @@ struct ITTFont
 
 class PANELRY_API XFontCreate
 {
-public:
+  public:
     static XFontCreate* GetInstance();
     // face, size, then the client's flags; the sixth argument asks for a bold font.
     ITTFont* CreateFontA(const char* face, int size, int a, int b, int c, int bold, int cacheSize);
@@ -46,7 +46,7 @@ public:
 // background, which is its colour blended at its alpha.
 class PANELRY_API XWindow
 {
-public:
+  public:
     explicit XWindow(int id = 0, WORD colour = 0xFFFF);
     XWindow(const XWindow&) = delete;
     XWindow& operator=(const XWindow&) = delete;
@@ -75,7 +75,7 @@ public:
     virtual void GetWndRect(RECT* rect);
     virtual ~XWindow() = default;
 
-private:
+  private:
     int m_nID;
     RECT m_rcWnd = {0, 0, 0, 0};
     BOOL m_bVisible = TRUE;
@@ -87,7 +87,7 @@ private:
 // The pointer that the window system shows: an image placed by its hot spot.
 class PANELRY_API XCursor
 {
-public:
+  public:
     // The image is not owned (the image loader keeps it).
     XCursor(IBitmap* image, POINT hotSpot);
 
@@ -102,7 +102,7 @@ public:
     // The image at the last position; its transparent pixels keep the canvas's.
     void Draw(ICanvas* canvas);
 
-private:
+  private:
     POINT m_ptPos = {0, 0};
     IBitmap* m_pImage;
     POINT m_ptHotSpot;
@@ -112,7 +112,7 @@ private:
 // drawn on the canvas it is given.
 class PANELRY_API XDesktop
 {
-public:
+  public:
     static XDesktop* GetInstance();
     // The canvas the desktop draws on from now on (not owned).
     void SetCanvas(ICanvas* canvas);
@@ -190,7 +190,7 @@ public:
     // Every visible listed window, bottom first, then the tooltip when visible.
     virtual void Paint(ICanvas* canvas);
 
-private:
+  private:
     XDesktop();
 
     std::atomic<ICanvas*> m_pCanvas{nullptr};
@@ -209,14 +209,14 @@ private:
 // canvas library's transparent colour.
 class PANELRY_API CImageLoader
 {
-public:
+  public:
     static CImageLoader* GetInstance();
     // The picture of the file (a client path), or null when it does not load.
     // A file is read once and its picture kept by the loader for the life of
     // the library: callers never release it.
     IBitmap* LoadImageA(const char* path);
 
-private:
+  private:
     CImageLoader() = default;
 
     // A file that was not there, by the path as given: not looked for again

@@ -1,8 +1,7 @@
 #include "outside/Pictrel/CBitmapFont.h"
 #include "platform/include/GbkText.h"
 
-namespace
-{
+namespace {
 const int kAsciiAdvance = 6;
 const int kWideAdvance = 12;
 const int kGlyphTop = 3; // the glyph's first row within its cell
@@ -113,8 +112,7 @@ void Plot(uint16_t* pixels, int width, int height, int x, int y, uint16_t colour
 }
 } // namespace
 
-namespace CBitmapFont
-{
+namespace CBitmapFont {
 void Draw(uint16_t* pixels, int width, int height, int x, int y, const char* text, uint16_t colour)
 {
     if (!pixels || !text)

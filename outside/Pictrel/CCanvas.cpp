@@ -5,8 +5,7 @@
 #include <algorithm>
 #include <cstring>
 
-namespace
-{
+namespace {
 const int kBlendMode = 3;
 
 // One 5- or 6-bit channel of an RGB565 pixel moved toward the colour's by alpha/255.
@@ -89,7 +88,8 @@ void CCanvas::FillRect(const RECT* rect, WORD colour, int mode, int alpha)
     if (mode != kBlendMode || alpha == 255)
     {
         for (int y = top; y < bottom; ++y)
-            std::fill_n(bitmap->Pixels().data() + static_cast<long>(y) * bitmap->Width() + left, span, colour);
+            std::fill_n(bitmap->Pixels().data() + static_cast<long>(y) * bitmap->Width() + left, span,
+                        colour);
         return;
     }
     for (int y = top; y < bottom; ++y)

@@ -29,7 +29,8 @@ struct IBitmap
     // Copies the source's rectangle (sx, sy, width, height)
     // to (x, y) of this bitmap, clipped to both; the last argument is accepted
     // as the client passes it (0).
-    virtual void CopyRect(int x, int y, int width, int height, IBitmap* source, int sx, int sy, int flags) = 0;
+    virtual void CopyRect(int x, int y, int width, int height, IBitmap* source, int sx, int sy,
+                          int flags) = 0;
     virtual void Reserved7() {}
     // Draws the bitmap into the canvas's bitmap with its top-left corner at
     // (x, y), clipped; pixels of the transparent colour are not drawn.

@@ -16,8 +16,7 @@
 #include <utility>
 #include <vector>
 
-namespace
-{
+namespace {
 struct SessionStep
 {
     DWORD time;

@@ -4,15 +4,12 @@
 
 #include <algorithm>
 
-namespace
-{
+namespace {
 const size_t kSlots = size_t(1) << 16; // milliseconds of one turn of the wheel
 const size_t kSlotMask = kSlots - 1;
 } // namespace
 
-CTimerAxis::CTimerAxis() : m_wheel(kSlots, NONE), m_startTick(GetTickCount())
-{
-}
+CTimerAxis::CTimerAxis() : m_wheel(kSlots, NONE), m_startTick(GetTickCount()) {}
 
 DWORD CTimerAxis::GetTick()
 {

@@ -15,7 +15,7 @@
 
 class CTimerAxis final : public ITimerAxis
 {
-public:
+  public:
     CTimerAxis();
     CTimerAxis(const CTimerAxis&) = delete;
     CTimerAxis& operator=(const CTimerAxis&) = delete;
@@ -29,7 +29,7 @@ public:
     // Tests: the clock reads `now` until frozen again.
     void FreezeClock(DWORD now);
 
-private:
+  private:
     static constexpr uint32_t NONE = UINT32_MAX;
 
     struct Key
@@ -42,7 +42,8 @@ private:
     {
         size_t operator()(const Key& key) const
         {
-            uint64_t value = reinterpret_cast<uintptr_t>(key.sink) ^ (static_cast<uint64_t>(key.id) << 40 | key.id);
+            uint64_t value =
+                reinterpret_cast<uintptr_t>(key.sink) ^ (static_cast<uint64_t>(key.id) << 40 | key.id);
             value *= 0x9E3779B97F4A7C15ull;
             return static_cast<size_t>(value ^ (value >> 31));
         }
@@ -52,8 +53,8 @@ private:
         Key key;
         DWORD interval;
         ULONGLONG due;
-        ULONGLONG order;  // when it was queued: equal due times fire in this order
-        ULONGLONG arming; // changes with every SetTimer, so a stale firing is recognised
+        ULONGLONG order;     // when it was queued: equal due times fire in this order
+        ULONGLONG arming;    // changes with every SetTimer, so a stale firing is recognised
         uint32_t prev, next; // in its slot while queued; next links the free nodes
         bool queued;
         bool live;
@@ -77,8 +78,8 @@ private:
     uint32_t m_nFree = NONE;
     std::vector<uint32_t> m_wheel; // slot -> first queued node
     size_t m_nQueued = 0;
-    ULONGLONG m_checked = 0;       // every timer due before this has fired
-    std::vector<Firing> m_firing;  // reused by every check
+    ULONGLONG m_checked = 0;      // every timer due before this has fired
+    std::vector<Firing> m_firing; // reused by every check
     ULONGLONG m_timeline = 0;
     ULONGLONG m_nextArming = 0;
     ULONGLONG m_nextOrder = 0;

@@ -9,8 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace test
-{
+namespace test {
 struct TraceLine
 {
     std::string text;

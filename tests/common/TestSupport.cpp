@@ -21,8 +21,7 @@
 
 namespace fs = std::filesystem;
 
-namespace test
-{
+namespace test {
 TempFolder::TempFolder()
 {
     std::string pattern = (fs::temp_directory_path() / "client-test-XXXXXX").string();
@@ -89,8 +88,7 @@ std::vector<std::string> Lines(const std::string& text)
     return lines;
 }
 
-namespace
-{
+namespace {
 // In the child: every failed check of GoogleTest goes down the pipe.
 class ChildFailureForwarder final : public ::testing::EmptyTestEventListener
 {

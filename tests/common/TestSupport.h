@@ -9,8 +9,7 @@
 
 #include <sys/types.h>
 
-namespace test
-{
+namespace test {
 // A fresh folder, removed with everything in it at the end of the test.
 class TempFolder
 {

@@ -7,8 +7,7 @@
 #include <memory>
 #include <string>
 
-namespace
-{
+namespace {
 using configtest::Row;
 using configtest::Rows;
 
@@ -38,13 +37,15 @@ std::string GoodsRow(int id, int goodsClass, int count, const std::map<int, std:
 
 class Goods : public configtest::ConfigTest
 {
-protected:
+  protected:
     // Every file gets a header row; rows are added per file.
     void WriteFiles(const std::map<std::string, std::vector<std::string>>& rows)
     {
-        const std::pair<const char*, const char*> files[] = {
-            {"Equipment.cse", kEquipment}, {"Medicament.cse", kMedicament}, {"Warrant.cse", kWarrant},
-            {"Valuables.cse", kValuables}, {"XiuyanDuties.cse", kXiuyanDuties}};
+        const std::pair<const char*, const char*> files[] = {{"Equipment.cse", kEquipment},
+                                                             {"Medicament.cse", kMedicament},
+                                                             {"Warrant.cse", kWarrant},
+                                                             {"Valuables.cse", kValuables},
+                                                             {"XiuyanDuties.cse", kXiuyanDuties}};
         for (const auto& [name, path] : files)
         {
             std::vector<std::string> lines = {"编号\t名称\t类别"};
@@ -139,8 +140,14 @@ TEST_F(Goods, AttackAndDefenceGrowByLevel)
     // Columns 34-41: a field of 100, one of 0, one negative, and a large one.
     WriteFiles({{kEquipment,
                  {GoodsRow(1001, 1, 93,
-                           {{34, "100"}, {35, "0"}, {36, "-5"}, {37, "1"}, {38, "2000000000"}, {39, "7"},
-                            {40, "100"}, {41, "100"}})}}});
+                           {{34, "100"},
+                            {35, "0"},
+                            {36, "-5"},
+                            {37, "1"},
+                            {38, "2000000000"},
+                            {39, "7"},
+                            {40, "100"},
+                            {41, "100"}})}}});
     ASSERT_TRUE(Load());
     struct
     {
@@ -157,7 +164,7 @@ TEST_F(Goods, AttackAndDefenceGrowByLevel)
         for (int level = 0; level < 10; ++level)
         {
             const SEQUIPMENT_CONFIG* e = m_Goods->GetEquipment(1001, level);
-            const int fields[8] = {e->nPhysicalAttack[0], e->nPhysicalAttack[1], e->nPhysicalDefence[0],
+            const int fields[8] = {e->nPhysicalAttack[0],  e->nPhysicalAttack[1], e->nPhysicalDefence[0],
                                    e->nPhysicalDefence[1], e->nMagicAttack[0],    e->nMagicAttack[1],
                                    e->nMagicDefence[0],    e->nMagicDefence[1]};
             EXPECT_EQ(fields[c.field], c.levels[level]) << "field " << c.field << " level " << level;
@@ -253,10 +260,11 @@ TEST_F(Goods, BadRowsReadAsZerosAndCutTexts)
 {
     const std::string longName(40, 'n');
     const std::string longDesc(300, 'd');
-    WriteFiles({{kEquipment,
-                 {Row({"1001", "短行"}), GoodsRow(1002, 1, 93, {{6, "abc"}, {8, "12abc"}, {34, "x"}, {1, longName}}),
-                  Row({"1003"})}},
-                {kWarrant, {GoodsRow(3001, 3, 27, {{17, longDesc}})}}});
+    WriteFiles(
+        {{kEquipment,
+          {Row({"1001", "短行"}), GoodsRow(1002, 1, 93, {{6, "abc"}, {8, "12abc"}, {34, "x"}, {1, longName}}),
+           Row({"1003"})}},
+         {kWarrant, {GoodsRow(3001, 3, 27, {{17, longDesc}})}}});
     ASSERT_TRUE(Load());
     const SGOODS_CONFIG* shortRow = m_Goods->GetGoods(1001);
     EXPECT_EQ(shortRow->nGoodsID, 1001);

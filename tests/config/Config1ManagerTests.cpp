@@ -10,17 +10,16 @@
 #include <string>
 #include <vector>
 
-namespace
-{
+namespace {
 // How a table reports a file it could not load.
 enum EReport
 {
-    LOAD_FAILED,    // "加载%s脚本不成功！" with the path
+    LOAD_FAILED, // "加载%s脚本不成功！" with the path
     SILENT,
-    GEM,            // the manager's own line for the gem table
-    GUARDIAN,       // the guardian tables' own line
-    QUADRANT,       // the table's line, then the manager's
-    NEVER_FAILS,    // the server list loads without its file
+    GEM,         // the manager's own line for the gem table
+    GUARDIAN,    // the guardian tables' own line
+    QUADRANT,    // the table's line, then the manager's
+    NEVER_FAILS, // the server list loads without its file
 };
 
 struct SLoadFile
@@ -124,7 +123,7 @@ std::vector<std::string> TraceOf(const SLoadFile& file)
 
 class Manager : public configtest::ConfigTest
 {
-protected:
+  protected:
     void SetUp() override
     {
         configtest::ConfigTest::SetUp();
@@ -225,8 +224,8 @@ TEST(ConfigManager, OccupationNames)
     {
         unsigned occupation;
         const char* name;
-    } const cases[] = {{0, "未明确的"}, {1, "战士"}, {2, "法师"}, {3, "幻师"}, {4, "暗巫"},
-                       {5, "弓手"},     {6, "未明确的"}, {unsigned(-1), "未明确的"}};
+    } const cases[] = {{0, "未明确的"}, {1, "战士"}, {2, "法师"},     {3, "幻师"},
+                       {4, "暗巫"},     {5, "弓手"}, {6, "未明确的"}, {unsigned(-1), "未明确的"}};
     for (const auto& c : cases)
         EXPECT_STREQ(config.GetOccupationName(c.occupation), c.name) << c.occupation;
 }

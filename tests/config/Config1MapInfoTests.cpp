@@ -5,17 +5,16 @@
 
 #include <string>
 
-namespace
-{
+namespace {
 const char kMapInfo[] = "Data\\Scp\\mapinfor.res";
 
 class MapInfo : public configtest::ConfigTest
 {
-protected:
+  protected:
     void WriteMaps(const std::string& maps)
     {
-        Write("Data/Scp/mapinfor.res", "<?xml version=\"1.0\" encoding=\"GBK\"?>\n<mapinfor><maps>" + maps +
-                                           "</maps></mapinfor>\n");
+        Write("Data/Scp/mapinfor.res",
+              "<?xml version=\"1.0\" encoding=\"GBK\"?>\n<mapinfor><maps>" + maps + "</maps></mapinfor>\n");
     }
 };
 

@@ -3,14 +3,13 @@
 #include "tests/config/ConfigTestHub.h"
 #include "tests/config/ConfigFixture.h"
 
-namespace
-{
+namespace {
 using configtest::ConfigTest;
 
 // The smallest table: counts the rows it was handed.
 class CRowCounter final : public CScriptSink
 {
-public:
+  public:
     BOOL Load(const char* path) { return LoadFile(path); }
     BOOL LoadQuiet(const char* path) { return LoadFileQuiet(path); }
     BOOL OnScriptLoaded(IScriptTable* table, IScriptDocument*, const char*) override
@@ -50,7 +49,7 @@ TEST_F(TableLoad, RefusedFileIsTracedWithItsPath)
 TEST_F(TableLoad, RejectedFileIsTraced)
 {
     Write("Data/Scp/doc.res", "<root/>");
-    CRowCounter table;  // takes tables only
+    CRowCounter table; // takes tables only
     EXPECT_FALSE(table.Load("Data\\Scp\\doc.res"));
     EXPECT_EQ(TakeTrace(), (std::vector<std::string>{"加载Data\\Scp\\doc.res脚本不成功！"}));
 }

@@ -11,17 +11,17 @@
 
 #include <memory>
 
-namespace config2
-{
-namespace
-{
+namespace config2 {
+namespace {
 using EquipmentTableTest = ConfigTableTest;
 
 TEST_F(EquipmentTableTest, GoodsSoundsByKind)
 {
     Write("Data/Scp/GoodsSound.cse",
-          Rows({Row({"序号", "物品", "名称", "类型0"}), Row({"1", "2001", "青铜剑", "10", "11", "12", "13", "14", "15", "16", "17"}),
-                Row({"2", "2002", "铁甲", "20", "abc"}), Row({"3", "2001", "99", "30", "31", "32", "33", "34", "35", "36"})}));
+          Rows({Row({"序号", "物品", "名称", "类型0"}),
+                Row({"1", "2001", "青铜剑", "10", "11", "12", "13", "14", "15", "16", "17"}),
+                Row({"2", "2002", "铁甲", "20", "abc"}),
+                Row({"3", "2001", "99", "30", "31", "32", "33", "34", "35", "36"})}));
     CConfigGoodsSound table;
     ASSERT_TRUE(table.Load());
     struct Case
@@ -60,11 +60,11 @@ std::string Suit(const std::string& attributes, int lastPiece)
 
 class SuitEquipTest : public ConfigTableTest
 {
-protected:
+  protected:
     void WriteSuits(const std::string& suits)
     {
-        Write("Data/Scp/SuitEquip.res",
-              "<?xml version=\"1.0\" encoding=\"GBK\"?>\n<suitequip><list>" + suits + "</list></suitequip>\n");
+        Write("Data/Scp/SuitEquip.res", "<?xml version=\"1.0\" encoding=\"GBK\"?>\n<suitequip><list>" +
+                                            suits + "</list></suitequip>\n");
     }
     static std::vector<int> EffectRow(const SSUIT_EQUIP* suit, int piece)
     {
@@ -78,8 +78,10 @@ TEST_F(SuitEquipTest, EffectRowsFollowThePieceCount)
 {
     WriteSuits(Suit("suitequipid=\"1\" suitequipname=\"青铜套装\" suitemaxpiece=\"3\"", 20) +
                Suit("suitequipid=\"2\" suitequipname=\"玄铁\" suitemaxpiece=\"20\"", 20) +
-               Suit("suitequipid=\"3\" suitemaxpiece=\"1\"", 5) + Suit("suitequipid=\"4\" suitemaxpiece=\"-2\"", 5) +
-               Suit("suitequipid=\"5\" suitemaxpiece=\"16\"", 20) + Suit("suitequipid=\"6\" suitemaxpiece=\"15\"", 20));
+               Suit("suitequipid=\"3\" suitemaxpiece=\"1\"", 5) +
+               Suit("suitequipid=\"4\" suitemaxpiece=\"-2\"", 5) +
+               Suit("suitequipid=\"5\" suitemaxpiece=\"16\"", 20) +
+               Suit("suitequipid=\"6\" suitemaxpiece=\"15\"", 20));
     ASSERT_TRUE(m_Table.Load());
     const std::vector<int> zero(12, 0);
     struct Case
@@ -109,8 +111,11 @@ TEST_F(SuitEquipTest, EffectRowsFollowThePieceCount)
 
 TEST_F(SuitEquipTest, BadAttributesReadAsZeroAndTheNameIsCut)
 {
-    WriteSuits("<suit suitequipname=\"" + std::string(40, 'n') + "\" suitemaxpiece=\"3\" suiteeffectpiece2=\"1,2,x\" "
-               "suiteeffectpiece3=\"" + Effect(3) + ",99,98\"/>"
+    WriteSuits("<suit suitequipname=\"" + std::string(40, 'n') +
+               "\" suitemaxpiece=\"3\" suiteeffectpiece2=\"1,2,x\" "
+               "suiteeffectpiece3=\"" +
+               Effect(3) +
+               ",99,98\"/>"
                "<suit suitequipid=\"7\" suitequipname=\"一\" suitemaxpiece=\"2\"/>"
                "<suit suitequipid=\"7\" suitequipname=\"二\" suitemaxpiece=\"abc\"/>");
     ASSERT_TRUE(m_Table.Load());
@@ -145,7 +150,7 @@ TEST_F(SuitEquipTest, AFileWithoutARecordListIsRejected)
 
 class CastellanGownTest : public ConfigTableTest
 {
-protected:
+  protected:
     // Cell (r, c) holds r x 100 + c; column 0 is a label.
     void WriteGown(int rows)
     {
@@ -187,7 +192,8 @@ TEST_F(CastellanGownTest, OutsideTheGridNullAndOnItsEdgeZero)
     {
         const SCASTELLAN_GOWN* gown = m_Table.GetGown(title, occupation);
         ASSERT_NE(gown, nullptr) << title << " " << occupation;
-        EXPECT_EQ(std::vector<int>(gown->lWord, gown->lWord + 15), std::vector<int>(zero.lWord, zero.lWord + 15));
+        EXPECT_EQ(std::vector<int>(gown->lWord, gown->lWord + 15),
+                  std::vector<int>(zero.lWord, zero.lWord + 15));
     }
     for (auto [title, occupation] : {std::pair{6, 1}, {1, 6}, {-1, 1}, {1, -1}})
         EXPECT_EQ(m_Table.GetGown(title, occupation), nullptr) << title << " " << occupation;
@@ -211,9 +217,9 @@ TEST_F(CastellanGownTest, AShortFileLeavesTheMissingWordsZero)
 
 TEST_F(EquipmentTableTest, GradedEquipmentKeysAreCutToTheirLowByte)
 {
-    Write("Data/Scp/EquipmentZL.cse", Rows({Row({"257", "2", "3", "10", "11", "12", "13", "14", "15"}),
-                                            Row({"1", "2", "4", "20", "21"}), Row({"1", "258", "4", "30"}),
-                                            Row({"-1", "0", "0", "40"})}));
+    Write("Data/Scp/EquipmentZL.cse",
+          Rows({Row({"257", "2", "3", "10", "11", "12", "13", "14", "15"}), Row({"1", "2", "4", "20", "21"}),
+                Row({"1", "258", "4", "30"}), Row({"-1", "0", "0", "40"})}));
     CConfigEquipmentZL table;
     ASSERT_TRUE(table.Load());
     const SEQUIPMENT_ZL* found = table.GetEquipmentZL(1, 2, 3);
@@ -253,7 +259,7 @@ TEST_F(EquipmentTableTest, GradedSuitsKeepColumnThreeThenTwo)
 // The graded level reads the equipment record through the published manager.
 class GradedLevelTest : public ConfigTableTest
 {
-protected:
+  protected:
     void SetUp() override
     {
         ConfigTableTest::SetUp();
@@ -263,7 +269,8 @@ protected:
             equipment += "\t" + std::to_string(c == 2 ? 1 : c == 91 ? 40 : 0);
         Write("Data/Scp/Equipment.cse", Rows({Row({"编号", "名称"}), equipment}));
         Write("Data/Scp/Medicament.cse", Rows({Row({"编号"}), Row({"3002", "药", "2"})}));
-        for (const char* file : {"Data/Scp/Warrant.cse", "Data/Scp/Valuables.cse", "Data/Scp/XiuyanDuties.cse"})
+        for (const char* file :
+             {"Data/Scp/Warrant.cse", "Data/Scp/Valuables.cse", "Data/Scp/XiuyanDuties.cse"})
             Write(file, Rows({Row({"编号"})}));
         m_pManager = std::make_unique<CConfigManager>();
         ASSERT_TRUE(m_pManager->m_ConfigGoods.Load());
@@ -286,12 +293,13 @@ TEST_F(GradedLevelTest, TheBaseRisesWithTheGrade)
     {
         int grade, goodsID, level;
     } cases[] = {
-        {1, 3001, 40},   {2, 3001, 50},   {3, 3001, 55}, {4, 3001, 40}, {0, 3001, 40}, {-1, 3001, 40},
-        {258, 3001, 50}, {0x103, 3001, 55},                              // the low byte of the grade counts
-        {2, 3002, 0},    {2, 9999, 0},    {2, 0, 0},                     // not equipment, unknown
+        {1, 3001, 40}, {2, 3001, 50},  {3, 3001, 55},   {4, 3001, 40},
+        {0, 3001, 40}, {-1, 3001, 40}, {258, 3001, 50}, {0x103, 3001, 55}, // the low byte of the grade counts
+        {2, 3002, 0},  {2, 9999, 0},   {2, 0, 0},                          // not equipment, unknown
     };
     for (const Case& c : cases)
-        EXPECT_EQ(CConfigEquipmentZL::GetEquipmentZLLevel(c.grade, c.goodsID), c.level) << c.grade << " " << c.goodsID;
+        EXPECT_EQ(CConfigEquipmentZL::GetEquipmentZLLevel(c.grade, c.goodsID), c.level)
+            << c.grade << " " << c.goodsID;
     IConfigManager* manager = m_pManager.get();
     EXPECT_EQ(manager->GetEquipmentZLLevel(2, 3001), 50);
     g_ConfigHub.m_pConfigManager = nullptr;

@@ -12,13 +12,11 @@
 #include <cstdio>
 #include <memory>
 
-namespace config2
-{
-namespace
-{
+namespace config2 {
+namespace {
 class ManagerTest : public ConfigTableTest
 {
-protected:
+  protected:
     void SetUp() override
     {
         ConfigTableTest::SetUp();
@@ -109,7 +107,7 @@ TEST_F(ManagerTest, AMissingMonsterFileStopsTheLoadAfterTheCreatureBody)
     EXPECT_FALSE(m_pManager->LoadAll());
     EXPECT_EQ(m_Trace.texts.back(), "加载Data\\Scp\\monster.cse脚本不成功！");
     EXPECT_EQ(m_pManager->GetNudePartResID(1, 31, 2), 11312); // loaded before
-    EXPECT_EQ(m_pManager->GetActorExp(3), 0);                  // never reached
+    EXPECT_EQ(m_pManager->GetActorExp(3), 0);                 // never reached
 }
 
 TEST_F(ManagerTest, ABadCreatureBodyStopsTheLoad)
@@ -123,8 +121,8 @@ TEST_F(ManagerTest, ABadCreatureBodyStopsTheLoad)
 
 TEST_F(ManagerTest, ADuplicateGemIsTracedByTheTableAndTheManager)
 {
-    Write("Data/Scp/WorkSkillScp/EquipDiamond.cse", Rows({Row({"5", "宝石", "1", "1", "9"}),
-                                                          Row({"5", "宝石", "2", "1", "10"})}));
+    Write("Data/Scp/WorkSkillScp/EquipDiamond.cse",
+          Rows({Row({"5", "宝石", "1", "1", "9"}), Row({"5", "宝石", "2", "1", "10"})}));
     EXPECT_FALSE(m_pManager->LoadAll());
     ASSERT_GE(m_Trace.texts.size(), 2u);
     EXPECT_EQ(m_Trace.texts[m_Trace.texts.size() - 2],

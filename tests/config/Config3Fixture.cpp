@@ -2,8 +2,7 @@
 
 #include "tests/config/ConfigTestHub.h"
 
-namespace config3
-{
+namespace config3 {
 std::string Xml(const std::string& body)
 {
     return "<?xml version=\"1.0\" encoding=\"GBK\"?>\r\n" + body;

@@ -9,15 +9,14 @@
 #include <string>
 #include <vector>
 
-namespace config3
-{
+namespace config3 {
 using configtest::Row;
 using configtest::Rows;
 
 // The world as the tables see it: only the id of the map it holds.
 class CFakeWorld final : public IClientWorld
 {
-public:
+  public:
     void Clear() override {}
     void Reserved1(DWORD, DWORD, DWORD) override {}
     IThingTable* GetThingTable() override { return nullptr; }
@@ -29,7 +28,7 @@ public:
 // A player thing that answers only where it stands and which part it holds.
 class CFakeActor final : public IActor
 {
-public:
+  public:
     void Release() override {}
     void SetUID(DWORD, DWORD) override {}
     THING_UID GetUID() override { return INVALID_THING_UID; }
@@ -107,13 +106,13 @@ std::string Xml(const std::string& body);
 // Puts the hub's world, hero and client type back after each test.
 class ConfigTableTest : public configtest::ConfigTest
 {
-protected:
+  protected:
     void SetUp() override;
     void TearDown() override;
 
     CFakeWorld m_World;
 
-private:
+  private:
     IClientWorld* m_pSavedWorld = nullptr;
     IActor* m_pSavedHero = nullptr;
     int m_nSavedClientType = 1;

@@ -10,10 +10,8 @@
 
 #include <cstring>
 
-namespace config3
-{
-namespace
-{
+namespace config3 {
+namespace {
 const char* const SECRET_FILE = "Data/Scp/secret.res";
 const char* const SERVERS_FILE = "Data/Update/Servers.scp";
 const char* const CLAN_FILE = "Data/Scp/ClanPosCfg.cse";
@@ -22,7 +20,7 @@ const char* const LIGHT_FILE = "Data/Scp/SamsaraLightEffect.cse";
 
 class LookupTest : public ConfigTableTest
 {
-public:
+  public:
     CConfigSecret m_Secret;
     CConfigServers m_Servers;
     CConfigClanPos m_ClanPos;
@@ -37,11 +35,17 @@ TEST_F(LookupTest, RecipesAreReadByKeyWithTheirDefaults)
         stuff += " stuffgoodsid" + std::to_string(n) + "=\"" + std::to_string(7000 + n) + "\"";
     Write(SECRET_FILE,
           Xml("<secret><recipes>"
-              "<recipe secretid=\"1\" condition=\"炼化\" magicbottlegoodsid=\"6001\" magicbottlesource=\"商人\" "
-              "stufftotal=\"25\"" + stuff + " stuffnum1=\"4\" stuffsource1=\"野外\" stuffnum2=\"2\" "
-              "epuratetime=\"30\" epurateresult=\"成功\" epurateluafunction=\"OnEpurate\" countonlineprecision=\"2\"/>"
+              "<recipe secretid=\"1\" condition=\"炼化\" magicbottlegoodsid=\"6001\" "
+              "magicbottlesource=\"商人\" "
+              "stufftotal=\"25\"" +
+              stuff +
+              " stuffnum1=\"4\" stuffsource1=\"野外\" stuffnum2=\"2\" "
+              "epuratetime=\"30\" epurateresult=\"成功\" epurateluafunction=\"OnEpurate\" "
+              "countonlineprecision=\"2\"/>"
               "<recipe secretid=\"2\" stufftotal=\"-3\" stuffgoodsid1=\"9\" countonlineprecision=\"8\" "
-              "condition=\"" + std::string(300, 'c') + "\"/>"
+              "condition=\"" +
+              std::string(300, 'c') +
+              "\"/>"
               "<recipe/>"
               "</recipes></secret>"));
     ASSERT_TRUE(m_Secret.Load());
@@ -83,8 +87,9 @@ TEST_F(LookupTest, ARecipeFileNeedsItsRecordList)
     EXPECT_EQ(TakeTrace(), std::vector<std::string>{"加载Data\\Scp\\secret.res脚本不成功！"});
     EXPECT_FALSE(m_Secret.OnScriptLoaded(nullptr, nullptr, CConfigSecret::FILE_NAME));
 
-    Write(SECRET_FILE, Xml("<secret><recipes><recipe secretid=\"4\"/><recipe secretid=\"4\" epuratetime=\"9\"/>"
-                           "</recipes></secret>"));
+    Write(SECRET_FILE,
+          Xml("<secret><recipes><recipe secretid=\"4\"/><recipe secretid=\"4\" epuratetime=\"9\"/>"
+              "</recipes></secret>"));
     ASSERT_TRUE(m_Secret.Load());
     ASSERT_NE(m_Secret.GetRecipe(4), nullptr);
     EXPECT_EQ(m_Secret.GetRecipe(4)->nEpurateTime, 9) << "the later recipe replaces the earlier";
@@ -96,23 +101,26 @@ TEST_F(LookupTest, ARecipeFileNeedsItsRecordList)
 
 TEST_F(LookupTest, ServersAreFiledUnderTheirCutText)
 {
-    Write(SERVERS_FILE, Xml("<servers>"
-                            "<ISPS><isp desc=\"电信网络运营商\">"
-                            "<area desc=\"一区(推荐)\"><server desc=\"青龙(新)\"/><server desc=\"abcdefghijkl\"/>"
-                            "<server desc=\"白虎(满)\"/></area>"
-                            "<area desc=\"二区\"><server desc=\"朱雀\"/><server desc=\"白虎\"/></area>"
-                            "</isp></ISPS>"
-                            "<isps><isp desc=\"x\"><area desc=\"三区\"><server desc=\"玄武\"/></area></isp></isps>"
-                            "</servers>"));
+    Write(SERVERS_FILE,
+          Xml("<servers>"
+              "<ISPS><isp desc=\"电信网络运营商\">"
+              "<area desc=\"一区(推荐)\"><server desc=\"青龙(新)\"/><server desc=\"abcdefghijkl\"/>"
+              "<server desc=\"白虎(满)\"/></area>"
+              "<area desc=\"二区\"><server desc=\"朱雀\"/><server desc=\"白虎\"/></area>"
+              "</isp></ISPS>"
+              "<isps><isp desc=\"x\"><area desc=\"三区\"><server desc=\"玄武\"/></area></isp></isps>"
+              "</servers>"));
     ASSERT_TRUE(m_Servers.Load());
     const SSERVER_INFO* server = m_Servers.GetServer("青龙");
     ASSERT_NE(server, nullptr);
     EXPECT_STREQ(server->szArea, "一区");
     EXPECT_STREQ(server->szServer, "青龙");
     EXPECT_EQ(std::strlen(server->szProvider), 11u) << "at most 11 bytes of the provider";
-    ASSERT_NE(m_Servers.GetServer("abcdefghi"), nullptr) << "a longer server text is filed under its first nine bytes";
+    ASSERT_NE(m_Servers.GetServer("abcdefghi"), nullptr)
+        << "a longer server text is filed under its first nine bytes";
     EXPECT_STREQ(m_Servers.GetServer("朱雀")->szArea, "二区");
-    EXPECT_STREQ(m_Servers.GetServer("白虎")->szArea, "二区") << "a later server with the same text replaces the earlier";
+    EXPECT_STREQ(m_Servers.GetServer("白虎")->szArea, "二区")
+        << "a later server with the same text replaces the earlier";
     EXPECT_EQ(m_Servers.GetServer("玄武"), nullptr) << "only \"ISPS\" nodes count, matched exactly";
     EXPECT_EQ(m_Servers.GetServer("青龙(新)"), nullptr);
     EXPECT_EQ(m_Servers.GetServer(nullptr), nullptr);
@@ -124,7 +132,8 @@ TEST_F(LookupTest, TheServerListNeverFailsWhileALoaderExists)
     Write(SERVERS_FILE, "not a document");
     EXPECT_TRUE(m_Servers.Load());
     EXPECT_TRUE(TakeTrace().empty());
-    EXPECT_EQ(m_Loader.journal, (std::vector<std::string>{"Data\\Update\\Servers.scp", "Data\\Update\\Servers.scp"}));
+    EXPECT_EQ(m_Loader.journal,
+              (std::vector<std::string>{"Data\\Update\\Servers.scp", "Data\\Update\\Servers.scp"}));
     DropLoader();
     EXPECT_FALSE(m_Servers.Load());
 }
@@ -159,9 +168,9 @@ TEST_F(LookupTest, ClanPositionsReloadFromEmpty)
 
 TEST_F(LookupTest, BaseInformationTakesItsLayoutColumnsFromTheClientType)
 {
-    Write(BASE_INFO_FILE,
-          Rows({Row({"1", "名", "2", "文3", std::string(200, 't'), "5", "6", "文7", "文8", "9", "10", "11", "12"}),
-                Row({"2", "短"}), Row({"3", "甲"}), Row({"3", "乙"})}));
+    Write(BASE_INFO_FILE, Rows({Row({"1", "名", "2", "文3", std::string(200, 't'), "5", "6", "文7", "文8",
+                                     "9", "10", "11", "12"}),
+                                Row({"2", "短"}), Row({"3", "甲"}), Row({"3", "乙"})}));
     struct Case
     {
         int clientType, first, second;

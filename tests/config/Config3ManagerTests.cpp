@@ -9,13 +9,11 @@
 #include <cstring>
 #include <memory>
 
-namespace config3
-{
-namespace
-{
+namespace config3 {
+namespace {
 class ManagerTest : public ConfigTableTest
 {
-protected:
+  protected:
     void SetUp() override
     {
         ConfigTableTest::SetUp();
@@ -109,8 +107,8 @@ TEST_F(ManagerTest, TheSampleFolderLoadsAndTheSlotsAnswerFromIt)
 
     // The pet computation reads the sample's pet tables through the slots.
     unsigned char pet[145] = {};
-    pet[59] = 1; // level
-    pet[64] = 1; // kind
+    pet[59] = 1;   // level
+    pet[64] = 1;   // kind
     pet[80] = 100; // constitution
     const int* result = manager->CalcPetProp(reinterpret_cast<const SPET_DATA*>(pet), nullptr, nullptr);
     ASSERT_NE(result, nullptr);

@@ -15,15 +15,21 @@
 #include <string>
 #include <vector>
 
-namespace config3
-{
-namespace
-{
+namespace config3 {
+namespace {
 // A 145-byte pet record at its byte offsets, little-endian.
 class CPetRecord
 {
-public:
-    CPetRecord() { m_Bytes.fill(0xEE); Set8(57, 0); Set8(58, 0); Set8(59, 1); Set8(60, 0); Set8(64, 1); }
+  public:
+    CPetRecord()
+    {
+        m_Bytes.fill(0xEE);
+        Set8(57, 0);
+        Set8(58, 0);
+        Set8(59, 1);
+        Set8(60, 0);
+        Set8(64, 1);
+    }
 
     CPetRecord& Carry(int grade) { return Set8(57, grade); }
     CPetRecord& Variation(int value) { return Set8(58, value); }
@@ -47,7 +53,7 @@ public:
     }
     const SPET_DATA* Get() const { return reinterpret_cast<const SPET_DATA*>(m_Bytes.data()); }
 
-private:
+  private:
     CPetRecord& Set8(int offset, int value)
     {
         m_Bytes[offset] = static_cast<unsigned char>(value);
@@ -58,14 +64,15 @@ private:
 
 class PetPropTest : public ConfigTableTest
 {
-protected:
+  protected:
     void SetUp() override
     {
         ConfigTableTest::SetUp();
         // Kind 1, variation 0: magic-defence shares 25 % each (columns 11-14).
-        Write("data/scp/PetBaseProp.cse",
-              Rows({Row({"h"}), Row({"h"}), Row({"1", "0", "火灵", "0", "0", "0", "0", "0", "0", "0", "0", "25", "25",
-                                                 "25", "25"})}));
+        Write(
+            "data/scp/PetBaseProp.cse",
+            Rows({Row({"h"}), Row({"h"}),
+                  Row({"1", "0", "火灵", "0", "0", "0", "0", "0", "0", "0", "0", "25", "25", "25", "25"})}));
         // Kind 1, level 1: hit-point addition 50 (column 8); level 2 is not given.
         Write("data/scp/PetAddProp.cse",
               Rows({Row({"h"}), Row({"1", "1", "0", "0", "0", "0", "0", "0", "50", "0"})}));
@@ -118,7 +125,7 @@ TEST_F(PetPropTest, BonusAndExtraBlocks)
     struct Case
     {
         const char* name;
-        std::array<std::pair<int, int>, 4> bonus;  // {attribute number, value}; number 0 ends
+        std::array<std::pair<int, int>, 4> bonus; // {attribute number, value}; number 0 ends
         std::array<std::pair<int, int>, 4> extra;
         RESULT expected;
     } const cases[] = {
@@ -252,10 +259,10 @@ TEST_F(PetPropTest, BonusesLargerThanTheirAttributeGiveZero)
 struct SPetModelInput
 {
     int kind, variation, level, growth, carry;
-    std::array<int, 5> attribute;  // force, constitution, celerity, mental, wisdom
+    std::array<int, 5> attribute; // force, constitution, celerity, mental, wisdom
     std::array<unsigned, 5> aptitude;
-    std::array<int, 4> share;      // base columns 11-14
-    int hpAddition;                // addition column 8
+    std::array<int, 4> share; // base columns 11-14
+    int hpAddition;           // addition column 8
     std::array<int, 5> grow;
     std::array<int, 7> carryRate;
     int hpRate, paRate, maRate, pdRate, mdRate, veracityRate, hedgeRate;
@@ -366,11 +373,12 @@ TEST_F(PetPropTest, RandomPetsAgreeWithTheModel)
               Xml("<rates Grow_rate=\"" + list(in.grow.data(), 5) + "\" Carry_rate=\"" +
                   list(in.carryRate.data(), 7) + "\" constit_rateof_hp=\"" + number(in.hpRate) +
                   "\" force_rateof_pa=\"" + number(in.paRate) + "\" mental_rateof_ma=\"" + number(in.maRate) +
-                  "\" constit_rateof_pd=\"" + number(in.pdRate) + "\" wisdom_rateof_md=\"" + number(in.mdRate) +
-                  "\" celerity_rateof_veracity=\"" + number(in.veracityRate) + "\" celerity_rateof_hedge=\"" +
-                  number(in.hedgeRate) + "\" default_base_veracity=\"" + number(in.baseVeracity) +
-                  "\" default_base_hedge=\"" + number(in.baseHedge) + "\" veracity_rate=\"" +
-                  number(in.veracityScale) + "\" hedge_rate=\"" + number(in.hedgeScale) + "\"/>"));
+                  "\" constit_rateof_pd=\"" + number(in.pdRate) + "\" wisdom_rateof_md=\"" +
+                  number(in.mdRate) + "\" celerity_rateof_veracity=\"" + number(in.veracityRate) +
+                  "\" celerity_rateof_hedge=\"" + number(in.hedgeRate) + "\" default_base_veracity=\"" +
+                  number(in.baseVeracity) + "\" default_base_hedge=\"" + number(in.baseHedge) +
+                  "\" veracity_rate=\"" + number(in.veracityScale) + "\" hedge_rate=\"" +
+                  number(in.hedgeScale) + "\"/>"));
         m_Manager = std::make_unique<CConfigManager>();
         ASSERT_TRUE(m_Manager->m_ConfigPetBaseProp.Load());
         ASSERT_TRUE(m_Manager->m_ConfigPetAddProp.Load());

@@ -4,15 +4,13 @@
 #include "tests/config/ConfigTestHub.h"
 #include "tests/config/Config3Fixture.h"
 
-namespace config3
-{
-namespace
-{
+namespace config3 {
+namespace {
 const char* const AREA_FILE = "Data/scp/SkillAreaManage.res";
 
 class SkillAreaTest : public ConfigTableTest
 {
-protected:
+  protected:
     void SetUp() override
     {
         ConfigTableTest::SetUp();
@@ -44,8 +42,9 @@ TEST_F(SkillAreaTest, RectanglesExcludeTheirRightAndBottomEdges)
         int x, y;
         BOOL inside;
     } const cases[] = {
-        {0, 0, TRUE},   {9, 9, TRUE},    {10, 5, FALSE},  {5, 10, FALSE}, {-1, 0, FALSE},
-        {-20, -20, TRUE}, // the type name matches ignoring case; coordinates are signed 16-bit
+        {0, 0, TRUE},      {9, 9, TRUE},     {10, 5, FALSE}, {5, 10, FALSE},
+        {-1, 0, FALSE},    {-20, -20, TRUE}, // the type name matches ignoring case; coordinates are signed
+                                             // 16-bit
         {-10, -15, FALSE},
     };
     for (const Case& c : cases)
@@ -56,7 +55,8 @@ TEST_F(SkillAreaTest, RectanglesExcludeTheirRightAndBottomEdges)
 
 TEST_F(SkillAreaTest, OnlyListZeroTheWorldsMapAndARealObjectCount)
 {
-    Write(AREA_FILE, Xml("<areas><map MapID=\"3\"><a type=\"ForbidPetAttack\" rect=\"0,0,10,10\"/></map></areas>"));
+    Write(AREA_FILE,
+          Xml("<areas><map MapID=\"3\"><a type=\"ForbidPetAttack\" rect=\"0,0,10,10\"/></map></areas>"));
     ASSERT_TRUE(m_Table.Load());
     m_World.mapID = 3;
     EXPECT_TRUE(At(1, 1, 0));
@@ -77,7 +77,9 @@ TEST_F(SkillAreaTest, SkillListsAndRepeatedMaps)
     for (int i = 1; i <= 70; ++i)
         many += (i > 1 ? "," : "") + std::to_string(i);
     Write(AREA_FILE, Xml("<areas>"
-                         "<map MapID=\"1\"><a type=\"ForbidPetSkill\" skills=\"" + many + "\"/></map>"
+                         "<map MapID=\"1\"><a type=\"ForbidPetSkill\" skills=\"" +
+                         many +
+                         "\"/></map>"
                          "<map MapID=\"2\"><a type=\"ForbidPetSkill\" skills=\"1,2,3\"/>"
                          "<a type=\"FORBIDPETSKILL\" skills=\"9\"/></map>"
                          "<map MapID=\"5\"><a type=\"ForbidPetAttack\" rect=\"0,0,1,1\"/></map>"

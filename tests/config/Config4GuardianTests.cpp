@@ -8,13 +8,11 @@
 #include <cstdlib>
 #include <set>
 
-namespace config4
-{
-namespace
-{
+namespace config4 {
+namespace {
 class GuardianTest : public ConfigTest
 {
-protected:
+  protected:
     // The holder's files, written in the working folder.
     void WriteFile(const char* path, const std::vector<std::string>& rows)
     {
@@ -42,9 +40,13 @@ TEST_F(GuardianTest, RandomRangeScalesAFifteenBitDraw)
     {
         int draw, hi, lo, result;
     } const cases[] = {
-        {0, 10000, 1, 1},     {32767, 10000, 1, 9999}, {16384, 10000, 1, 5000}, {32767, 100, 0, 99},
-        {16384, 0, 1, 1},     // an empty range: trunc(-0.5) is 0
-        {32767, 5, 5, 5},     {32767, 1, 100, 2},      // the bounds the wrong way round
+        {0, 10000, 1, 1},
+        {32767, 10000, 1, 9999},
+        {16384, 10000, 1, 5000},
+        {32767, 100, 0, 99},
+        {16384, 0, 1, 1}, // an empty range: trunc(-0.5) is 0
+        {32767, 5, 5, 5},
+        {32767, 1, 100, 2},                               // the bounds the wrong way round
         {32767, 2147483647, -2147483647 - 1, 2147352576}, // the widest range stays in range
     };
     for (const auto& c : cases)
@@ -104,12 +106,14 @@ const char* const INFO = CConfigNewDemon::INFO_FILE;
 TEST_F(GuardianTest, InfoKeepsTheFirstRowOfALevel)
 {
     CConfigNewDemonInfo table;
-    ASSERT_TRUE(LoadOne(INFO, {"0\t1\t2\t3\t4\t5", "3\t31\t32\t33\t34\t35", "3\t0\t0\t0\t0\t99", "15\t1", "-1\t1",
-                               "0\t1\t2\t3\t4\t50", "0\t9\t9\t9\t9\t51", "14\t141\t142", "4x\t41"},
+    ASSERT_TRUE(LoadOne(INFO,
+                        {"0\t1\t2\t3\t4\t5", "3\t31\t32\t33\t34\t35", "3\t0\t0\t0\t0\t99", "15\t1", "-1\t1",
+                         "0\t1\t2\t3\t4\t50", "0\t9\t9\t9\t9\t51", "14\t141\t142", "4x\t41"},
                         table));
-    EXPECT_EQ(TakeTrace(), (std::vector<std::string>{"守护神等级[3]配置重复(data\\scp\\NewDemonInfo.cse)",
-                                                     "守护神等级设置有误[0,14]之间(data\\scp\\NewDemonInfo.cse)",
-                                                     "守护神等级设置有误[0,14]之间(data\\scp\\NewDemonInfo.cse)"}));
+    EXPECT_EQ(TakeTrace(),
+              (std::vector<std::string>{"守护神等级[3]配置重复(data\\scp\\NewDemonInfo.cse)",
+                                        "守护神等级设置有误[0,14]之间(data\\scp\\NewDemonInfo.cse)",
+                                        "守护神等级设置有误[0,14]之间(data\\scp\\NewDemonInfo.cse)"}));
     const SNEWDEMON_INFO* info = table.GetInfo(3);
     ASSERT_NE(info, nullptr);
     EXPECT_EQ(info->nLevel, 3);
@@ -125,8 +129,8 @@ TEST_F(GuardianTest, InfoKeepsTheFirstRowOfALevel)
         EXPECT_EQ(table.GetInfo(level), nullptr) << level;
 }
 
-std::string PropertyRow(int id, const std::vector<int>& bounds, int column5 = 1, const std::string& name = "力量",
-                        const std::string& text = "说明")
+std::string PropertyRow(int id, const std::vector<int>& bounds, int column5 = 1,
+                        const std::string& name = "力量", const std::string& text = "说明")
 {
     std::vector<std::string> cells{std::to_string(id), name, text, "3", "4", std::to_string(column5), "6"};
     for (int b : bounds)
@@ -216,12 +220,11 @@ TEST_F(GuardianTest, SkillsFillTheirRecordAndTheDrawLists)
     {
         int quality, draw, skill; // 0: null
     } const cases[] = {
-        {1, 10, 301},  {1, 59, 301}, {1, 60, 302}, {1, 99, 302},
-        {1, 100, 301}, // past the total: the quality's default
-        {0, 60, 302},  {9, 60, 302}, // taken as quality 1
-        {2, 10, 302},  {2, 50, 303}, {2, 200, 303},
-        {3, 5, 0},     // no list and no default
-        {4, 5, 305},   // id -4 is not drawn; the default -4 gives way to the first listed id
+        {1, 10, 301},  {1, 59, 301}, {1, 60, 302},  {1, 99, 302},
+        {1, 100, 301},                                         // past the total: the quality's default
+        {0, 60, 302},  {9, 60, 302},                           // taken as quality 1
+        {2, 10, 302},  {2, 50, 303}, {2, 200, 303}, {3, 5, 0}, // no list and no default
+        {4, 5, 305}, // id -4 is not drawn; the default -4 gives way to the first listed id
         {5, 5, 0},
     };
     for (const auto& c : cases)
@@ -239,11 +242,12 @@ TEST_F(GuardianTest, ASkillQualityOutsideOneToFiveFailsTheFile)
 {
     CConfigNewDemonSkill table;
     EXPECT_FALSE(LoadOne(CConfigNewDemon::SKILL_FILE,
-                         {"表头", SkillRow(301, 1, {60, 0, 0, 0, 0}), SkillRow(306, 6, {0, 0, 0, 0, 90}, "坏技能"),
-                          SkillRow(307, 1, {0, 0, 0, 0, 0})},
+                         {"表头", SkillRow(301, 1, {60, 0, 0, 0, 0}),
+                          SkillRow(306, 6, {0, 0, 0, 0, 90}, "坏技能"), SkillRow(307, 1, {0, 0, 0, 0, 0})},
                          table));
-    EXPECT_EQ(TakeTrace(), (std::vector<std::string>{"守护神技能(306)品质(6)错误,麻烦检查!",
-                                                     "ConfigureBase::Create(data\\scp\\NewDemonSkills.cse)"}));
+    EXPECT_EQ(TakeTrace(),
+              (std::vector<std::string>{"守护神技能(306)品质(6)错误,麻烦检查!",
+                                        "ConfigureBase::Create(data\\scp\\NewDemonSkills.cse)"}));
     EXPECT_NE(table.GetSkill(301), nullptr);
     const SNEWDEMON_SKILL* bad = table.GetSkill(306);
     ASSERT_NE(bad, nullptr) << "left with what was read before the check";
@@ -257,9 +261,11 @@ TEST_F(GuardianTest, StarRingItemsSkipBadIdsAndMendBadQualities)
     const std::string longName(40, 'n');
     CConfigNewDemonStartEquip table;
     ASSERT_TRUE(LoadOne(CConfigNewDemon::START_EQUIP_FILE,
-                        {"表头", "401\t3\t2\t3\t4\t5\t6\t7\t8\t9\t10\t11\t12\t13\t星环\t说明", "0\t1", "402\t6\t\t\t\t\t\t\t\t\t\t\t\t\t" + longName},
+                        {"表头", "401\t3\t2\t3\t4\t5\t6\t7\t8\t9\t10\t11\t12\t13\t星环\t说明", "0\t1",
+                         "402\t6\t\t\t\t\t\t\t\t\t\t\t\t\t" + longName},
                         table));
-    EXPECT_EQ(TakeTrace(), (std::vector<std::string>{"星环物品(0)配置错误", "星环物品(402)品质[6]配置错误,麻烦检查"}));
+    EXPECT_EQ(TakeTrace(),
+              (std::vector<std::string>{"星环物品(0)配置错误", "星环物品(402)品质[6]配置错误,麻烦检查"}));
     const SNEWDEMON_START_EQUIP* item = table.GetStartEquip(401);
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(item->nQuality, 3);
@@ -280,8 +286,9 @@ TEST_F(GuardianTest, StarRingItemsSkipBadIdsAndMendBadQualities)
 TEST_F(GuardianTest, LettersDrawAQualityByTheirWeights)
 {
     CConfigNewDemonLetter table;
-    ASSERT_TRUE(LoadOne(CConfigNewDemon::LETTER_FILE,
-                        {"表头", "1\t初级书简\t11\t12\t10\t20\t30\t40\t0\t0\t0\t0\t50\t50\t13", "6\t坏", "0\t坏"}, table));
+    ASSERT_TRUE(LoadOne(
+        CConfigNewDemon::LETTER_FILE,
+        {"表头", "1\t初级书简\t11\t12\t10\t20\t30\t40\t0\t0\t0\t0\t50\t50\t13", "6\t坏", "0\t坏"}, table));
     EXPECT_EQ(TakeTrace(), (std::vector<std::string>{"书简ID(6)配置错误", "书简ID(0)配置错误"}));
     EXPECT_EQ(table.GetLetterValue1(1), 11);
     EXPECT_EQ(table.GetLetterValue2(1), 12);
@@ -320,8 +327,8 @@ TEST_F(GuardianTest, QualityIntervalsDrawAColumnBySummedRows)
 {
     CConfigNewDemonQualityInterval table;
     ASSERT_TRUE(LoadOne(CConfigNewDemon::QUALITY_INTERVAL_FILE,
-                        {"表头", "1\t70\t20\t10\t0\t0", "2\t40\t40\t15\t5\t0", "3\t10\t30\t40\t15\t5", "5\t1\t2\t3\t4\t5",
-                         "6\t9"},
+                        {"表头", "1\t70\t20\t10\t0\t0", "2\t40\t40\t15\t5\t0", "3\t10\t30\t40\t15\t5",
+                         "5\t1\t2\t3\t4\t5", "6\t9"},
                         table));
     EXPECT_EQ(TakeTrace(), std::vector<std::string>{"品质区间(6)配置错误"});
     struct
@@ -346,7 +353,8 @@ TEST_F(GuardianTest, QualityIntervalsDrawAColumnBySummedRows)
     for (const auto& c : cases)
     {
         g_Random.draws = {r};
-        EXPECT_EQ(table.RandomQualityByRows(c.rows.data(), static_cast<int>(c.rows.size())), c.column) << c.rows.size();
+        EXPECT_EQ(table.RandomQualityByRows(c.rows.data(), static_cast<int>(c.rows.size())), c.column)
+            << c.rows.size();
     }
     g_Random = SScriptedRandom();
     const int badRows[] = {2, 0};
@@ -362,8 +370,8 @@ TEST_F(GuardianTest, QualitySkillsDrawFromTheirQualityList)
 {
     CConfigNewDemonQualitySkill table;
     ASSERT_TRUE(LoadOne(CConfigNewDemon::QUALITY_SKILL_FILE,
-                        {"表头", "1\t2\t301\t60\t302\t40", "2\t1\t303\t0", "3\t2000000000\t0\t50\t305\t50\t306",
-                         "7\t1\t1\t1", "4\t0\t401\t100"},
+                        {"表头", "1\t2\t301\t60\t302\t40", "2\t1\t303\t0",
+                         "3\t2000000000\t0\t50\t305\t50\t306", "7\t1\t1\t1", "4\t0\t401\t100"},
                         table));
     EXPECT_EQ(TakeTrace(), std::vector<std::string>{"品质区间(7)配置错误"});
     ScriptRandom();
@@ -373,12 +381,13 @@ TEST_F(GuardianTest, QualitySkillsDrawFromTheirQualityList)
         int r;
         int skill;
     } const cases[] = {
-        {1, 0, 301},     {1, 32767 * 60 / 9999 + 1, 302}, {1, 32767, 301}, // past the total: the default
-        {0, 0, 301},     {6, 0, 301},                                      // taken as quality 1
-        {2, 0, 303},     // weight 0: never drawn, but the default
-        {3, 0, 305},     // an id 0 is not drawn; a huge count stops at the row's end
-        {3, 32767, 305}, // 306 stands last with weight 0: the default stays the first id above 0
-        {4, 0, 0},       // count 0
+        {1, 0, 301},     {1, 32767 * 60 / 9999 + 1, 302},
+        {1, 32767, 301},              // past the total: the default
+        {0, 0, 301},     {6, 0, 301}, // taken as quality 1
+        {2, 0, 303},                  // weight 0: never drawn, but the default
+        {3, 0, 305},                  // an id 0 is not drawn; a huge count stops at the row's end
+        {3, 32767, 305},              // 306 stands last with weight 0: the default stays the first id above 0
+        {4, 0, 0},                    // count 0
         {5, 0, 0},
     };
     for (const auto& c : cases)
@@ -390,7 +399,7 @@ TEST_F(GuardianTest, QualitySkillsDrawFromTheirQualityList)
 
 class HolderTest : public GuardianTest
 {
-protected:
+  protected:
     void WriteAll()
     {
         WriteFile(CConfigNewDemon::INFO_FILE, {"表头", "1\t10\t100\t101\t102\t80001"});
@@ -402,10 +411,11 @@ protected:
         WriteFile(CConfigNewDemon::QUALITY_SKILL_FILE, {"表头", "1\t1\t301\t60"});
     }
 
-    const std::vector<std::string> m_Order{CConfigNewDemon::INFO_FILE,           CConfigNewDemon::LETTER_FILE,
-                                           CConfigNewDemon::PROPERTY_FILE,       CConfigNewDemon::SKILL_FILE,
-                                           CConfigNewDemon::START_EQUIP_FILE,    CConfigNewDemon::QUALITY_INTERVAL_FILE,
-                                           CConfigNewDemon::QUALITY_SKILL_FILE};
+    const std::vector<std::string> m_Order{
+        CConfigNewDemon::INFO_FILE,         CConfigNewDemon::LETTER_FILE,
+        CConfigNewDemon::PROPERTY_FILE,     CConfigNewDemon::SKILL_FILE,
+        CConfigNewDemon::START_EQUIP_FILE,  CConfigNewDemon::QUALITY_INTERVAL_FILE,
+        CConfigNewDemon::QUALITY_SKILL_FILE};
 };
 
 TEST_F(HolderTest, LoadsSevenFilesAndAnswersThroughItsInterface)

@@ -11,13 +11,11 @@
 #include <cstring>
 #include <memory>
 
-namespace config4
-{
-namespace
-{
+namespace config4 {
+namespace {
 class ManagerTest : public ConfigTest
 {
-protected:
+  protected:
     void SetUp() override
     {
         ConfigTest::SetUp();
@@ -99,7 +97,8 @@ TEST_F(ManagerTest, ABadQuadrantRowStopsTheLoadWithTheManagersLine)
 {
     test::WriteFile(m_Folder / "Data/Scp/MSQuadrant.cse", "1\t乾\r\n9\t坏\r\n");
     EXPECT_FALSE(m_pManager->LoadAll());
-    EXPECT_EQ(TakeTrace(), (std::vector<std::string>{"加载Data\\scp\\MSQuadrant.cse脚本不成功！", "m_ConfigMSQuadrant"}));
+    EXPECT_EQ(TakeTrace(),
+              (std::vector<std::string>{"加载Data\\scp\\MSQuadrant.cse脚本不成功！", "m_ConfigMSQuadrant"}));
     EXPECT_EQ(m_Loader.journal.back(), "Data\\scp\\MSQuadrant.cse");
     EXPECT_NE(m_pManager->GetNewDemonConfig()->GetInfo(1), nullptr) << "the tables before it keep their data";
 }
@@ -107,11 +106,14 @@ TEST_F(ManagerTest, ABadQuadrantRowStopsTheLoadWithTheManagersLine)
 TEST_F(ManagerTest, MallItemsAreCheckedAgainstTheGoodsBeforeThePublication)
 {
     g_ConfigHub.m_pConfigManager = nullptr;
-    test::WriteFile(m_Folder / "Data/Scp/AnnualMall.cse", "101\t1\t礼包\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t1\t\t\t0\t4001\t0\t100\r\n");
+    test::WriteFile(m_Folder / "Data/Scp/AnnualMall.cse",
+                    "101\t1\t礼包\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t1\t\t\t0\t4001\t0\t100\r\n");
     ASSERT_TRUE(m_pManager->LoadAll());
-    EXPECT_EQ(TakeTrace(), std::vector<std::string>{
-                               "配置文件 Data\\Scp\\AnnualMall.cse 销售ID= 101 物品ID= 4001超过叠加数量,或物品配置有误"});
-    test::WriteFile(m_Folder / "Data/Scp/WQTrade.cse", "1\t1\t商品\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t1\t\t\t0\t4001\t\t99\r\n");
+    EXPECT_EQ(TakeTrace(),
+              std::vector<std::string>{
+                  "配置文件 Data\\Scp\\AnnualMall.cse 销售ID= 101 物品ID= 4001超过叠加数量,或物品配置有误"});
+    test::WriteFile(m_Folder / "Data/Scp/WQTrade.cse",
+                    "1\t1\t商品\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t1\t\t\t0\t4001\t\t99\r\n");
     ASSERT_TRUE(m_pManager->LoadAll()) << "99 is within 4001's limit";
     TakeTrace();
 }

@@ -9,10 +9,8 @@
 #include <climits>
 #include <cstdio>
 
-namespace config4
-{
-namespace
-{
+namespace config4 {
+namespace {
 struct SItem
 {
     int id, column20, quantity;
@@ -30,18 +28,20 @@ std::string SaleRow(int saleID, int group, const std::vector<SItem>& items, std:
     cells.push_back(std::to_string(count == INT_MIN ? static_cast<int>(items.size()) : count));
     cells.insert(cells.end(), {"说明", "详细", "18"});
     for (const SItem& item : items)
-        cells.insert(cells.end(), {std::to_string(item.id), std::to_string(item.column20), std::to_string(item.quantity)});
+        cells.insert(cells.end(),
+                     {std::to_string(item.id), std::to_string(item.column20), std::to_string(item.quantity)});
     return Row(cells);
 }
 
 class SaleTest : public ConfigTest
 {
-protected:
+  protected:
     void SetUp() override
     {
         ConfigTest::SetUp();
         // Goods 4001 stack by 5, 4002 by 1; any other id has limit 0.
-        Write("Data/Scp/Valuables.cse", Rows({"编号\t名称", "4001\t珠\t4\t1\t1\t0\t1\t0\t5", "4002\t宝\t4\t1\t1\t0\t1\t0\t1"}));
+        Write("Data/Scp/Valuables.cse",
+              Rows({"编号\t名称", "4001\t珠\t4\t1\t1\t0\t1\t0\t5", "4002\t宝\t4\t1\t1\t0\t1\t0\t1"}));
         ASSERT_TRUE(LoadThrough("Data\\Scp\\Valuables.cse", &m_Goods));
         m_Loader.journal.clear();
     }
@@ -54,11 +54,12 @@ const char ANNUAL[] = "Data/Scp/AnnualMall.cse";
 TEST_F(SaleTest, AMallRowFillsEveryField)
 {
     const std::string longName(40, 'n'), longText(600, 't');
-    std::vector<std::string> cells{"101", "7", longName, "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13", "14",
-                                   "12", longName, longText, "18"};
+    std::vector<std::string> cells{"101", "7",  longName, "3",  "4",  "5",  "6",      "7",      "8", "9",
+                                   "10",  "11", "12",     "13", "14", "12", longName, longText, "18"};
     for (int j = 0; j < 12; ++j)
         cells.insert(cells.end(), {"4001", std::to_string(100 + j), "1"});
-    Write(ANNUAL, Rows({Row(cells), SaleRow(102, 7, {{0, 0, 0}}, {}, "空", 0), SaleRow(103, 7, {{4002, 1, 1}}, {}, "负", -3)}));
+    Write(ANNUAL, Rows({Row(cells), SaleRow(102, 7, {{0, 0, 0}}, {}, "空", 0),
+                        SaleRow(103, 7, {{4002, 1, 1}}, {}, "负", -3)}));
     CConfigMall mall(m_Goods);
     ASSERT_TRUE(LoadThrough("Data\\Scp\\AnnualMall.cse", &mall));
     EXPECT_TRUE(TakeTrace().empty());
@@ -83,13 +84,14 @@ TEST_F(SaleTest, AMallRowFillsEveryField)
 
 TEST_F(SaleTest, MallChecksItemsAndSaleIdsWithinAGroup)
 {
-    Write(ANNUAL, Rows({SaleRow(101, 1, {{4001, 0, 6}, {4002, 0, 1}, {9999, 0, 1}}), SaleRow(102, 1, {{4001, 0, 5}}),
-                        SaleRow(101, 2, {{4002, 0, 1}})}));
+    Write(ANNUAL, Rows({SaleRow(101, 1, {{4001, 0, 6}, {4002, 0, 1}, {9999, 0, 1}}),
+                        SaleRow(102, 1, {{4001, 0, 5}}), SaleRow(101, 2, {{4002, 0, 1}})}));
     CConfigMall mall(m_Goods);
     ASSERT_TRUE(LoadThrough("Data\\Scp\\AnnualMall.cse", &mall));
-    EXPECT_EQ(TakeTrace(), (std::vector<std::string>{
-                               "配置文件 Data\\Scp\\AnnualMall.cse 销售ID= 101 物品ID= 4001超过叠加数量,或物品配置有误",
-                               "配置文件 Data\\Scp\\AnnualMall.cse 销售ID= 101 物品ID= 9999超过叠加数量,或物品配置有误"}));
+    EXPECT_EQ(TakeTrace(),
+              (std::vector<std::string>{
+                  "配置文件 Data\\Scp\\AnnualMall.cse 销售ID= 101 物品ID= 4001超过叠加数量,或物品配置有误",
+                  "配置文件 Data\\Scp\\AnnualMall.cse 销售ID= 101 物品ID= 9999超过叠加数量,或物品配置有误"}));
     EXPECT_EQ(mall.GetSale(101, 1)->Items[0].nQuantity, 6) << "kept although over the limit";
     EXPECT_EQ(mall.GetSale(101, 1)->nGroup, 1) << "the lowest group that holds it";
     ASSERT_NE(mall.GetGroup(2, 1), nullptr);
@@ -107,7 +109,8 @@ TEST_F(SaleTest, MallChecksItemsAndSaleIdsWithinAGroup)
         std::string row;
         std::string trace;
     } const bad[] = {
-        {SaleRow(103, 1, {{4001, 0, 1}, {0, 0, 1}}), "配置文件 data\\scp\\annualmall.cse 销售ID= 103 用于兑换材料ID配置为0"},
+        {SaleRow(103, 1, {{4001, 0, 1}, {0, 0, 1}}),
+         "配置文件 data\\scp\\annualmall.cse 销售ID= 103 用于兑换材料ID配置为0"},
         {SaleRow(101, 1, {{4001, 0, 1}}), "配置文件 data\\scp\\annualmall.cse 销售ID= 101重复"},
     };
     for (const auto& c : bad)
@@ -166,9 +169,10 @@ TEST_F(SaleTest, TradeFileListsTypeTwoSalesByKey)
     once[3] = 1;
     std::vector<int> twice(10, 0);
     twice[3] = 2;
-    Write(TRADE, Rows({SaleRow(1001, 1, {{4001, 55, 5}}), SaleRow(1003, 2, {}, key7), SaleRow(1002, 2, {}, key7),
-                       SaleRow(1004, 2, {}, key8), SaleRow(1005, 3, {{4002, 0, 1}}, once), SaleRow(1001, 3, {}),
-                       SaleRow(1007, 1, {{4002, 0, 1}}, twice)}));
+    Write(TRADE,
+          Rows({SaleRow(1001, 1, {{4001, 55, 5}}), SaleRow(1003, 2, {}, key7), SaleRow(1002, 2, {}, key7),
+                SaleRow(1004, 2, {}, key8), SaleRow(1005, 3, {{4002, 0, 1}}, once), SaleRow(1001, 3, {}),
+                SaleRow(1007, 1, {{4002, 0, 1}}, twice)}));
     CConfigWQTrade trade(m_Goods);
     ASSERT_TRUE(trade.Load());
     EXPECT_TRUE(TakeTrace().empty());
@@ -197,12 +201,15 @@ TEST_F(SaleTest, EveryTradeCheckFailsTheFile)
         std::string row;
         std::string trace;
     } const cases[] = {
-        {SaleRow(2001, 3, {}, twice), "配置文件 Data\\Scp\\WQTrade.cse 销售ID= 2001 礼包单次购买数量出错，数量不能超过1"},
+        {SaleRow(2001, 3, {}, twice),
+         "配置文件 Data\\Scp\\WQTrade.cse 销售ID= 2001 礼包单次购买数量出错，数量不能超过1"},
         {SaleRow(2002, 1, {{0, 0, 1}}), "配置文件 Data\\Scp\\WQTrade.cse 销售ID= 2002 礼包内物品数量出错"},
-        {SaleRow(2003, 1, {{4001, 0, 6}}), "配置文件 Data\\Scp\\WQTrade.cse 销售ID= 2003 物品ID= 4001超过叠加数量"},
+        {SaleRow(2003, 1, {{4001, 0, 6}}),
+         "配置文件 Data\\Scp\\WQTrade.cse 销售ID= 2003 物品ID= 4001超过叠加数量"},
         {SaleRow(1001, 1, {}), "配置文件 Data\\Scp\\WQTrade.cse 销售ID= 1001重复"},
         // Listed before its checks: a failing type-2 row stays in its list.
-        {SaleRow(2005, 2, {{9999, 0, 1}}, key7), "配置文件 Data\\Scp\\WQTrade.cse 销售ID= 2005 物品ID= 9999超过叠加数量"},
+        {SaleRow(2005, 2, {{9999, 0, 1}}, key7),
+         "配置文件 Data\\Scp\\WQTrade.cse 销售ID= 2005 物品ID= 9999超过叠加数量"},
     };
     CConfigWQTrade trade(m_Goods);
     for (const auto& c : cases)
@@ -227,9 +234,10 @@ TEST_F(SaleTest, FragmentExchangesTraceBadRowsAndRepeats)
                           "2\t碎片\t9002\t4002\t20", "3\t坏行\t9003", "1\t重复\t9001\t7", "x\t坏行\t9004"}));
     CConfigFragmentExchange table;
     ASSERT_TRUE(table.Load());
-    EXPECT_EQ(TakeTrace(), (std::vector<std::string>{"配置文件 Data\\Scp\\FragmentExchange.cse 第4行数据出错！",
-                                                     "配置文件 Data\\Scp\\FragmentExchange.cse 销售ID= 9001重复",
-                                                     "配置文件 Data\\Scp\\FragmentExchange.cse 第6行数据出错！"}));
+    EXPECT_EQ(TakeTrace(),
+              (std::vector<std::string>{"配置文件 Data\\Scp\\FragmentExchange.cse 第4行数据出错！",
+                                        "配置文件 Data\\Scp\\FragmentExchange.cse 销售ID= 9001重复",
+                                        "配置文件 Data\\Scp\\FragmentExchange.cse 第6行数据出错！"}));
     ASSERT_NE(table.GetFragmentExchange(9001), nullptr);
     EXPECT_EQ(table.GetFragmentExchange(9001)->nValues[1], 7) << "the later row replaces";
     EXPECT_EQ(table.GetFragmentExchange(9001)->nValues[7], 0);

@@ -11,10 +11,8 @@
 
 #include <memory>
 
-namespace config4
-{
-namespace
-{
+namespace config4 {
+namespace {
 class WarSoulTest : public ConfigTest
 {
 };
@@ -27,8 +25,8 @@ struct SAttr
     int value;
 };
 
-std::string BaseRow(int type, int id, int level, const std::vector<SAttr>& first, const std::vector<SAttr>& second,
-                    const std::vector<SAttr>& third)
+std::string BaseRow(int type, int id, int level, const std::vector<SAttr>& first,
+                    const std::vector<SAttr>& second, const std::vector<SAttr>& third)
 {
     std::vector<std::string> cells(203, "");
     cells[0] = std::to_string(type);
@@ -52,12 +50,11 @@ TEST_F(WarSoulTest, BasePropSearchesFirstThenThirdThenSecondList)
 {
     Write(BASE_FILE, Rows({BaseRow(0, 7, 2, {}, {}, {}), // the two header rows are never read
                            "类型\tID",
-                           BaseRow(0, 7, 2, {{1, 50}, {2, 60}, {0, 0}, {3, 70}}, {{42, 300}, {1, 11}, {5, 55}},
-                                   {{1, 99}, {16, 80}, {5, 88}}),
-                           BaseRow(0, 7, 4, {{1, 51}}, {}, {}),
-                           BaseRow(3, 7, 0, {{1, 30}}, {}, {}),
-                           BaseRow(4, 7, 0, {{1, 40}}, {}, {}),  // type outside 0-3
-                           BaseRow(0, 8, 5, {{1, 40}}, {}, {}),  // level outside 0-4
+                           BaseRow(0, 7, 2, {{1, 50}, {2, 60}, {0, 0}, {3, 70}},
+                                   {{42, 300}, {1, 11}, {5, 55}}, {{1, 99}, {16, 80}, {5, 88}}),
+                           BaseRow(0, 7, 4, {{1, 51}}, {}, {}), BaseRow(3, 7, 0, {{1, 30}}, {}, {}),
+                           BaseRow(4, 7, 0, {{1, 40}}, {}, {}), // type outside 0-3
+                           BaseRow(0, 8, 5, {{1, 40}}, {}, {}), // level outside 0-4
                            Row({"0", "9", "1", "x", "", "", "", "", "12abc", "", "", "", "7x"})}));
     CConfigMSBaseProp table;
     ASSERT_TRUE(table.Load());
@@ -66,18 +63,16 @@ TEST_F(WarSoulTest, BasePropSearchesFirstThenThirdThenSecondList)
     {
         int type, id, level, attribute, value;
     } const cases[] = {
-        {0, 7, 2, 1, 50},   // first list before the third
-        {0, 7, 2, 2, 60},
-        {0, 7, 2, 3, 0},    // after the list's end
-        {0, 7, 2, 16, 80},  // third list
-        {0, 7, 2, 42, 300}, // second list
-        {0, 7, 2, 5, 88},   // in the second and the third list: the third comes first
-        {0, 7, 4, 1, 51},   // rows for other levels of the id accumulate
-        {3, 7, 0, 1, 30},
-        {0, 9, 1, 12, 7},   // text cells read as the numbers they begin with
-        {0, 7, 3, 1, 0},    // a level no row gave
-        {1, 7, 2, 1, 0},    {0, 7, 5, 1, 0}, {-1, 7, 2, 1, 0}, {4, 7, 0, 1, 0},
-        {0, 8, 0, 1, 0},    // its only row had a bad level
+        {0, 7, 2, 1, 50},                     // first list before the third
+        {0, 7, 2, 2, 60},   {0, 7, 2, 3, 0},  // after the list's end
+        {0, 7, 2, 16, 80},                    // third list
+        {0, 7, 2, 42, 300},                   // second list
+        {0, 7, 2, 5, 88},                     // in the second and the third list: the third comes first
+        {0, 7, 4, 1, 51},                     // rows for other levels of the id accumulate
+        {3, 7, 0, 1, 30},   {0, 9, 1, 12, 7}, // text cells read as the numbers they begin with
+        {0, 7, 3, 1, 0},                      // a level no row gave
+        {1, 7, 2, 1, 0},    {0, 7, 5, 1, 0},  {-1, 7, 2, 1, 0},
+        {4, 7, 0, 1, 0},    {0, 8, 0, 1, 0}, // its only row had a bad level
         {0, 6, 2, 1, 0},
     };
     for (const auto& c : cases)
@@ -87,7 +82,8 @@ TEST_F(WarSoulTest, BasePropSearchesFirstThenThirdThenSecondList)
 
 TEST_F(WarSoulTest, BasePropSecondRowForALevelKeepsEntriesBehindItsEnd)
 {
-    Write(BASE_FILE, Rows({"", "", BaseRow(1, 5, 0, {{1, 10}, {2, 20}}, {}, {}), BaseRow(1, 5, 0, {{3, 30}}, {}, {})}));
+    Write(BASE_FILE,
+          Rows({"", "", BaseRow(1, 5, 0, {{1, 10}, {2, 20}}, {}, {}), BaseRow(1, 5, 0, {{3, 30}}, {}, {})}));
     CConfigMSBaseProp table;
     ASSERT_TRUE(table.Load());
     EXPECT_EQ(table.GetBaseProp(1, 5, 0, 3), 30);
@@ -98,7 +94,8 @@ TEST_F(WarSoulTest, BasePropSecondRowForALevelKeepsEntriesBehindItsEnd)
 const char EFFECT_FILE[] = "Data/Scp/MSEffectLevel.cse";
 
 // Id, name, then (index, value) pairs in columns 3k - 1 and 3k.
-std::string EffectRow(const std::string& id, const std::string& name, const std::vector<std::pair<int, int>>& pairs)
+std::string EffectRow(const std::string& id, const std::string& name,
+                      const std::vector<std::pair<int, int>>& pairs)
 {
     std::vector<std::string> cells{id, name};
     for (size_t k = 1; k <= pairs.size(); ++k)
@@ -113,10 +110,11 @@ std::string EffectRow(const std::string& id, const std::string& name, const std:
 TEST_F(WarSoulTest, EffectLevelFillsTheOneLeftZero)
 {
     const std::string longName(200, 'n');
-    Write(EFFECT_FILE, Rows({"编号\t名称", EffectRow("1", "初级", {{1, 110}, {2, 220}}),
-                             EffectRow("2", "中级", {{1, 210}, {2, 220}, {3, 230}, {4, 250}}),
-                             EffectRow("65539", longName, {{5, 110}}), // id cut to 3; value 110 now has index 5
-                             "4\t短行"}));
+    Write(EFFECT_FILE,
+          Rows({"编号\t名称", EffectRow("1", "初级", {{1, 110}, {2, 220}}),
+                EffectRow("2", "中级", {{1, 210}, {2, 220}, {3, 230}, {4, 250}}),
+                EffectRow("65539", longName, {{5, 110}}), // id cut to 3; value 110 now has index 5
+                "4\t短行"}));
     CConfigMSEffectLevel table;
     ASSERT_TRUE(table.Load());
     struct
@@ -126,23 +124,21 @@ TEST_F(WarSoulTest, EffectLevelFillsTheOneLeftZero)
         BOOL result;
         WORD valueAfter, indexAfter;
     } const cases[] = {
-        {2, 0, 1, TRUE, 210, 1},    // value number 1 of the record
-        {2, 0, 4, TRUE, 250, 4},
-        {2, 250, 0, TRUE, 250, 4},  // the index of a value
-        {2, 999, 0, TRUE, 999, 0},  // a value no row lists
-        {2, 110, 0, TRUE, 110, 5},  // the file-wide map: another id's later row gave it
-        {2, 0, 30, TRUE, 0, 30},    // an empty value
-        {2, 0, 31, FALSE, 0, 31},
-        {2, 0, 0, FALSE, 0, 0},
-        {2, 250, 1, FALSE, 250, 1}, // both set
-        {9, 250, 0, FALSE, 250, 0}, // unknown id
+        {2, 0, 1, TRUE, 210, 1},                                // value number 1 of the record
+        {2, 0, 4, TRUE, 250, 4},     {2, 250, 0, TRUE, 250, 4}, // the index of a value
+        {2, 999, 0, TRUE, 999, 0},                              // a value no row lists
+        {2, 110, 0, TRUE, 110, 5}, // the file-wide map: another id's later row gave it
+        {2, 0, 30, TRUE, 0, 30},   // an empty value
+        {2, 0, 31, FALSE, 0, 31},    {2, 0, 0, FALSE, 0, 0},    {2, 250, 1, FALSE, 250, 1}, // both set
+        {9, 250, 0, FALSE, 250, 0},                                                         // unknown id
         {65538, 0, 1, TRUE, 210, 1}, // the id is cut to 16 bits
-        {4, 0, 1, TRUE, 0, 1},      // a short row
+        {4, 0, 1, TRUE, 0, 1},       // a short row
     };
     for (const auto& c : cases)
     {
         WORD value = c.value, index = c.index;
-        EXPECT_EQ(table.GetEffectLevel(c.id, &value, &index), c.result) << c.id << " " << c.value << " " << c.index;
+        EXPECT_EQ(table.GetEffectLevel(c.id, &value, &index), c.result)
+            << c.id << " " << c.value << " " << c.index;
         EXPECT_EQ(value, c.valueAfter) << c.id << " " << c.value << " " << c.index;
         EXPECT_EQ(index, c.indexAfter) << c.id << " " << c.value << " " << c.index;
     }
@@ -173,8 +169,8 @@ TEST_F(WarSoulTest, QuadrantsFillRowsOneToThree)
     struct
     {
         int row, quadrant, value;
-    } const cases[] = {{1, 1, 11}, {2, 1, 12}, {3, 1, 13}, {3, 8, 83}, {0, 1, 0}, {0, 8, 0}, {1, 3, 0},
-                       {4, 1, 0},  {-1, 1, 0}, {1, 0, 0},  {1, 9, 0}};
+    } const cases[] = {{1, 1, 11}, {2, 1, 12}, {3, 1, 13}, {3, 8, 83}, {0, 1, 0}, {0, 8, 0},
+                       {1, 3, 0},  {4, 1, 0},  {-1, 1, 0}, {1, 0, 0},  {1, 9, 0}};
     for (const auto& c : cases)
         EXPECT_EQ(table.GetQuadrantValue(c.row, c.quadrant), c.value) << c.row << " " << c.quadrant;
     for (int q : {0, 9, -1})
@@ -183,7 +179,8 @@ TEST_F(WarSoulTest, QuadrantsFillRowsOneToThree)
 
 TEST_F(WarSoulTest, AQuadrantOutsideOneToEightRefusesTheFile)
 {
-    const std::string badRows[] = {QuadrantRow(9, "x"), QuadrantRow(0, "x"), Row({"象限", "名称"})}; // a header too
+    const std::string badRows[] = {QuadrantRow(9, "x"), QuadrantRow(0, "x"),
+                                   Row({"象限", "名称"})}; // a header too
     for (const std::string& bad : badRows)
     {
         Write(QUADRANT_FILE, Rows({QuadrantRow(2, "坤"), bad, QuadrantRow(3, "震")}));
@@ -197,7 +194,7 @@ TEST_F(WarSoulTest, AQuadrantOutsideOneToEightRefusesTheFile)
 
 class RevertTest : public WarSoulTest
 {
-protected:
+  protected:
     void SetUp() override
     {
         WarSoulTest::SetUp();
@@ -223,7 +220,8 @@ TEST_F(RevertTest, GoodsBackFromListsAndEffectIndexes)
 {
     Write(EFFECT_FILE, Rows({"", EffectRow("2", "中级", {{1, 210}, {2, 220}, {3, 230}, {4, 250}})}));
     ASSERT_TRUE(m_pManager->m_ConfigMSEffectLevel.Load());
-    ASSERT_TRUE(LoadRevert({"件数\t0\t1\t3", "\t0\t3\t-5", "\t1\t2\t10", "\t1\t3\t20", "\t2\t4\t50", "\t2\t0\t20"}));
+    ASSERT_TRUE(
+        LoadRevert({"件数\t0\t1\t3", "\t0\t3\t-5", "\t1\t2\t10", "\t1\t3\t20", "\t2\t4\t50", "\t2\t0\t20"}));
     const WORD v250[] = {250};
     const WORD v350[] = {350};
     const WORD v260[] = {260};
@@ -273,9 +271,10 @@ std::string UpgradeRow(int stage, int level, int id, int base)
 
 TEST_F(WarSoulTest, UpgradeRowsByStageLevelAndId)
 {
-    Write(UPGRADE_FILE, Rows({"阶\t等级\tID", UpgradeRow(0, 1, 101, 100), UpgradeRow(0, 50, 101, 5000),
-                              UpgradeRow(4, 1, 101, 400), UpgradeRow(1, 51, 101, 510), UpgradeRow(1, 0, 101, 0),
-                              UpgradeRow(-1, 1, 101, 0), UpgradeRow(3, 2, 7, 302), "2\t3\t9\t1\t2\t3"}));
+    Write(UPGRADE_FILE,
+          Rows({"阶\t等级\tID", UpgradeRow(0, 1, 101, 100), UpgradeRow(0, 50, 101, 5000),
+                UpgradeRow(4, 1, 101, 400), UpgradeRow(1, 51, 101, 510), UpgradeRow(1, 0, 101, 0),
+                UpgradeRow(-1, 1, 101, 0), UpgradeRow(3, 2, 7, 302), "2\t3\t9\t1\t2\t3"}));
     CConfigMSUpgradeProp table;
     ASSERT_TRUE(table.Load());
     const std::string stage = "CConfigMSUpgradeProp脚本配置超出阶数最大限制。";
@@ -286,11 +285,11 @@ TEST_F(WarSoulTest, UpgradeRowsByStageLevelAndId)
         int stage, level, id;
         int first; // values[0], or -1 for null
     } const cases[] = {
-        {0, 1, 101, 100}, {0, 50, 101, 5000}, {3, 2, 7, 302},
-        {2, 3, 9, 1},     // a short row: column 3 is values[0]
-        {0, 2, 101, -1},  // a level no row gave
-        {1, 1, 101, -1},  // its rows were all skipped
-        {4, 1, 101, -1},  {-1, 1, 101, -1}, {0, 0, 101, -1}, {0, 51, 101, -1}, {0, 1, 102, -1},
+        {0, 1, 101, 100}, {0, 50, 101, 5000}, {3, 2, 7, 302},  {2, 3, 9, 1}, // a short row: column 3 is
+                                                                             // values[0]
+        {0, 2, 101, -1},                                                     // a level no row gave
+        {1, 1, 101, -1},                                                     // its rows were all skipped
+        {4, 1, 101, -1},  {-1, 1, 101, -1},   {0, 0, 101, -1}, {0, 51, 101, -1}, {0, 1, 102, -1},
     };
     for (const auto& c : cases)
     {
@@ -312,16 +311,18 @@ const char SPECIAL_FILE[] = "Data/Scp/WorkSkillScp/MSSpecialSkillProp.cse";
 TEST_F(WarSoulTest, SpecialSkillsAnswerAlikeForLevelsOneToSeven)
 {
     // Groups of five from column 2: id, not read, int, u16, value.
-    Write(SPECIAL_FILE, Rows({Row({"11", "特技", "501", "x", "1", "2", "30", "0", "", "", "", "", "502", "", "1", "2", "45",
-                                   "65537", "", "", "", "70000"}),
-                              Row({"0", "不读", "900", "", "", "", "5"}), Row({"12", "", "501", "", "", "", "8"})}));
+    Write(SPECIAL_FILE,
+          Rows({Row({"11", "特技", "501", "x", "1", "2",  "30",    "0", "", "", "",
+                     "",   "502",  "",    "1", "2", "45", "65537", "",  "", "", "70000"}),
+                Row({"0", "不读", "900", "", "", "", "5"}), Row({"12", "", "501", "", "", "", "8"})}));
     CConfigMSSpecialSkillProp table;
     ASSERT_TRUE(table.Load());
     for (int level = 1; level <= 7; ++level)
     {
         EXPECT_EQ(table.GetSpecialSkillProp(11, level, 501), 30) << level;
         EXPECT_EQ(table.GetSpecialSkillProp(11, level, 502), 45) << level << ": after a group with id 0";
-        EXPECT_EQ(table.GetSpecialSkillProp(11, level, 1), 70000 & 0xFFFF) << level << ": both cut to 16 bits";
+        EXPECT_EQ(table.GetSpecialSkillProp(11, level, 1), 70000 & 0xFFFF)
+            << level << ": both cut to 16 bits";
         EXPECT_EQ(table.GetSpecialSkillProp(12, level, 501), 8) << level;
     }
     for (int level : {0, 8, -1})

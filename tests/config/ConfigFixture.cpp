@@ -2,8 +2,7 @@
 
 #include "tests/config/ConfigTestHub.h"
 
-namespace configtest
-{
+namespace configtest {
 std::string Row(const std::vector<std::string>& cells)
 {
     std::string row;
@@ -24,7 +23,8 @@ void ConfigTest::SetUp()
 {
     m_hModule = LoadLibraryA("Novaleaf.dll");
     ASSERT_NE(m_hModule, nullptr);
-    auto create = reinterpret_cast<PFN_CreateNovaleafManager>(GetProcAddress(m_hModule, "CreateNovaleafManager"));
+    auto create =
+        reinterpret_cast<PFN_CreateNovaleafManager>(GetProcAddress(m_hModule, "CreateNovaleafManager"));
     ASSERT_NE(create, nullptr);
     ASSERT_TRUE(create(&m_pRealLoader, nullptr, &m_LoaderTrace));
     m_Loader.m_pTarget = m_pRealLoader;

@@ -14,14 +14,13 @@
 #include <string>
 #include <vector>
 
-namespace configtest
-{
+namespace configtest {
 using CTraceLines = test::RecordingTrace;
 
 // Forwards to the real loader and keeps every path it was asked for.
 class CRecordingLoader final : public IScriptLoader
 {
-public:
+  public:
     BOOL LoadScript(const char* path, IScriptSink* sink) override
     {
         journal.push_back(path ? path : "");
@@ -36,7 +35,7 @@ public:
 // Hands every load to the sink's second operation, as a reload by the loader would.
 class CReloadSink final : public IScriptSink
 {
-public:
+  public:
     explicit CReloadSink(IScriptSink* target) : m_pTarget(target) {}
     BOOL OnScriptLoaded(IScriptTable* table, IScriptDocument* document, const char* fileName) override
     {
@@ -47,7 +46,7 @@ public:
         return m_pTarget->OnScriptReloaded(table, document, fileName);
     }
 
-private:
+  private:
     IScriptSink* m_pTarget;
 };
 
@@ -57,7 +56,7 @@ std::string Rows(const std::vector<std::string>& rows);
 
 class ConfigTest : public ::testing::Test
 {
-protected:
+  protected:
     void SetUp() override;
     void TearDown() override;
 
@@ -80,7 +79,7 @@ protected:
     HMODULE m_hModule = nullptr;
     IScriptLoader* m_pRealLoader = nullptr;
 
-private:
+  private:
     ITrace* m_pSavedTrace = nullptr;
     IScriptLoader* m_pSavedLoader = nullptr;
 };

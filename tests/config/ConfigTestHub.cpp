@@ -5,7 +5,6 @@
 ConfigTestHub g_ConfigHub;
 ITraceHelper g_ConfigTrace;
 
-namespace
-{
+namespace {
 const bool s_HubSet = (SetConfigHub(&g_ConfigHub, &g_ConfigTrace), true);
 } // namespace

@@ -19,8 +19,7 @@
 #include <string>
 #include <vector>
 
-namespace
-{
+namespace {
 // Forwards to the real loader and notes the paths, in the order asked.
 class CNotingLoader final : public IScriptLoader
 {
@@ -56,8 +55,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     if (chdir(g_pFolder->Path().c_str()) != 0)
         abort();
     HMODULE module = LoadLibraryA("Novaleaf.dll");
-    auto create = module ? reinterpret_cast<PFN_CreateNovaleafManager>(GetProcAddress(module, "CreateNovaleafManager"))
-                         : nullptr;
+    auto create =
+        module ? reinterpret_cast<PFN_CreateNovaleafManager>(GetProcAddress(module, "CreateNovaleafManager"))
+               : nullptr;
     if (!create || !create(&g_Loader.target, nullptr, &g_Trace))
         abort();
     g_ConfigHub.m_pScriptManager = &g_Loader;

@@ -12,8 +12,7 @@
 #include <cstdlib>
 #include <string>
 
-namespace fuzz
-{
+namespace fuzz {
 class Input
 {
   public:

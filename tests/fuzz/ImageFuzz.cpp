@@ -13,8 +13,7 @@
 
 #include <string>
 
-namespace
-{
+namespace {
 typedef BOOL (*PFN_CreateICanvas)(DWORD, ICanvas**, ITrace*);
 typedef BOOL (*PFN_CreateIBitmap)(DWORD, IBitmap**, ITrace*);
 

@@ -12,8 +12,7 @@
 #include <cstring>
 #include <string>
 
-namespace
-{
+namespace {
 // A file of the packed file system held in memory.
 class CMemoryFile final : public IPackwoldFile
 {
@@ -37,8 +36,8 @@ class CMemoryFile final : public IPackwoldFile
 };
 
 typedef IMapScene* (*PFN_dllLoadChartel)(DWORD, IPackwoldFile*, IPackwoldFile*, IPackwoldFile*, const char*,
-                                          const char*, const RECT*, const RECT*, const char*, int, int,
-                                          IItemClassFactory*, ITrace*);
+                                         const char*, const RECT*, const RECT*, const char*, int, int,
+                                         IItemClassFactory*, ITrace*);
 typedef BOOL (*PFN_CreateICanvas)(DWORD, ICanvas**, ITrace*);
 typedef BOOL (*PFN_CreateIBitmap)(DWORD, IBitmap**, ITrace*);
 
@@ -53,7 +52,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     fuzz::KeepModulesLoaded();
     HMODULE chartel = LoadLibraryA("Chartel.dll");
     HMODULE pictrel = LoadLibraryA("Pictrel.dll");
-    g_pLoad = chartel ? reinterpret_cast<PFN_dllLoadChartel>(GetProcAddress(chartel, "dllLoadChartel")) : nullptr;
+    g_pLoad =
+        chartel ? reinterpret_cast<PFN_dllLoadChartel>(GetProcAddress(chartel, "dllLoadChartel")) : nullptr;
     auto createCanvas =
         pictrel ? reinterpret_cast<PFN_CreateICanvas>(GetProcAddress(pictrel, "CreateICanvas")) : nullptr;
     auto createBitmap =

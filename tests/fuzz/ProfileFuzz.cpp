@@ -14,8 +14,7 @@
 #include <string>
 #include <vector>
 
-namespace
-{
+namespace {
 test::TempFolder* g_pFolder = nullptr;
 
 // Every value read must end inside the buffer given, terminated.
@@ -51,7 +50,8 @@ void ReadProfile(const std::string& file, const std::string& words)
 
 void ReadRegistry(const std::string& words)
 {
-    std::vector<std::string> paths = {"SOFTWARE\\Microsoft\\DirectX", "HARDWARE\\DESCRIPTION\\System\\CentralProcessor\\0",
+    std::vector<std::string> paths = {"SOFTWARE\\Microsoft\\DirectX",
+                                      "HARDWARE\\DESCRIPTION\\System\\CentralProcessor\\0",
                                       words.substr(0, words.find('\n'))};
     for (const std::string& path : paths)
     {

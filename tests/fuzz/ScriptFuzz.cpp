@@ -15,8 +15,7 @@
 #include <cstring>
 #include <string>
 
-namespace
-{
+namespace {
 const char* const kNames[] = {"fuzz.cse", "fuzz.res", "fuzz.scp"};
 
 void Touch(const char* text)
@@ -119,8 +118,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     if (chdir(g_pFolder->Path().c_str()) != 0)
         abort();
     HMODULE module = LoadLibraryA("Novaleaf.dll");
-    auto create = module ? reinterpret_cast<PFN_CreateNovaleafManager>(GetProcAddress(module, "CreateNovaleafManager"))
-                         : nullptr;
+    auto create =
+        module ? reinterpret_cast<PFN_CreateNovaleafManager>(GetProcAddress(module, "CreateNovaleafManager"))
+               : nullptr;
     if (!create || !create(&g_pLoader, nullptr, &g_Trace) || !g_pLoader)
         abort();
     return 0;

@@ -11,8 +11,7 @@
 
 #include <string>
 
-namespace
-{
+namespace {
 class CTouchingReceiver final : public IDataReceiver
 {
   public:
@@ -37,8 +36,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     if (chdir(g_pFolder->Path().c_str()) != 0)
         abort();
     HMODULE module = LoadLibraryA("Steerly.dll");
-    g_pCreate = module ? reinterpret_cast<PFN_dllCreateController>(GetProcAddress(module, "dllCreateController"))
-                       : nullptr;
+    g_pCreate = module
+                    ? reinterpret_cast<PFN_dllCreateController>(GetProcAddress(module, "dllCreateController"))
+                    : nullptr;
     if (!g_pCreate)
         abort();
     return 0;

@@ -18,8 +18,7 @@
 #include <cstdlib>
 #include <string>
 
-namespace
-{
+namespace {
 typedef int (*PFN_SteerlyDeliver)(IController*, int, int, const void*, DWORD);
 PFN_SteerlyDeliver g_pDeliver = nullptr;
 const int kReceivers[] = {ROOTTHING_SC_PRIVATE_CONTEXT, ROOTTHING_SC_PUBLIC_CONTEXT, ROOTTHING_SC_CHANGE_MAP,
@@ -46,7 +45,8 @@ bool StartClient()
     g_TraceHelper.Create(instance, 2, window, 0, "Log\\trace.txt", 0);
     if (!window || !g_GameApp.InitGame(instance, window, nullptr, g_TraceHelper.GetTrace(), 0, 0))
         return false;
-    g_pDeliver = reinterpret_cast<PFN_SteerlyDeliver>(GetProcAddress(GetModuleHandleA("Steerly.dll"), "SteerlyDeliver"));
+    g_pDeliver = reinterpret_cast<PFN_SteerlyDeliver>(
+        GetProcAddress(GetModuleHandleA("Steerly.dll"), "SteerlyDeliver"));
     return g_pDeliver && g.GetController();
 }
 } // namespace

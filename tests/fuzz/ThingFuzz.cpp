@@ -17,8 +17,7 @@
 #include <string>
 #include <vector>
 
-namespace
-{
+namespace {
 map_test::MapLibrary* g_pLibrary = nullptr;
 
 IThing* Find(DWORD low, DWORD high)
@@ -54,8 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         switch (operation)
         {
         case 0:
-        case 1:
-        {
+        case 1: {
             if (thing)
                 break;
             IThing* made = operation == 0
@@ -77,8 +75,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             if (thing && length >= 2)
             {
                 // A main action or a local one, with the rest as its data.
-                WORD message = static_cast<WORD>(static_cast<uint8_t>(bytes[0]) | static_cast<uint8_t>(bytes[1]) << 8);
-                message = static_cast<WORD>((message & 0x00FF) | (bytes[1] & 1 ? THINGMSG_ACTION : THINGMSG_CSC));
+                WORD message =
+                    static_cast<WORD>(static_cast<uint8_t>(bytes[0]) | static_cast<uint8_t>(bytes[1]) << 8);
+                message =
+                    static_cast<WORD>((message & 0x00FF) | (bytes[1] & 1 ? THINGMSG_ACTION : THINGMSG_CSC));
                 thing->OnMessage(message, length > 2 ? bytes.data() + 2 : nullptr, length - 2);
             }
             break;

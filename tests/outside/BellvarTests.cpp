@@ -13,8 +13,7 @@
 #include <string>
 #include <vector>
 
-namespace
-{
+namespace {
 const int kKinds[] = {BELLVAR_VOTE, BELLVAR_ACTION, BELLVAR_RESPONSE};
 
 const char* KindName(int kind)
@@ -33,7 +32,7 @@ const char* KindName(int kind)
 // Listens as any of the three sinks; records what it heard.
 class Listener final : public IActionSink, public IVoteSink, public IResponseSink
 {
-public:
+  public:
     explicit Listener(std::string name = "", std::vector<std::string>* log = nullptr)
         : m_name(std::move(name)), m_pLog(log)
     {
@@ -55,7 +54,7 @@ public:
     const void* data = nullptr;
     int length = -1;
 
-private:
+  private:
     void Hear(IEvent* event)
     {
         ++calls;
@@ -92,7 +91,8 @@ void Unsubscribe(IEventServer* server, int kind, Listener& listener, WORD messag
         server->UnsubscribeResponse(&listener, message, srcType, source);
 }
 
-BOOL Fire(IEventServer* server, int kind, const void* data, int length, WORD message, BYTE srcType, void* source)
+BOOL Fire(IEventServer* server, int kind, const void* data, int length, WORD message, BYTE srcType,
+          void* source)
 {
     if (kind == BELLVAR_VOTE)
         return server->FireVote(data, length, message, srcType, source);
@@ -103,13 +103,14 @@ BOOL Fire(IEventServer* server, int kind, const void* data, int length, WORD mes
 
 class Bellvar : public ::testing::Test
 {
-protected:
+  protected:
     void SetUp() override
     {
         m_module = LoadLibraryA("Bellvar.dll");
         ASSERT_NE(m_module, nullptr);
         m_create = reinterpret_cast<PFN_CreateEventServer>(GetProcAddress(m_module, "CreateEventServer"));
-        m_list = reinterpret_cast<PFN_BellvarListSubscriptions>(GetProcAddress(m_module, "BellvarListSubscriptions"));
+        m_list = reinterpret_cast<PFN_BellvarListSubscriptions>(
+            GetProcAddress(m_module, "BellvarListSubscriptions"));
         ASSERT_NE(m_create, nullptr);
         ASSERT_NE(m_list, nullptr);
         ASSERT_TRUE(m_create(&m_server, nullptr, nullptr, "Data\\Scp\\Event.res", 1));
@@ -135,7 +136,8 @@ protected:
     bool AnyNames(void* thing)
     {
         auto live = Subscriptions();
-        return std::any_of(live.begin(), live.end(), [&](const BellvarSubscription& s) { return s.source == thing; });
+        return std::any_of(live.begin(), live.end(),
+                           [&](const BellvarSubscription& s) { return s.source == thing; });
     }
 
     HMODULE m_module = nullptr;
@@ -152,8 +154,8 @@ struct TypeRow
 };
 const TypeRow kTypeTree[] = {
     {EVENT_SRC_THING,
-     {EVENT_SRC_THING, EVENT_SRC_CREATURE, EVENT_SRC_ACTOR, EVENT_SRC_MONSTER, EVENT_SRC_GOODS, EVENT_SRC_CHUNNEL,
-      EVENT_SRC_BOX, EVENT_SRC_STALL}},
+     {EVENT_SRC_THING, EVENT_SRC_CREATURE, EVENT_SRC_ACTOR, EVENT_SRC_MONSTER, EVENT_SRC_GOODS,
+      EVENT_SRC_CHUNNEL, EVENT_SRC_BOX, EVENT_SRC_STALL}},
     {EVENT_SRC_CREATURE, {EVENT_SRC_CREATURE, EVENT_SRC_ACTOR, EVENT_SRC_MONSTER}},
     {EVENT_SRC_ACTOR, {EVENT_SRC_ACTOR}},
     {EVENT_SRC_MONSTER, {EVENT_SRC_MONSTER}},
@@ -249,9 +251,9 @@ TEST_F(Bellvar, MessageZeroHearsEveryMessageOnlyForContainerVotes)
         Listener listener;
         Subscribe(m_server, row.kind, listener, row.listenedMessage, row.listenedType, &container);
         Fire(m_server, row.kind, nullptr, 0, row.firedMessage, row.firedType, &container);
-        EXPECT_EQ(listener.calls, row.heard) << KindName(row.kind) << " subscribed " << row.listenedMessage << "/"
-                                             << int(row.listenedType) << ", fired " << row.firedMessage << "/"
-                                             << int(row.firedType);
+        EXPECT_EQ(listener.calls, row.heard)
+            << KindName(row.kind) << " subscribed " << row.listenedMessage << "/" << int(row.listenedType)
+            << ", fired " << row.firedMessage << "/" << int(row.firedType);
         Unsubscribe(m_server, row.kind, listener, row.listenedMessage, row.listenedType, &container);
     }
 }
@@ -270,7 +272,8 @@ TEST_F(Bellvar, ListenersOfOneEventAreCalledInTheOrderTheySubscribed)
     m_server->SubscribeVote(&a, 0, EVENT_SRC_CONTAINER, &container, "A2");
 
     EXPECT_TRUE(m_server->FireVote(nullptr, 0, 3, EVENT_SRC_CONTAINER, &container));
-    EXPECT_EQ(log, (std::vector<std::string>{"exact/this", "every/any", "exact/any", "every/this", "exact/this"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"exact/this", "every/any", "exact/any", "every/this", "exact/this"}));
 }
 
 // Three action listeners on one event (the second through the source's own
@@ -390,7 +393,7 @@ TEST_F(Bellvar, AListenerMayFireItsOwnMessageAgain)
 // and unsubscribe when the thing is released, which deletes them.
 class Thing final : public IActionSink
 {
-public:
+  public:
     Thing(IEventServer* server, std::vector<std::string>* log) : m_pServer(server), m_pLog(log), m_part(this)
     {
         server->SubscribeAction(this, 0x1002, EVENT_SRC_ACTOR, this, "Thing::Create");
@@ -404,7 +407,7 @@ public:
         delete this;
     }
 
-private:
+  private:
     struct Part final : IActionSink
     {
         explicit Part(Thing* master) : m_pMaster(master) {}
@@ -419,7 +422,7 @@ private:
 // Releases the source thing of a 0x1002 action that has a payload pointer and length 0.
 class ReleaseManager final : public IActionSink
 {
-public:
+  public:
     void OnAction(IEvent* event) override
     {
         int length = -1;
@@ -596,7 +599,8 @@ TEST_F(Bellvar, ReleaseCallsNoListenerEvenFromInsideADelivery)
 TEST_F(Bellvar, CreationWantsAnOutPointerAndVersionOneAndNoEventFile)
 {
     test::TempFolder folder;
-    test::WriteFile(folder / "Data/Scp/Event.res", test::ReadFile(test::SourceDir() + "/sample/Data/Scp/Event.res"));
+    test::WriteFile(folder / "Data/Scp/Event.res",
+                    test::ReadFile(test::SourceDir() + "/sample/Data/Scp/Event.res"));
     std::string present = folder.Path() + "\\Data\\Scp\\Event.res";
     std::string missing = folder.Path() + "\\Data\\Scp\\None.res";
     struct Row
@@ -606,8 +610,9 @@ TEST_F(Bellvar, CreationWantsAnOutPointerAndVersionOneAndNoEventFile)
         int version;
         BOOL created;
     } rows[] = {
-        {true, present.c_str(), 1, TRUE}, {true, missing.c_str(), 1, TRUE}, {true, nullptr, 1, TRUE},
-        {true, present.c_str(), 0, FALSE}, {true, present.c_str(), 2, FALSE}, {false, present.c_str(), 1, FALSE},
+        {true, present.c_str(), 1, TRUE},  {true, missing.c_str(), 1, TRUE},
+        {true, nullptr, 1, TRUE},          {true, present.c_str(), 0, FALSE},
+        {true, present.c_str(), 2, FALSE}, {false, present.c_str(), 1, FALSE},
     };
     for (const Row& row : rows)
     {
@@ -628,8 +633,7 @@ TEST_F(Bellvar, CreationWantsAnOutPointerAndVersionOneAndNoEventFile)
 }
 } // namespace
 
-namespace
-{
+namespace {
 // A list long enough to keep an index: a repeated subscription adds nothing,
 // an unsubscribed one is gone at once, and the order of the rest stays.
 TEST_F(Bellvar, ALongListKeepsOneSubscriptionPerSinkAndItsOrder)

@@ -17,8 +17,7 @@
 #include <string>
 #include <vector>
 
-namespace
-{
+namespace {
 template <typename Proc> Proc As(FARPROC proc)
 {
     return reinterpret_cast<Proc>(proc);

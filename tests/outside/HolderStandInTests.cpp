@@ -40,12 +40,10 @@
 #include <type_traits>
 #include <vector>
 
-namespace
-{
+namespace {
 typedef int (*CountProc)();
 
-template <typename Proc>
-Proc As(FARPROC proc)
+template <typename Proc> Proc As(FARPROC proc)
 {
     return reinterpret_cast<Proc>(proc);
 }
@@ -96,7 +94,8 @@ const StandInCase kStandIns[] = {
     {"Recharra", "CreateRecharraSysObject", 0, 0,
      [](FARPROC f, DWORD) {
          ICooldownSystem* o = nullptr;
-         BOOL r = As<PFN_CreateRecharraSysObject>(f)(&o, nullptr, nullptr, "data\\scp\\Recharra.res", nullptr);
+         BOOL r =
+             As<PFN_CreateRecharraSysObject>(f)(&o, nullptr, nullptr, "data\\scp\\Recharra.res", nullptr);
          return Made{r, {o}};
      }},
     {"Sonnary", "CreateSound", 0, 5,
@@ -142,7 +141,9 @@ const StandInCase kStandIns[] = {
          return Made{r, {o}};
      }},
     {"Playcore", "CreatePlaycore", 2, -1,
-     [](FARPROC f, DWORD v) { return Made{As<PFN_CreatePlaycore>(f)(v, nullptr), {}}; }},
+     [](FARPROC f, DWORD v) {
+         return Made{As<PFN_CreatePlaycore>(f)(v, nullptr), {}};
+     }},
     {"Chirrum", "CreateChirrum", 1, 4,
      [](FARPROC f, DWORD v) {
          IChatService* o = nullptr;
@@ -216,7 +217,7 @@ const StandInCase kStandIns[] = {
 // Loads a library by file name for the length of a test.
 class Library
 {
-public:
+  public:
     explicit Library(const std::string& name) : m_module(LoadLibraryA((name + ".dll").c_str())) {}
     ~Library() { Free(); }
     Library(const Library&) = delete;
@@ -236,7 +237,7 @@ public:
         m_module = nullptr;
     }
 
-private:
+  private:
     HMODULE m_module;
 };
 
@@ -319,8 +320,8 @@ TEST(Sievron, FilterCopiesTheTextBoundedByItsLength)
         const char* expected;
     };
     const Row rows[] = {
-        {"Wolf", 4, "Wolf"}, {"Wolf", 2, "Wo"}, {"Wolf", 40, "Wolf"}, {"Wolf", 0, ""}, {"Wolf", -3, ""},
-        {"", 5, ""},         {"狼王", 4, "狼王"}, // GBK: two bytes per character
+        {"Wolf", 4, "Wolf"}, {"Wolf", 2, "Wo"}, {"Wolf", 40, "Wolf"}, {"Wolf", 0, ""},
+        {"Wolf", -3, ""},    {"", 5, ""},       {"狼王", 4, "狼王"}, // GBK: two bytes per character
     };
     Library library("Sievron");
     IWordFilter* filter = nullptr;
@@ -366,7 +367,8 @@ TEST(Chartel, KeepsPlacesDrawsAndRemovesTheViewsItIsGiven)
     Library chartel("Chartel");
     Library pictrel("Pictrel");
     IItemClassFactory* factory = nullptr;
-    ASSERT_TRUE(As<PFN_CreateItemClassFactory>(groundel.Proc("CreateItemClassFactory"))(3, &factory, nullptr));
+    ASSERT_TRUE(
+        As<PFN_CreateItemClassFactory>(groundel.Proc("CreateItemClassFactory"))(3, &factory, nullptr));
     RECT viewRect = {0, 0, 256, 128};
     IMapScene* scene = As<PFN_ChartelMakeScene>(chartel.Proc("ChartelMakeScene"))(&viewRect);
     ASSERT_NE(scene, nullptr);
@@ -433,7 +435,8 @@ TEST(Groundel, AViewCommandedEveryFrameKeepsOnlyItsLatestCalls)
 {
     Library groundel("Groundel");
     IItemClassFactory* factory = nullptr;
-    ASSERT_TRUE(As<PFN_CreateItemClassFactory>(groundel.Proc("CreateItemClassFactory"))(3, &factory, nullptr));
+    ASSERT_TRUE(
+        As<PFN_CreateItemClassFactory>(groundel.Proc("CreateItemClassFactory"))(3, &factory, nullptr));
     auto calls = As<PFN_GroundelViewCalls>(groundel.Proc("GroundelViewCalls"));
     const int context = 1;
     IMapItemView* view = factory->CreateView(12, &context, sizeof context);
@@ -462,7 +465,7 @@ TEST(Packwold, OpensTheFilesOfItsFolderByName)
     Library library("Packwold");
     IPackwold* files = nullptr;
     ASSERT_EQ(As<PFN_CreatePackwold>(library.Proc("CreatePackwold"))(1, (folder / "map").c_str(), 0, nullptr,
-                                                                      &files, 0),
+                                                                     &files, 0),
               1);
 
     IPackwoldFile* file = files->OpenFile("town.MAP");
@@ -483,11 +486,10 @@ TEST(Packwold, OpensTheFilesOfItsFolderByName)
 // Pointer arguments point at words holding a mark, so that a write shows.
 class MarkedArguments
 {
-public:
+  public:
     MarkedArguments() { m_words.fill(Mark()); }
 
-    template <typename A>
-    A Next()
+    template <typename A> A Next()
     {
         if constexpr (std::is_pointer_v<A>)
             return reinterpret_cast<A>(&m_words.at(m_used++));
@@ -502,14 +504,13 @@ public:
         return true;
     }
 
-private:
+  private:
     static void* Mark() { return reinterpret_cast<void*>(static_cast<uintptr_t>(0x5EB7)); }
     std::array<void*, 8> m_words;
     size_t m_used = 0;
 };
 
-template <typename R, typename... A>
-bool CallMarked(R (*proc)(A...), MarkedArguments& arguments)
+template <typename R, typename... A> bool CallMarked(R (*proc)(A...), MarkedArguments& arguments)
 {
     return proc(arguments.template Next<A>()...) != R{};
 }
@@ -520,7 +521,7 @@ struct FixtureExport
     bool (*call)(FARPROC proc, MarkedArguments& arguments);
 };
 
-#define FIXTURE_EXPORT(name, proc, result, args) \
+#define FIXTURE_EXPORT(name, proc, result, args)                                                             \
     {#name, [](FARPROC f, MarkedArguments& a) { return CallMarked(As<proc>(f), a); }},
 const FixtureExport kFixtureExports[] = {FIXTURE_FACTORIES(FIXTURE_EXPORT)};
 #undef FIXTURE_EXPORT
@@ -529,7 +530,7 @@ const FixtureExport kFixtureExports[] = {FIXTURE_FACTORIES(FIXTURE_EXPORT)};
 // as the holders' tests use them.
 class Fixtures : public ::testing::Test
 {
-protected:
+  protected:
     void TearDown() override { PlatformSetModuleFolder(nullptr); }
     void Plant(const char* fixture, const char* library)
     {

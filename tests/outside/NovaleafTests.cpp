@@ -17,8 +17,7 @@
 #include <string>
 #include <vector>
 
-namespace
-{
+namespace {
 // Keeps every traced line; notes any call whose extra arguments are not the usual ones.
 using CRecordingTrace = test::RecordingTrace;
 
@@ -27,7 +26,7 @@ using Check = std::function<BOOL(IScriptTable* table, IScriptDocument* document,
 // Runs a test's check while the loaded file is alive.
 class CCheckSink final : public IScriptSink
 {
-public:
+  public:
     explicit CCheckSink(Check check) : m_Check(std::move(check)) {}
     BOOL OnScriptLoaded(IScriptTable* table, IScriptDocument* document, const char* fileName) override
     {
@@ -43,13 +42,14 @@ public:
     int loaded = 0;
     int reloaded = 0;
 
-private:
+  private:
     Check m_Check;
 };
 
 IScriptLoader* CreateLoader(HMODULE module, ITrace* trace)
 {
-    auto create = reinterpret_cast<PFN_CreateNovaleafManager>(GetProcAddress(module, "CreateNovaleafManager"));
+    auto create =
+        reinterpret_cast<PFN_CreateNovaleafManager>(GetProcAddress(module, "CreateNovaleafManager"));
     IScriptLoader* loader = nullptr;
     if (!create || !create(&loader, nullptr, trace))
         return nullptr;
@@ -91,7 +91,7 @@ std::vector<int> RowCounts(IScriptTable* file)
 
 class NovaleafTest : public ::testing::Test
 {
-protected:
+  protected:
     void SetUp() override
     {
         m_hModule = LoadLibraryA("Novaleaf.dll");
@@ -384,15 +384,11 @@ TEST_F(NovaleafTest, IntArrayWritesNoMoreThanItsCount)
         BOOL present;
         std::vector<int> expected; // all six slots of the buffer
     } cases[] = {
-        {"five", 3, TRUE, {1, 2, 3, S, S, S}},
-        {"five", 5, TRUE, {1, 2, 3, 4, 5, S}},
+        {"five", 3, TRUE, {1, 2, 3, S, S, S}},    {"five", 5, TRUE, {1, 2, 3, 4, 5, S}},
         {"five", 0, TRUE, {1, S, S, S, S, S}}, // no room given: one value
-        {"five", -1, TRUE, {1, S, S, S, S, S}},
-        {"one", 4, TRUE, {7, S, S, S, S, S}},
-        {"empty", 4, TRUE, {S, S, S, S, S, S}},
-        {"loose", 5, TRUE, {1, 2, 3, S, S, S}},
-        {"odd", 3, TRUE, {-4, 0, 5, S, S, S}},
-        {"huge", 2, TRUE, {INT_MAX, INT_MIN, S, S, S, S}},
+        {"five", -1, TRUE, {1, S, S, S, S, S}},   {"one", 4, TRUE, {7, S, S, S, S, S}},
+        {"empty", 4, TRUE, {S, S, S, S, S, S}},   {"loose", 5, TRUE, {1, 2, 3, S, S, S}},
+        {"odd", 3, TRUE, {-4, 0, 5, S, S, S}},    {"huge", 2, TRUE, {INT_MAX, INT_MIN, S, S, S, S}},
         {"absent", 4, FALSE, {S, S, S, S, S, S}},
     };
     for (const Case& c : cases)

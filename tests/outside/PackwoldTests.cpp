@@ -11,8 +11,7 @@
 
 #include <string>
 
-namespace
-{
+namespace {
 class PackwoldFolder : public ::testing::Test
 {
   protected:

@@ -13,8 +13,7 @@
 #include <string>
 #include <vector>
 
-namespace
-{
+namespace {
 class CRecordingReceiver final : public IDataReceiver
 {
   public:
@@ -34,7 +33,8 @@ class SteerlySession : public ::testing::Test
     {
         m_hModule = LoadLibraryA("Steerly.dll");
         ASSERT_NE(m_hModule, nullptr);
-        m_pCreate = reinterpret_cast<PFN_dllCreateController>(GetProcAddress(m_hModule, "dllCreateController"));
+        m_pCreate =
+            reinterpret_cast<PFN_dllCreateController>(GetProcAddress(m_hModule, "dllCreateController"));
         ASSERT_NE(m_pCreate, nullptr);
     }
     void TearDown() override

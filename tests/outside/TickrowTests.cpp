@@ -9,14 +9,13 @@
 #include <string>
 #include <vector>
 
-namespace
-{
+namespace {
 // Every firing of every sink, in the order they happened: "name:id".
 std::vector<std::string> g_fired;
 
 class RecordingSink final : public ITimerSink
 {
-public:
+  public:
     explicit RecordingSink(std::string name) : m_name(std::move(name)) {}
     void OnTimer(DWORD timerId) override
     {
@@ -26,13 +25,13 @@ public:
     }
     std::function<void(DWORD)> m_onTimer;
 
-private:
+  private:
     std::string m_name;
 };
 
 class Tickrow : public ::testing::Test
 {
-protected:
+  protected:
     static void SetUpTestSuite()
     {
         HMODULE module = LoadLibraryA("Tickrow.dll");
@@ -144,7 +143,8 @@ TEST_F(Tickrow, RepeatsEveryIntervalOncePerCheck)
         DWORD now;
         size_t fires;
     };
-    const Step steps[] = {{50, 0}, {100, 1}, {100, 0}, {199, 0}, {200, 1}, {250, 0}, {310, 1}, {399, 0}, {400, 1}};
+    const Step steps[] = {{50, 0},  {100, 1}, {100, 0}, {199, 0}, {200, 1},
+                          {250, 0}, {310, 1}, {399, 0}, {400, 1}};
     for (const Step& step : steps)
         EXPECT_EQ(CheckAt(step.now).size(), step.fires) << "at " << step.now;
 }
@@ -232,8 +232,7 @@ TEST_F(Tickrow, ACheckFromInsideACallbackDoesNothing)
 }
 } // namespace
 
-namespace
-{
+namespace {
 TEST_F(Tickrow, TimersBeyondATurnOfTheWheelFireInOrderOfDueTime)
 {
     // Due times 65536 ms apart share a slot of the wheel; a long gap between

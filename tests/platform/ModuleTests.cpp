@@ -7,8 +7,7 @@
 #include <cstring>
 #include <unistd.h>
 
-namespace
-{
+namespace {
 typedef int (*AnswerProc)();
 
 class Modules : public ::testing::Test

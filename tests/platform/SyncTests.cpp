@@ -9,8 +9,7 @@
 
 #include <thread>
 
-namespace
-{
+namespace {
 class NamedSemaphore : public ::testing::Test
 {
   protected:
@@ -134,13 +133,11 @@ TEST(CriticalSection, IsRecursiveAndExcludesOtherThreads)
     EnterCriticalSection(&section);
     EnterCriticalSection(&section);
     int shared = 0;
-    std::thread other(
-        [&]
-        {
-            EnterCriticalSection(&section);
-            shared = 2;
-            LeaveCriticalSection(&section);
-        });
+    std::thread other([&] {
+        EnterCriticalSection(&section);
+        shared = 2;
+        LeaveCriticalSection(&section);
+    });
     Sleep(20);
     shared = 1;
     LeaveCriticalSection(&section);

@@ -7,8 +7,7 @@
 #include <cstdlib>
 #include <vector>
 
-namespace
-{
+namespace {
 HWND ShownWindow(const char* className, int width, int height)
 {
     WNDCLASSEXA windowClass = {};
@@ -16,15 +15,16 @@ HWND ShownWindow(const char* className, int width, int height)
     windowClass.lpfnWndProc = DefWindowProcA;
     windowClass.lpszClassName = className;
     RegisterClassExA(&windowClass);
-    HWND window =
-        CreateWindowExA(0, className, "p", WS_POPUP | WS_VISIBLE, 5, 7, width, height, nullptr, nullptr, nullptr, nullptr);
+    HWND window = CreateWindowExA(0, className, "p", WS_POPUP | WS_VISIBLE, 5, 7, width, height, nullptr,
+                                  nullptr, nullptr, nullptr);
     return window;
 }
 
 // Every RGB565 value class: black, white, each channel at its ends, mixed values.
 std::vector<uint16_t> KnownPixels(int width, int height)
 {
-    const uint16_t samples[] = {0x0000, 0xFFFF, 0xF800, 0x07E0, 0x001F, 0x8410, 0x0841, 0x7BEF, 0x1234, 0xABCD};
+    const uint16_t samples[] = {0x0000, 0xFFFF, 0xF800, 0x07E0, 0x001F,
+                                0x8410, 0x0841, 0x7BEF, 0x1234, 0xABCD};
     std::vector<uint16_t> pixels(static_cast<size_t>(width) * height);
     for (size_t i = 0; i < pixels.size(); ++i)
         pixels[i] = static_cast<uint16_t>(samples[i % 10] ^ static_cast<uint16_t>(i / 10));
@@ -92,7 +92,8 @@ TEST(WindowPictures, AMissingFolderIsTracedAndNothingElseHappens)
     testing::internal::CaptureStderr();
     EXPECT_EQ(PlatformSaveWindowPictures((folder / "absent").c_str()), 0);
     std::string trace = testing::internal::GetCapturedStderr();
-    EXPECT_NE(trace.find("Window picture " + folder / "absent/window-1.png" + " not written"), std::string::npos)
+    EXPECT_NE(trace.find("Window picture " + folder / "absent/window-1.png" + " not written"),
+              std::string::npos)
         << trace;
     EXPECT_FALSE(test::FileExists(folder / "absent"));
     DestroyWindow(window);

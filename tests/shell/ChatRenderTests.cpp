@@ -5,8 +5,7 @@
 
 #include <gtest/gtest.h>
 
-namespace
-{
+namespace {
 using chat::PixelAt;
 
 // The chat window of the layout beside the main window at (300, 100), so at

@@ -6,8 +6,7 @@
 
 #include <gtest/gtest.h>
 
-namespace
-{
+namespace {
 using chat::Panes;
 using chat::RectOf;
 using chat::Same;

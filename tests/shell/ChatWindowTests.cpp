@@ -10,8 +10,7 @@
 
 #include <algorithm>
 
-namespace
-{
+namespace {
 using chat::Panes;
 using chat::RectOf;
 using chat::Same;

@@ -22,7 +22,7 @@ namespace {
 // A hero that only has a name.
 class CNamedHero final : public IActor
 {
-public:
+  public:
     explicit CNamedHero(std::string name) : m_name(std::move(name)) {}
     const char* GetName() override { return m_name.c_str(); }
 
@@ -76,7 +76,7 @@ public:
     }
     const void* GetPrivateData104() override { return nullptr; }
 
-private:
+  private:
     std::string m_name;
 };
 
@@ -92,20 +92,21 @@ std::string OwnFileName()
 struct Report
 {
     int launched = -1;
-    std::string faultTextAfter; // the library's buffer after the sinks ran
+    std::string faultTextAfter;        // the library's buffer after the sinks ran
     std::vector<std::string> reporter; // Tellmark.txt: the command line, then its arguments
 };
 
 class CrashReport : public ::testing::Test
 {
-protected:
+  protected:
     void SetUp() override
     {
         m_cwd = std::make_unique<test::ScopedCwd>(m_folder.Path());
         m_library = LoadLibraryA("Faultbox.dll");
         ASSERT_NE(m_library, nullptr);
         auto create = reinterpret_cast<PFN_CreateFaultbox>(GetProcAddress(m_library, "CreateFaultbox"));
-        m_report = reinterpret_cast<PFN_FaultboxReportCrash>(GetProcAddress(m_library, "FaultboxReportCrash"));
+        m_report =
+            reinterpret_cast<PFN_FaultboxReportCrash>(GetProcAddress(m_library, "FaultboxReportCrash"));
         ASSERT_TRUE(create && m_report);
         m_handler = create();
         m_handler->RegisterSink(&g_CrashReportSink);
@@ -163,8 +164,8 @@ struct LaunchCase
     std::string faultText;
     DWORD recordWord;
     DWORD faultValue;
-    const char* title; // null: no game application
-    const char* hero;  // null: no hero
+    const char* title;  // null: no game application
+    const char* hero;   // null: no hero
     std::string onLine; // the description as it stands between its quotes
     std::string read;   // the description as the report program reads it
 };
@@ -173,9 +174,11 @@ const std::string kLongFault(300, 'E');
 const std::string kWideFault(240, 'A');
 
 const LaunchCase kLaunches[] = {
-    {"SixLettersNoApplication", "Access", 7, 255, nullptr, nullptr, "access 0007 000000ff", "access 0007 000000ff"},
+    {"SixLettersNoApplication", "Access", 7, 255, nullptr, nullptr, "access 0007 000000ff",
+     "access 0007 000000ff"},
     {"TitleAndHero", "Stack Overflow", 0x0001002A, 0xC00000FD, "公测区 公测世界", "勇者",
-     "stack overflow 0042 c00000fd 公测区 公测世界 勇者", "stack overflow 0042 c00000fd 公测区 公测世界 勇者"},
+     "stack overflow 0042 c00000fd 公测区 公测世界 勇者",
+     "stack overflow 0042 c00000fd 公测区 公测世界 勇者"},
     {"HeroWithoutApplication", "X", 0, 0, nullptr, "勇者", "x 0000 00000000 勇者", "x 0000 00000000 勇者"},
     {"RecordKeepsItsLow16Bits", "F", 0x0001869F, 1, nullptr, nullptr, "f 34463 00000001", "f 34463 00000001"},
     {"CutAt255", kLongFault, 1, 2, "公测区 公测世界", "勇者", std::string(255, 'e'), std::string(255, 'e')},
@@ -274,8 +277,8 @@ TEST(CrashReportSink, WinMainRegistersTheSinkOnlyWithTheLibraryLoaded)
         test::WriteFile(folder / "config.ini", "[Login]\r\nLaunchToken=tok\r\n");
         test::ChildResult code = test::RunInChild([&] {
             test::ScopedCwd cwd(folder.Path());
-            auto count = reinterpret_cast<int (*)()>(GetProcAddress(GetModuleHandleA("Faultbox.dll"),
-                                                                    "FaultboxSinkCount"));
+            auto count = reinterpret_cast<int (*)()>(
+                GetProcAddress(GetModuleHandleA("Faultbox.dll"), "FaultboxSinkCount"));
             if (!count || count() != 0)
                 return 10;
             if (!loaded)

@@ -7,8 +7,7 @@
 
 #include <algorithm>
 
-namespace
-{
+namespace {
 using chat::PixelAt;
 using chat::Rgb565;
 

@@ -5,8 +5,7 @@
 
 #include <gtest/gtest.h>
 
-namespace
-{
+namespace {
 using chat::HandCovers;
 using chat::kHandColour;
 

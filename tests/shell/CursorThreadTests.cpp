@@ -7,8 +7,7 @@
 
 #include <gtest/gtest.h>
 
-namespace
-{
+namespace {
 const DWORD kPatience = 10000; // ms for what must happen
 const DWORD kPause = 150;      // ms for what must not
 

@@ -20,12 +20,12 @@ using RecordingTrace = test::RecordingTrace;
 using Mode = PlatformDisplayMode;
 
 const Mode kDesktop60 = {1024, 768, 16, 60};
-const std::vector<Mode> kOffered = {{800, 600, 16, 60}, {800, 600, 16, 75}, {800, 600, 16, 85},
+const std::vector<Mode> kOffered = {{800, 600, 16, 60}, {800, 600, 16, 75},  {800, 600, 16, 85},
                                     {800, 600, 32, 60}, {1024, 768, 16, 60}, {640, 480, 16, 60}};
 
 class DisplayMode : public ::testing::Test
 {
-protected:
+  protected:
     void SetUp() override
     {
         PlatformSetDisplay(kDesktop60, kOffered);
@@ -69,8 +69,9 @@ TEST_F(DisplayMode, TheHighestRateNotAboveTheDesktopsIsChosen)
     CDisplayMode display;
     EXPECT_TRUE(display.FindAndApplyMode(800, 600, 16, 75));
     EXPECT_EQ(PlatformCurrentDisplayMode(), (Mode{800, 600, 16, 60}));
-    EXPECT_EQ(m_trace.texts, (std::vector<std::string>{"OriginFreq = 60", "800*600*16 60", "TestMode Ok! 800*600*16 60",
-                                                       "800*600*16 75", "800*600*16 85", "DEVMODE = 800*600*16 60"}));
+    EXPECT_EQ(m_trace.texts,
+              (std::vector<std::string>{"OriginFreq = 60", "800*600*16 60", "TestMode Ok! 800*600*16 60",
+                                        "800*600*16 75", "800*600*16 85", "DEVMODE = 800*600*16 60"}));
     auto changes = PlatformDisplayJournal();
     ASSERT_EQ(changes.size(), 1u);
     EXPECT_EQ(changes[0].flags, static_cast<DWORD>(CDS_FULLSCREEN));

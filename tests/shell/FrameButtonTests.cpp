@@ -8,8 +8,7 @@
 
 #include <gtest/gtest.h>
 
-namespace
-{
+namespace {
 std::vector<std::pair<UINT, WPARAM>> g_received;
 
 LRESULT CALLBACK RecordingProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
@@ -26,8 +25,8 @@ HWND MakePlainWindow()
     windowClass.lpfnWndProc = RecordingProc;
     windowClass.lpszClassName = "ButtonTestWindow";
     RegisterClassExA(&windowClass);
-    HWND window = CreateWindowExA(0, "ButtonTestWindow", "", WS_POPUP, 0, 0, 60, 20, nullptr, nullptr, nullptr,
-                                  nullptr);
+    HWND window = CreateWindowExA(0, "ButtonTestWindow", "", WS_POPUP, 0, 0, 60, 20, nullptr, nullptr,
+                                  nullptr, nullptr);
     ShowWindow(window, SW_SHOW);
     return window;
 }
@@ -94,8 +93,8 @@ TEST_P(ButtonSequence, ClicksOnlyWhenReleasedOverThePressedButton)
             {
                 buttons.OnLButtonDown(point);
                 int hit = buttons.HitTest(point);
-                if (buttons.m_nPressed != hit || (hit >= 0 && (buttons.m_Buttons[hit]->nState != 1 ||
-                                                               GetCapture() != window)))
+                if (buttons.m_nPressed != hit ||
+                    (hit >= 0 && (buttons.m_Buttons[hit]->nState != 1 || GetCapture() != window)))
                     return 2;
             }
             else if (step.what == 'm')
@@ -183,8 +182,9 @@ TEST(CaptionButtons, TheHandlerTurnsClicksIntoSystemCommands)
     for (int index : {0, 1, 2, 3, -1})
         g_FrameButtonHandler.OnButtonClick(index);
     g_FrameButtons.m_hWnd = before;
-    EXPECT_EQ(g_received, (std::vector<std::pair<UINT, WPARAM>>{
-                              {WM_SYSCOMMAND, SC_MINIMIZE}, {WM_SYSCOMMAND, SC_MAXIMIZE}, {WM_SYSCOMMAND, SC_CLOSE}}));
+    EXPECT_EQ(g_received,
+              (std::vector<std::pair<UINT, WPARAM>>{
+                  {WM_SYSCOMMAND, SC_MINIMIZE}, {WM_SYSCOMMAND, SC_MAXIMIZE}, {WM_SYSCOMMAND, SC_CLOSE}}));
     DestroyWindow(window);
 }
 
@@ -214,7 +214,8 @@ TEST(MainWindowButtons, MinimiseMaximiseAndClose)
         ClickButton(window, 1); // maximise: the full screen instead
         RECT rect;
         GetWindowRect(window, &rect);
-        if (!GetDisplayMode().IsFullScreen() || !(PlatformCurrentDisplayMode() == PlatformDisplayMode{800, 600, 16, 60}) ||
+        if (!GetDisplayMode().IsFullScreen() ||
+            !(PlatformCurrentDisplayMode() == PlatformDisplayMode{800, 600, 16, 60}) ||
             rect.right - rect.left != 866 || rect.bottom - rect.top != 668)
             return 3;
 

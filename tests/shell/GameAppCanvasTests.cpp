@@ -4,8 +4,7 @@
 
 #include <gtest/gtest.h>
 
-namespace
-{
+namespace {
 struct Surface
 {
     ICanvas* canvas = nullptr;
@@ -15,7 +14,8 @@ struct Surface
         HMODULE pictrel = LoadLibraryA("Pictrel.dll");
         auto createCanvas = reinterpret_cast<PFN_CreateICanvas>(GetProcAddress(pictrel, "CreateICanvas"));
         auto createBitmap = reinterpret_cast<PFN_CreateIBitmap>(GetProcAddress(pictrel, "CreateIBitmap"));
-        if (!createCanvas || !createBitmap || !createCanvas(1, &canvas, nullptr) || !createBitmap(1, &bitmap, nullptr))
+        if (!createCanvas || !createBitmap || !createCanvas(1, &canvas, nullptr) ||
+            !createBitmap(1, &bitmap, nullptr))
             return false;
         canvas->SetBitmap(bitmap);
         return bitmap->Create(width, height);
@@ -85,7 +85,8 @@ TEST(Canvas, TextLandsAsInkWithinItsCellsAndClearBlackensAll)
         s.canvas->DrawText(6, 4, "H", ink);
         PlatformWindowPixels p = gameapp::PixelsOf(s.canvas, 60, 20);
         // H: two uprights of 7 and a bar of 3, in the 6x12 cell at (6, 4).
-        if (gameapp::CountColour(p, {6, 4, 12, 16}, ink) != 17 || gameapp::CountColour(p, {0, 0, 60, 20}, ink) != 17)
+        if (gameapp::CountColour(p, {6, 4, 12, 16}, ink) != 17 ||
+            gameapp::CountColour(p, {0, 0, 60, 20}, ink) != 17)
             return 2;
         s.canvas->Clear();
         // A GBK character is the outline of 11x11 pixels; at x 50 its right side is past the edge.

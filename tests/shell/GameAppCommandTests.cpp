@@ -10,8 +10,7 @@
 #include <cstring>
 #include <functional>
 
-namespace
-{
+namespace {
 using gameapp::FakeController;
 using gameapp::FakeWindowManager;
 
@@ -69,7 +68,8 @@ bool SetUpCommands()
     SetMenu(g.m_hWnd, reinterpret_cast<HMENU>(0x1234));
     g.m_pWindowManager = &g_ui;
     g.m_pMapScene = gameapp::MakeMapScene(800, 600);
-    if (!g.m_TimerAxisHelper.Create() || !g.m_pMapScene || !g.m_CanvasHelper.CreateIBitmap(&g_flagsBitmap, nullptr))
+    if (!g.m_TimerAxisHelper.Create() || !g.m_pMapScene ||
+        !g.m_CanvasHelper.CreateIBitmap(&g_flagsBitmap, nullptr))
         return false;
     g_GameApp.m_pFlagsBitmap = g_flagsBitmap;
     strcpy(g_GameApp.m_szTitle, kLongTitle.c_str());
@@ -121,7 +121,8 @@ const CommandCase kCommands[] = {
     {"Title511Refused", nullptr, [] { return g_GameApp.OnCommand(1111, Text(kTitle511.c_str()), 0); },
      [](Snapshot&) {}},
     {"TitleNull", nullptr, [] { return g_GameApp.OnCommand(1111, 0, 0); }, [](Snapshot&) {}},
-    {"Ping", nullptr, [] { return g_GameApp.OnCommand(1112, 77, 0); }, [](Snapshot& s) { s.ping = "Ping: 77"; }},
+    {"Ping", nullptr, [] { return g_GameApp.OnCommand(1112, 77, 0); },
+     [](Snapshot& s) { s.ping = "Ping: 77"; }},
     {"TitleCopy", nullptr, [] { return g_GameApp.OnCommand(1113, Text(g_scratch), 0); },
      [](Snapshot& s) { s.scratch.replace(0, 256, std::string(255, 'T') + '\0'); }},
     {"TitleCopyWithoutBuffer", nullptr, [] { return g_GameApp.OnCommand(1113, 0, 0); }, [](Snapshot&) {}},
@@ -216,9 +217,9 @@ const FeeCase kFees[] = {
     {"OnlyTheFirstCommaGoes", "x,剩余时长,y", "x您今天获赠的免费时长还有,y"},
     {"CommaBeforeSemicolon", "剩余时长;a,b", "您今天获赠的免费时长还有;ab"},
     // The word's bytes across two characters' halves are not the word.
-    {"ByteMatchAcrossCharacters", "\xB0\xCA\xA3\xD3\xE0\xCA\xB1\xB3\xA4\xA1", "\xB0\xCA\xA3\xD3\xE0\xCA\xB1\xB3\xA4\xA1"},
-    {"LongerThanTheField", "剩余时长," + std::string(500, 'z'),
-     nullptr}, // checked below: cut at 511 bytes
+    {"ByteMatchAcrossCharacters", "\xB0\xCA\xA3\xD3\xE0\xCA\xB1\xB3\xA4\xA1",
+     "\xB0\xCA\xA3\xD3\xE0\xCA\xB1\xB3\xA4\xA1"},
+    {"LongerThanTheField", "剩余时长," + std::string(500, 'z'), nullptr}, // checked below: cut at 511 bytes
 };
 
 TEST(FeeText, RewrittenOnceInGbkBytes)

@@ -10,8 +10,7 @@
 
 #include <cstring>
 
-namespace
-{
+namespace {
 using gameapp::FakeWindowManager;
 using gameapp::ScriptedClock;
 
@@ -194,8 +193,10 @@ TEST(FrameStep, TheWholeRunRateNeitherOverflowsNorDividesByZero)
         frames.clock.Advance(intervals * 33);
         frames.Turn();
         frames.Turn();
-        return g_GameApp.m_dwFrameCounter == intervals && g_GameApp.m_dwWholeFps == 30 && frames.ui.paints == 1 ? 0
-                                                                                                                : 1;
+        return g_GameApp.m_dwFrameCounter == intervals && g_GameApp.m_dwWholeFps == 30 &&
+                       frames.ui.paints == 1
+                   ? 0
+                   : 1;
     });
     EXPECT_EQ(failed, 0) << "long run";
     failed = test::RunInChild([] {
@@ -306,7 +307,8 @@ TEST(FrameStep, TheStatisticsPanelShowsWithDisplayFlagTwoOnly)
         if (covered == ground || (covered & 0x1F) < 15 || gameapp::PixelAt(on, 410, 599 - 8) != ground)
             return 4;
         // Eleven lines of green text inside the panel, none above it.
-        if (gameapp::CountColour(on, panel, green) < 11 * 30 || gameapp::CountColour(on, {0, 400, 400, 435}, green))
+        if (gameapp::CountColour(on, panel, green) < 11 * 30 ||
+            gameapp::CountColour(on, {0, 400, 400, 435}, green))
             return 5;
         g_GameApp.OnCommand(1017, 0, 0);
         frames.NextFrame();
@@ -326,8 +328,9 @@ TEST(FrameStep, TheCursorLayerFollowsTheShownCanvasAlsoWhileTheMouseIsInTheChatW
         frames.NextFrame();
         frames.NextFrame();
         // Never the canvas that is drawn next, which the cursor thread must not touch.
-        return g_GameApp.m_cd.m_pCanvas == g.m_pCanvas && g_GameApp.m_cd.m_pCanvas != g_GameApp.m_pDrawCanvas ? 0
-                                                                                                            : 2;
+        return g_GameApp.m_cd.m_pCanvas == g.m_pCanvas && g_GameApp.m_cd.m_pCanvas != g_GameApp.m_pDrawCanvas
+                   ? 0
+                   : 2;
     });
     EXPECT_EQ(failed, 0) << "check " << failed;
 }

@@ -6,15 +6,14 @@
 
 #include <algorithm>
 
-namespace
-{
+namespace {
 struct InitCase
 {
     const char* name;
     const char* missingLibrary;
-    const char* box;       // the last box shown
-    bool warning;          // a thrown text: "Warning", owned by the main window once the hub has it
-    const char* started;   // the step's start trace, or null
+    const char* box;        // the last box shown
+    bool warning;           // a thrown text: "Warning", owned by the main window once the hub has it
+    const char* started;    // the step's start trace, or null
     const char* notReached; // a trace that must not be there, or null
 };
 
@@ -30,10 +29,12 @@ const InitCase kInitCases[] = {
     {"GameModule", "Playcore", "Create game module Failed!", false, "Start game module Create",
      "Finish game module Create"},
     // The world cannot fail: its Create always succeeds.
-    {"Chat", "Chirrum", "Create chat module Failed!", false, "Start chat module Create", "Finish chat module Create"},
+    {"Chat", "Chirrum", "Create chat module Failed!", false, "Start chat module Create",
+     "Finish chat module Create"},
     {"Friends", "Amicor", "Create firend system Failed!", false, "Start firend system Create",
      "Finish firend system Create"},
-    {"Team", "Cohorra", "Create team module Failed!", false, "Start team module Create", "Finish team module Create"},
+    {"Team", "Cohorra", "Create team module Failed!", false, "Start team module Create",
+     "Finish team module Create"},
     {"Interaction", "Mingarra", "Create Interact Client Failed!", false, "Start Interact Client Create",
      "Finish Interact Client Create"},
     {"Containers", "Holdcask", "Create Container Client Failed!", false, "Start Container Client Create",
@@ -63,7 +64,10 @@ struct StartUp
         result = g_GameApp.InitGame(instance, window, nullptr, g_TraceHelper.GetTrace(), 0, 0);
         trace = test::Lines(test::ReadFile(work + "/Log/trace.txt"));
     }
-    int Count(const char* line) const { return static_cast<int>(std::count(trace.begin(), trace.end(), line)); }
+    int Count(const char* line) const
+    {
+        return static_cast<int>(std::count(trace.begin(), trace.end(), line));
+    }
 };
 
 class InitStep : public ::testing::TestWithParam<InitCase>
@@ -159,7 +163,8 @@ TEST(InitGame, StartsEveryModuleInItsTracedOrderAndTheCursorThreadLast)
         }
         if (g.m_pGameApp != &g_GameApp || !g.m_pCanvas || g.m_pCanvas != g_GameApp.m_pDrawCanvas)
             return 3;
-        if (!g_GameApp.m_hCursorThread || GetThreadPriority(g_GameApp.m_hCursorThread) != THREAD_PRIORITY_TIME_CRITICAL)
+        if (!g_GameApp.m_hCursorThread ||
+            GetThreadPriority(g_GameApp.m_hCursorThread) != THREAD_PRIORITY_TIME_CRITICAL)
             return 4;
         if (!IsWindowVisible(start.window))
             return 5;
@@ -168,7 +173,8 @@ TEST(InitGame, StartsEveryModuleInItsTracedOrderAndTheCursorThreadLast)
         g_bRunning = FALSE;
         g_CriticalSection.unlock();
         g_GameApp.Release();
-        if (g_GameApp.m_hCursorThread || g_GameApp.m_pDrawCanvas || g_GameApp.m_pOtherCanvas || g.GetController())
+        if (g_GameApp.m_hCursorThread || g_GameApp.m_pDrawCanvas || g_GameApp.m_pOtherCanvas ||
+            g.GetController())
             return 6;
         g_GameApp.Release(); // again, as the destructor does
         return 0;

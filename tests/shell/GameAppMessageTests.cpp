@@ -8,8 +8,7 @@
 
 #include <functional>
 
-namespace
-{
+namespace {
 // Puts the mouse at a point of the main window's client area, wherever the window stands.
 void ScreenPoint(int x, int y)
 {
@@ -27,7 +26,7 @@ struct MessageCase
     UINT message;
     WPARAM wParam;
     LPARAM lParam;
-    int inputAnswer;            // the controller's answer to input
+    int inputAnswer;               // the controller's answer to input
     std::function<void()> prepare; // or empty
     BOOL result;
     std::vector<std::string> calls; // what reached the controller
@@ -54,9 +53,11 @@ const MessageCase kMessages[] = {
     {"RightDownDeclinedStillConsumed", WM_RBUTTONDOWN, 0, 0, 1, nullptr, 1, {"RButtonDown"}, false},
     {"RightUpTaken", WM_RBUTTONUP, 0, 0, 0, nullptr, 1, {"RButtonUp"}, false},
     {"ClickBesideTheView", WM_LBUTTONDOWN, 0, 0, 0, [] { ScreenPoint(900, 100); }, 0, kNone, false},
-    {"ClickWhileAnotherWindowIsActive", WM_RBUTTONUP, 0, 0, 0, [] { SetActiveWindow(g_other); }, 0, kNone, false},
+    {"ClickWhileAnotherWindowIsActive", WM_RBUTTONUP, 0, 0, 0, [] { SetActiveWindow(g_other); }, 0, kNone,
+     false},
     {"ClickWithoutAMap", WM_LBUTTONUP, 0, 0, 0, [] { g.m_pMapScene = nullptr; }, 0, kNone, false},
-    {"ClickTheUserInterfaceConsumed", WM_LBUTTONDOWN, 0, 0, 0, [] { g_ui.consumeInput = true; }, 0, kNone, false},
+    {"ClickTheUserInterfaceConsumed", WM_LBUTTONDOWN, 0, 0, 0, [] { g_ui.consumeInput = true; }, 0, kNone,
+     false},
     {"KeyDownTaken", WM_KEYDOWN, VK_F11, 0, 0, nullptr, 1, {"KeyDown"}, false},
     {"F11PassedSwitches", WM_KEYDOWN, VK_F11, 0, 1, nullptr, 0, {"KeyDown", kToggle}, true},
     {"OtherKeyPassed", WM_KEYDOWN, 'A', 0, 1, nullptr, 0, {"KeyDown"}, false},
@@ -97,7 +98,8 @@ TEST_P(Message, ReachesTheControllerAsItsRouteSays)
         if (controller.calls != c.calls)
             return 3;
         bool toggled = !g_ui.commands.empty();
-        if (toggled != c.toggled || (toggled && !(g_ui.commands[0] == FakeWindowManager::Command{183, 4, 0, 0})))
+        if (toggled != c.toggled ||
+            (toggled && !(g_ui.commands[0] == FakeWindowManager::Command{183, 4, 0, 0})))
             return 4;
         // The user interface saw every message but the paint.
         bool filtered = !g_ui.filtered.empty() && g_ui.filtered[0] == c.message;

@@ -5,8 +5,7 @@
 
 #include <atomic>
 
-namespace
-{
+namespace {
 TEST(PlatformForGameApp, PlacementActivationAndTheMouse)
 {
     test::ChildResult failed = test::RunInChild([] {
@@ -27,7 +26,8 @@ TEST(PlatformForGameApp, PlacementActivationAndTheMouse)
             return 3;
         ShowWindow(window, SW_RESTORE);
         GetWindowPlacement(window, &placement);
-        if (placement.showCmd != SW_SHOWNORMAL || SetActiveWindow(other) != window || GetActiveWindow() != other)
+        if (placement.showCmd != SW_SHOWNORMAL || SetActiveWindow(other) != window ||
+            GetActiveWindow() != other)
             return 4;
         DestroyWindow(other);
         if (GetActiveWindow() || GetWindowPlacement(other, &placement))
@@ -41,7 +41,9 @@ TEST(PlatformForGameApp, PlacementActivationAndTheMouse)
         if (point.x != 130 || point.y != -7)
             return 6; // client coordinates count from the window's corner
         SetMenu(window, reinterpret_cast<HMENU>(7));
-        return GetMenu(window) == reinterpret_cast<HMENU>(7) && SetMenu(window, nullptr) && !GetMenu(window) ? 0 : 7;
+        return GetMenu(window) == reinterpret_cast<HMENU>(7) && SetMenu(window, nullptr) && !GetMenu(window)
+                   ? 0
+                   : 7;
     });
     EXPECT_EQ(failed, 0) << "check " << failed;
 }

@@ -277,7 +277,8 @@ TEST_F(GameProcess, AStartWithALibraryMissingShowsItsBoxesAndEnds)
         if (c.boxes.empty())
             EXPECT_TRUE(boxes.empty()) << c.library << "\n" << result.output;
         EXPECT_EQ(result.output.find("Sanitizer"), std::string::npos) << c.library << "\n" << result.output;
-        EXPECT_EQ(result.output.find("runtime error"), std::string::npos) << c.library << "\n" << result.output;
+        EXPECT_EQ(result.output.find("runtime error"), std::string::npos) << c.library << "\n"
+                                                                          << result.output;
         EXPECT_EQ(result.output.find("double free"), std::string::npos) << c.library << "\n" << result.output;
         std::filesystem::remove_all(bin);
     }
@@ -387,7 +388,8 @@ TEST_F(GameProcess, AMissingPictureFolderIsTracedAndTheRunEndsAsUsual)
     test::ProgramResult result =
         test::RunProgram(Game(), {"-q", "10001"}, folder, {{"PLATFORM_SAVE_WINDOWS", folder + "/absent"}});
     EXPECT_EQ(result.exitCode, 0) << result.output;
-    EXPECT_NE(result.output.find("Window picture " + folder + "/absent/window-1.png not written"), std::string::npos)
+    EXPECT_NE(result.output.find("Window picture " + folder + "/absent/window-1.png not written"),
+              std::string::npos)
         << result.output;
 }
 } // namespace

@@ -198,7 +198,6 @@ TEST(Hub, ReleaseEmptiesTheHoldersInItsOrder)
     EXPECT_EQ(failed, 0) << "check " << failed;
 }
 
-
 TEST(Hub, ALibraryReadsBackWhatTheProgramSet)
 {
     test::TempFolder root;

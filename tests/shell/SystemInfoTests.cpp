@@ -62,7 +62,7 @@ const char kDirectXKey[] = "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\DirectX]\r
 // DirectX 9.0c.
 class SystemInfo : public ::testing::Test
 {
-protected:
+  protected:
     void SetUp() override
     {
         std::filesystem::create_directories(m_machine / "self");
@@ -153,7 +153,9 @@ TEST_F(SystemInfo, WritesTheBlockLineByLineInItsOrder)
     std::vector<std::string> lines = Block();
     ASSERT_EQ(lines.size(), expected.size() + 1);
     int month = 0, day = 0, year = 0, hour = -1, minute = -1, second = -1, end = 0;
-    EXPECT_EQ(sscanf(lines[0].c_str(), "%d/%d/%d %d:%d:%d%n", &month, &day, &year, &hour, &minute, &second, &end), 6)
+    EXPECT_EQ(
+        sscanf(lines[0].c_str(), "%d/%d/%d %d:%d:%d%n", &month, &day, &year, &hour, &minute, &second, &end),
+        6)
         << lines[0];
     EXPECT_EQ(static_cast<size_t>(end), lines[0].size()) << lines[0];
     EXPECT_TRUE(month >= 1 && month <= 12 && day >= 1 && day <= 31 && year >= 1970 && hour >= 0 && hour < 24)
@@ -191,7 +193,8 @@ const DirectXCase kDirectXCases[] = {
     {"FirstRow", kKey + "Version=4.05.00.0155\r\n", {"DirectX Version = 5.0", ""}},
     {"LetteredRow", kKey + "Version=4.07.00.0716\r\n", {"DirectX Version = 7.0a", ""}},
     {"NotInTheTable", kKey + "Version=4.09.00.0905\r\n", {"DirectX Version = 9.0c +", ""}},
-    {"KeyInOtherCase", "[hkey_local_machine\\software\\MICROSOFT\\directx]\r\nversion=4.08.01.0810\r\n",
+    {"KeyInOtherCase",
+     "[hkey_local_machine\\software\\MICROSOFT\\directx]\r\nversion=4.08.01.0810\r\n",
      {"DirectX Version = 8.1", ""}},
     {"NoVersionValue", kKey + "Other=1\r\n", {}},
     {"ValueTooLongForItsBuffer", kKey + "Version=" + std::string(300, '4') + "\r\n", {}},
@@ -233,12 +236,18 @@ struct WindowsCase
 TEST_F(SystemInfo, WindowsNamesAndKindsFollowTheVersion)
 {
     const WindowsCase cases[] = {
-        {VER_PLATFORM_WIN32_NT, 4, 0, "Windows NT 4", 0},   {VER_PLATFORM_WIN32_NT, 5, 0, "Windows 2000", 1},
-        {VER_PLATFORM_WIN32_NT, 5, 1, "Windows XP", 2},     {VER_PLATFORM_WIN32_NT, 5, 2, "Windows .NET", 3},
-        {VER_PLATFORM_WIN32_NT, 5, 3, "Unknown", 9},        {VER_PLATFORM_WIN32_NT, 6, 1, "Windows NT 4", 0},
-        {VER_PLATFORM_WIN32_NT, 10, 0, "Windows NT 4", 0},  {VER_PLATFORM_WIN32_WINDOWS, 4, 0, "Windows 95", 4},
-        {VER_PLATFORM_WIN32_WINDOWS, 4, 10, "Windows 98", 5}, {VER_PLATFORM_WIN32_WINDOWS, 4, 90, "Windows ME", 6},
-        {VER_PLATFORM_WIN32_WINDOWS, 4, 5, "Unknown", 9},   {VER_PLATFORM_WIN32s, 3, 1, "Unknown", 9},
+        {VER_PLATFORM_WIN32_NT, 4, 0, "Windows NT 4", 0},
+        {VER_PLATFORM_WIN32_NT, 5, 0, "Windows 2000", 1},
+        {VER_PLATFORM_WIN32_NT, 5, 1, "Windows XP", 2},
+        {VER_PLATFORM_WIN32_NT, 5, 2, "Windows .NET", 3},
+        {VER_PLATFORM_WIN32_NT, 5, 3, "Unknown", 9},
+        {VER_PLATFORM_WIN32_NT, 6, 1, "Windows NT 4", 0},
+        {VER_PLATFORM_WIN32_NT, 10, 0, "Windows NT 4", 0},
+        {VER_PLATFORM_WIN32_WINDOWS, 4, 0, "Windows 95", 4},
+        {VER_PLATFORM_WIN32_WINDOWS, 4, 10, "Windows 98", 5},
+        {VER_PLATFORM_WIN32_WINDOWS, 4, 90, "Windows ME", 6},
+        {VER_PLATFORM_WIN32_WINDOWS, 4, 5, "Unknown", 9},
+        {VER_PLATFORM_WIN32s, 3, 1, "Unknown", 9},
     };
     for (const WindowsCase& c : cases)
     {

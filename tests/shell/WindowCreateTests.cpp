@@ -7,14 +7,13 @@
 
 #include <gtest/gtest.h>
 
-namespace
-{
+namespace {
 struct LayoutCase
 {
     const char* name;
     int clientType;
-    RECT window;      // on the 1024x768 screen
-    POINT clientAt;   // screen
+    RECT window;    // on the 1024x768 screen
+    POINT clientAt; // screen
     SIZE_T clientWidth;
     SIZE_T clientHeight;
     int regionBitmap;
@@ -60,8 +59,9 @@ int CheckLayout(const LayoutCase& c)
     if (rect.left != c.window.left || rect.top != c.window.top || rect.right != c.window.right ||
         rect.bottom != c.window.bottom)
         return 4;
-    if (client.right != static_cast<LONG>(c.clientWidth) || client.bottom != static_cast<LONG>(c.clientHeight) ||
-        origin.x != c.clientAt.x || origin.y != c.clientAt.y)
+    if (client.right != static_cast<LONG>(c.clientWidth) ||
+        client.bottom != static_cast<LONG>(c.clientHeight) || origin.x != c.clientAt.x ||
+        origin.y != c.clientAt.y)
         return 5;
 
     // Shaped by exactly the region its bitmap gives.
@@ -79,8 +79,9 @@ int CheckLayout(const LayoutCase& c)
     for (int i = 0; i < 3; ++i)
     {
         const SFRAME_BUTTON& b = *g_FrameButtons.m_Buttons[i];
-        if (b.rect.left != c.firstButtonX + 20 * i || b.rect.top != c.buttonY || b.rect.right != b.rect.left + 16 ||
-            b.rect.bottom != b.rect.top + 16 || !b.hNormal || !b.hPressed || b.nState != 0)
+        if (b.rect.left != c.firstButtonX + 20 * i || b.rect.top != c.buttonY ||
+            b.rect.right != b.rect.left + 16 || b.rect.bottom != b.rect.top + 16 || !b.hNormal ||
+            !b.hPressed || b.nState != 0)
             return 9;
     }
     if (g_FrameButtons.m_Buttons[0]->nNormalId != 237 || g_FrameButtons.m_Buttons[1]->nPressedId != 236 ||
@@ -115,7 +116,8 @@ TEST(MainWindow, BothLayoutsInOneProcessKeepTheirOwnClientAreas)
         RECT a, b;
         GetClientRect(small, &a);
         GetClientRect(large, &b);
-        return small && large && a.right == 800 && a.bottom == 600 && b.right == 1024 && b.bottom == 768 ? 0 : 1;
+        return small && large && a.right == 800 && a.bottom == 600 && b.right == 1024 && b.bottom == 768 ? 0
+                                                                                                         : 1;
     });
     EXPECT_EQ(failed, 0);
 }
@@ -144,7 +146,8 @@ TEST(MainWindow, WithoutItsPicturesItStaysRectangularAndCentred)
 
 uint16_t As565(COLORREF c)
 {
-    return static_cast<uint16_t>(((GetRValue(c) >> 3) << 11) | ((GetGValue(c) >> 2) << 5) | (GetBValue(c) >> 3));
+    return static_cast<uint16_t>(((GetRValue(c) >> 3) << 11) | ((GetGValue(c) >> 2) << 5) |
+                                 (GetBValue(c) >> 3));
 }
 
 TEST(MainWindow, PaintsItsSkinAroundTheClientAreaAndInsideItsShape)
@@ -194,8 +197,8 @@ TEST(MainWindow, TheFrameDragsTheWindowAndTheClientAreaDoesNot)
         const POINT points[] = {{5, 5}, {10, 300}, {850, 650}, {33, 38}, {400, 300}, {832, 637}};
         const LRESULT expected[] = {HTCAPTION, HTCAPTION, HTCAPTION, HTCLIENT, HTCLIENT, HTCLIENT};
         for (size_t i = 0; i < 6; ++i)
-            if (SendMessageA(window, WM_NCHITTEST, 0, window::ScreenPointOf(window, points[i].x, points[i].y)) !=
-                expected[i])
+            if (SendMessageA(window, WM_NCHITTEST, 0,
+                             window::ScreenPointOf(window, points[i].x, points[i].y)) != expected[i])
                 return static_cast<int>(i) + 1;
         return 0;
     });

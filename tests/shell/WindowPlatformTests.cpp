@@ -7,8 +7,7 @@
 
 #include <cstring>
 
-namespace
-{
+namespace {
 struct CombineCase
 {
     int mode;
@@ -18,8 +17,8 @@ struct CombineCase
 TEST(Regions, CombineAsSetsOfPixels)
 {
     const CombineCase cases[] = {
-        {RGN_AND, [](bool a, bool b) { return a && b; }},  {RGN_OR, [](bool a, bool b) { return a || b; }},
-        {RGN_XOR, [](bool a, bool b) { return a != b; }},  {RGN_DIFF, [](bool a, bool b) { return a && !b; }},
+        {RGN_AND, [](bool a, bool b) { return a && b; }}, {RGN_OR, [](bool a, bool b) { return a || b; }},
+        {RGN_XOR, [](bool a, bool b) { return a != b; }}, {RGN_DIFF, [](bool a, bool b) { return a && !b; }},
         {RGN_COPY, [](bool a, bool) { return a; }},
     };
     const RECT ra = {0, 0, 6, 4}, rb = {3, 2, 9, 7};
@@ -31,7 +30,8 @@ TEST(Regions, CombineAsSetsOfPixels)
         EXPECT_NE(CombineRgn(result, a, b, c.mode), RGN_ERROR);
         for (int y = -1; y < 9; ++y)
             for (int x = -1; x < 11; ++x)
-                EXPECT_EQ(PtInRegion(result, x, y) != 0, c.expected(PtInRect(&ra, {x, y}), PtInRect(&rb, {x, y})))
+                EXPECT_EQ(PtInRegion(result, x, y) != 0,
+                          c.expected(PtInRect(&ra, {x, y}), PtInRect(&rb, {x, y})))
                     << "mode " << c.mode << " at " << x << "," << y;
         for (HRGN r : {a, b, result})
             DeleteObject(r);
@@ -78,7 +78,8 @@ TEST(WindowRegions, TheWindowOwnsItsRegionAndHitsOnlyInsideIt)
         RECT rect;
         GetWindowRect(w, &rect);
         // The rounded corner is not the window's; the frame beside it is.
-        if (WindowFromPoint({rect.left, rect.top}) == w || WindowFromPoint({rect.left + 20, rect.top + 2}) != w)
+        if (WindowFromPoint({rect.left, rect.top}) == w ||
+            WindowFromPoint({rect.left + 20, rect.top + 2}) != w)
             return 1;
         HRGN mine = CreateRectRgn(0, 0, 10, 10);
         if (!SetWindowRgn(w, mine, TRUE) || DeleteObject(mine))
@@ -219,7 +220,8 @@ TEST(DefaultProcessing, SystemCommandsMinimiseMaximiseAndClose)
         windowClass.lpfnWndProc = PlainProc;
         windowClass.lpszClassName = "PlainWindow";
         RegisterClassExA(&windowClass);
-        HWND w = CreateWindowExA(0, "PlainWindow", "", WS_POPUP, 10, 10, 100, 50, nullptr, nullptr, nullptr, nullptr);
+        HWND w = CreateWindowExA(0, "PlainWindow", "", WS_POPUP, 10, 10, 100, 50, nullptr, nullptr, nullptr,
+                                 nullptr);
         ShowWindow(w, SW_SHOW);
         SendMessageA(w, WM_SYSCOMMAND, SC_MAXIMIZE, 0);
         RECT rect;
@@ -235,7 +237,8 @@ TEST(DefaultProcessing, SystemCommandsMinimiseMaximiseAndClose)
             return 3;
         g_messages.clear();
         SendMessageA(w, WM_SYSKEYDOWN, VK_F4, 0); // Alt+F4: closes a window that lets it
-        return !IsWindow(w) && g_messages.size() > 2 && g_messages[1] == WM_SYSCOMMAND && g_messages[2] == WM_CLOSE
+        return !IsWindow(w) && g_messages.size() > 2 && g_messages[1] == WM_SYSCOMMAND &&
+                       g_messages[2] == WM_CLOSE
                    ? 0
                    : 4;
     });

@@ -13,8 +13,7 @@
 #include <functional>
 #include <set>
 
-namespace
-{
+namespace {
 using window::RecordingWindowManager;
 
 RecordingWindowManager g_ui;
@@ -191,8 +190,9 @@ TEST_P(CloseRequest, IsConfirmedFirst)
         std::vector<PlatformMessageBox> boxes = PlatformMessageBoxJournal();
         if (boxes.size() != (c.asked ? 1u : 0u))
             return 2;
-        if (c.asked && (boxes[0].owner != w || boxes[0].text != "确认要结束游戏吗?" || boxes[0].caption != "提示" ||
-                        boxes[0].type != (MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2)))
+        if (c.asked &&
+            (boxes[0].owner != w || boxes[0].text != "确认要结束游戏吗?" || boxes[0].caption != "提示" ||
+             boxes[0].type != (MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2)))
             return 3;
         if (!c.asked && !(g_ui.commands == std::vector<std::vector<int>>{{106, 3, 0, 0}}))
             return 4;
@@ -290,8 +290,8 @@ std::set<std::string> NamesBetween(const SYSTEMTIME& from, const SYSTEMTIME& to)
     for (const SYSTEMTIME* t : {&from, &to})
     {
         char name[64];
-        snprintf(name, sizeof name, "screen_%02d%02d%02d%02d%02d.jpg", t->wMonth, t->wDay, t->wHour, t->wMinute,
-                 t->wSecond);
+        snprintf(name, sizeof name, "screen_%02d%02d%02d%02d%02d.jpg", t->wMonth, t->wDay, t->wHour,
+                 t->wMinute, t->wSecond);
         names.insert(name);
     }
     return names;
@@ -323,11 +323,12 @@ TEST(PrintScreen, SavesTheFrontCanvasAsAJpegNamedByTheTimeAndTellsThePlayer)
         // The chat's system channel says where it went.
         HMODULE chirrum = GetModuleHandleA("Chirrum.dll");
         auto count = reinterpret_cast<int (*)(IChatService*)>(GetProcAddress(chirrum, "ChirrumLineCount"));
-        auto line = reinterpret_cast<const char* (*)(IChatService*, int, int*)>(GetProcAddress(chirrum, "ChirrumLine"));
+        auto line = reinterpret_cast<const char* (*)(IChatService*, int, int*)>(
+            GetProcAddress(chirrum, "ChirrumLine"));
         int channel = 0;
         std::string expected = "屏幕已保存至" + folder.Path() + "\\Screenshots\\" + files[0];
-        if (!count || !line || count(g.GetChatService()) != 1 || line(g.GetChatService(), 0, &channel) != expected ||
-            channel != 2)
+        if (!count || !line || count(g.GetChatService()) != 1 ||
+            line(g.GetChatService(), 0, &channel) != expected || channel != 2)
             return 5;
         return 0;
     });
@@ -358,7 +359,7 @@ TEST(PrintScreen, WithoutACanvasSavesNothingAndSaysNothing)
 
 class KeyedMapScene : public IMapScene
 {
-public:
+  public:
     void Draw(ICanvas*, ITTFont*) override {}
     void ScrollTo(int, int) override {}
     DWORD GetDisplayFlag(DWORD) override { return 0; }
@@ -372,7 +373,7 @@ public:
     void OnKeyOperation(int operation) override { operations.push_back(operation); }
     std::vector<int> operations;
 
-private:
+  private:
     RECT m_view = {0, 0, 800, 600};
 };
 
@@ -425,7 +426,8 @@ TEST(PowerEvents, AreAllRefusedAndRecalibrateTheClock)
             if (SendMessageA(w, WM_POWERBROADCAST, event, 0) != BROADCAST_QUERY_DENY)
                 return 1;
         if (!window::DebugOutputHas("WM_POWERBROADCAST : wParam = 0") ||
-            !window::DebugOutputHas("WM_POWERBROADCAST : wParam = 7") || window::DebugOutputContains("CpuFreq"))
+            !window::DebugOutputHas("WM_POWERBROADCAST : wParam = 7") ||
+            window::DebugOutputContains("CpuFreq"))
             return 2;
         // With the timer library's clock: measured again and traced.
         if (!g.m_TimerAxisHelper.Create())

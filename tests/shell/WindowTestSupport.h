@@ -15,8 +15,7 @@
 #include <string>
 #include <vector>
 
-namespace window
-{
+namespace window {
 // The main window as RunClient makes it, with the program's own resources.
 inline HWND MakeMainWindow(int clientType = 1)
 {
@@ -61,7 +60,7 @@ inline bool DebugOutputContains(const std::string& part)
 // (but paints) and records the window commands.
 class RecordingWindowManager : public IWindowManager
 {
-public:
+  public:
     int FilterMessage(UINT message, WPARAM, LPARAM) override
     {
         seen.push_back(message);
@@ -80,12 +79,12 @@ public:
 
 class StateNetLink : public INetLink
 {
-public:
+  public:
     explicit StateNetLink(int state) : m_state(state) {}
     int GetState() override { return m_state; }
     BOOL Send(const void*, int) override { return TRUE; }
 
-private:
+  private:
     int m_state;
 };
 

@@ -12,8 +12,7 @@
 
 using namespace things_test;
 
-namespace
-{
+namespace {
 const char* const kFile = "Data\\Scp\\ArcherAvstarConfig.cse";
 
 // The real script loader, over a file in a fresh working folder.
@@ -23,7 +22,8 @@ class RealLoader
     RealLoader()
     {
         m_Module = LoadLibraryA("Novaleaf.dll");
-        auto create = reinterpret_cast<PFN_CreateNovaleafManager>(GetProcAddress(m_Module, "CreateNovaleafManager"));
+        auto create =
+            reinterpret_cast<PFN_CreateNovaleafManager>(GetProcAddress(m_Module, "CreateNovaleafManager"));
         if (create)
             create(&loader, nullptr, &trace);
     }
@@ -34,7 +34,10 @@ class RealLoader
         if (m_Module)
             FreeLibrary(m_Module);
     }
-    void Write(const std::string& content) { test::WriteFile(folder / "Data/Scp/ArcherAvstarConfig.cse", content); }
+    void Write(const std::string& content)
+    {
+        test::WriteFile(folder / "Data/Scp/ArcherAvstarConfig.cse", content);
+    }
 
     RecordingTrace trace;
     IScriptLoader* loader = nullptr;

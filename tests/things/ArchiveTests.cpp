@@ -13,8 +13,7 @@
 
 using namespace things_test;
 
-namespace
-{
+namespace {
 // The library's trace goes to a recording trace for the test's length.
 class ArchiveTest : public ::testing::Test
 {

@@ -10,8 +10,7 @@
 
 using namespace map_test;
 
-namespace
-{
+namespace {
 const ULONGLONG kBox = 0x0006000000000042ull;
 
 enum Op
@@ -44,9 +43,9 @@ TEST(BoxPopedom, TheTableKeepsEachIdOnceInTheOrderAdded)
     InProcessMapLibrary lib;
     CBoxPopedomManager& m = CBoxPopedomManager::Instance();
     const Step steps[] = {
-        {ADD, 5, {5}, true},        {ADD, 9, {5, 9}, true},  {ADD, 5, {5, 9}, true},
-        {REMOVE, 7, {5, 9}, true},  {REMOVE, 5, {9}, true},  {REMOVE, 9, {}, true},
-        {DROP_BOX, 0, {}, false},   {REMOVE, 1, {}, false},  {ADD, 3, {3}, true},
+        {ADD, 5, {5}, true},       {ADD, 9, {5, 9}, true}, {ADD, 5, {5, 9}, true},
+        {REMOVE, 7, {5, 9}, true}, {REMOVE, 5, {9}, true}, {REMOVE, 9, {}, true},
+        {DROP_BOX, 0, {}, false},  {REMOVE, 1, {}, false}, {ADD, 3, {3}, true},
     };
     for (const Step& s : steps)
     {
@@ -75,8 +74,8 @@ TEST(BoxPopedom, NoEntryOrAnEmptyListLetsEveryoneOpen)
         BOOL may;
     };
     const Case cases[] = {
-        {{}, false, 4, TRUE}, {{}, true, 4, TRUE}, {{4}, true, 4, TRUE}, {{3, 4}, true, 4, TRUE},
-        {{3}, true, 4, FALSE},
+        {{}, false, 4, TRUE},    {{}, true, 4, TRUE},   {{4}, true, 4, TRUE},
+        {{3, 4}, true, 4, TRUE}, {{3}, true, 4, FALSE},
     };
     for (const Case& c : cases)
     {

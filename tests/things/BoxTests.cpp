@@ -12,8 +12,7 @@
 
 using namespace map_test;
 
-namespace
-{
+namespace {
 const THING_UID kUid = {0x66, THINGCLASS_BOX << 16};
 
 void Append(std::vector<unsigned char>& bytes, const void* data, size_t length)
@@ -63,7 +62,8 @@ std::vector<unsigned char> Message(std::initializer_list<int> words)
 IBox* MakeBox(MapLibrary& lib, const SBOX_PROPERTY& p, std::vector<DWORD> ids = {})
 {
     auto context = Public(p, std::move(ids));
-    return static_cast<IBox*>(lib.CreatePublic(THINGCLASS_BOX, kUid, context.data(), static_cast<int>(context.size())));
+    return static_cast<IBox*>(
+        lib.CreatePublic(THINGCLASS_BOX, kUid, context.data(), static_cast<int>(context.size())));
 }
 
 // Keeps a copy of each vote's and response's data: the box's record lives
@@ -168,7 +168,10 @@ TEST(Box, PermissionsOfTheContextDecideWhetherTheHeroMayOpen)
         int openable;
     };
     const Case cases[] = {
-        {{}, 7, 1}, {{7}, 7, 1}, {{1, 2, 7}, 7, 1}, {{1, 2}, 7, 0},
+        {{}, 7, 1},
+        {{7}, 7, 1},
+        {{1, 2, 7}, 7, 1},
+        {{1, 2}, 7, 0},
     };
     for (const Case& c : cases)
     {
@@ -193,8 +196,8 @@ TEST(Box, RequestsGoToTheServerByteForByte)
     EXPECT_TRUE(box->RequestOpen());
     box->RequestClose();
     ASSERT_EQ(lib.hub.net.sent.size(), 2u);
-    const std::vector<unsigned char> open = things_test::Bytes(
-        {5, 0, 5, 0, 0x3B, 0x10, 0x66, 0, 0, 0, 0, 0, 6, 0, 1, 0, 0, 0});
+    const std::vector<unsigned char> open =
+        things_test::Bytes({5, 0, 5, 0, 0x3B, 0x10, 0x66, 0, 0, 0, 0, 0, 6, 0, 1, 0, 0, 0});
     EXPECT_EQ(lib.hub.net.sent[0], open);
     std::vector<unsigned char> close = open;
     close[14] = 3;
@@ -262,7 +265,8 @@ TEST(Box, ListMakesTheContainersAndShowsTheFirst)
     EXPECT_EQ(lib.hub.windows.calls[0].a, 9001);
     ASSERT_EQ(listener.heard.size(), 2u); // the vote, then the response
     EXPECT_EQ(listener.heard[1].kind, BELLVAR_RESPONSE);
-    EXPECT_EQ(listener.heard[1].words, (std::vector<DWORD>{0x66u, static_cast<DWORD>(THINGCLASS_BOX << 16), 2u, 0u}));
+    EXPECT_EQ(listener.heard[1].words,
+              (std::vector<DWORD>{0x66u, static_cast<DWORD>(THINGCLASS_BOX << 16), 2u, 0u}));
 
     // A second list finds the containers that exist.
     box->OnBoxMessage(list.data(), static_cast<int>(list.size()));
@@ -301,11 +305,8 @@ TEST(Box, AListCountBeyondItsEntriesReadsOnlyWholeEntries)
         size_t containers;
     };
     std::vector<Case> cases = {
-        {Message({2, 1000000, 9001, 4}), 1},
-        {Message({2, 3, 9002, 4, 9003}), 1}, // half an entry at the end
-        {Message({2, 0x7FFFFFFF}), 0},
-        {Message({2, -5, 9004, 4}), 0},
-        {Message({2}), 0},
+        {Message({2, 1000000, 9001, 4}), 1}, {Message({2, 3, 9002, 4, 9003}), 1}, // half an entry at the end
+        {Message({2, 0x7FFFFFFF}), 0},       {Message({2, -5, 9004, 4}), 0},      {Message({2}), 0},
     };
     for (Case& c : cases)
     {
@@ -459,7 +460,8 @@ TEST(Box, AShortPublicContextFailsAfterWhatItHeld)
 {
     MapLibrary lib;
     auto context = Public(Property("s", 1, 1), {5}, 2);
-    EXPECT_EQ(lib.CreatePublic(THINGCLASS_BOX, kUid, context.data(), static_cast<int>(context.size())), nullptr);
+    EXPECT_EQ(lib.CreatePublic(THINGCLASS_BOX, kUid, context.data(), static_cast<int>(context.size())),
+              nullptr);
     for (int length : {0, 71, 72, 75})
         EXPECT_EQ(lib.CreatePublic(THINGCLASS_BOX, kUid, context.data(), length), nullptr) << length;
     EXPECT_EQ(lib.hub.LiveViews(), 0);
@@ -473,7 +475,8 @@ TEST(Box, ThePrivateContextIsExactly72Bytes)
     SBOX_PROPERTY p = Property("新", 2, 2);
     lib.hub.TakeTrace();
     EXPECT_FALSE(box->OnSetPrivateContext(&p, 71));
-    EXPECT_EQ(lib.hub.TakeTrace(), std::vector<std::string>{"CBox::OnSetPrivateContext Failed! [buf == NULL]"});
+    EXPECT_EQ(lib.hub.TakeTrace(),
+              std::vector<std::string>{"CBox::OnSetPrivateContext Failed! [buf == NULL]"});
     EXPECT_TRUE(box->OnSetPrivateContext(&p, 72));
     EXPECT_STREQ(static_cast<const SBOX_PROPERTY*>(box->GetContext())->szName, "新");
     box->Release();

@@ -15,8 +15,7 @@
 using namespace map_test;
 using things_test::EventListener;
 
-namespace
-{
+namespace {
 const THING_UID kUid = {0x77, THINGCLASS_CHUNNEL << 16};
 
 std::vector<unsigned char> Context(const char* name, short x, short y, int length = 168)
@@ -132,10 +131,12 @@ TEST(Chunnel, ContextsOfAnotherLengthAreRefusedAndTheOldOneKept)
         auto other = Context("new", 5, 6, length + 1);
         EXPECT_FALSE(thing->OnSetPublicContext(other.data(), length));
         EXPECT_FALSE(thing->OnSetPrivateContext(other.data(), length));
-        EXPECT_EQ(lib.hub.TakeTrace(), std::vector<std::string>(2, "CChunnel::OnSetPrivateContext Failed! [buf == NULL]"));
+        EXPECT_EQ(lib.hub.TakeTrace(),
+                  std::vector<std::string>(2, "CChunnel::OnSetPrivateContext Failed! [buf == NULL]"));
     }
     EXPECT_FALSE(thing->OnSetPublicContext(nullptr, 168));
-    EXPECT_STREQ(static_cast<const SCHUNNEL_PROPERTY*>(static_cast<IChunnel*>(thing)->GetContext())->szName, "old");
+    EXPECT_STREQ(static_cast<const SCHUNNEL_PROPERTY*>(static_cast<IChunnel*>(thing)->GetContext())->szName,
+                 "old");
     thing->Release();
 }
 
@@ -182,7 +183,8 @@ TEST(Chunnel, ADataCountBeyondTheBufferIsClamped)
         MapLibrary lib;
         auto context = Context("wide", 1, 2);
         reinterpret_cast<SCHUNNEL_PROPERTY*>(context.data())->dwDataCount = claimed;
-        auto* chunnel = static_cast<IChunnel*>(lib.CreatePublic(THINGCLASS_CHUNNEL, kUid, context.data(), 168));
+        auto* chunnel =
+            static_cast<IChunnel*>(lib.CreatePublic(THINGCLASS_CHUNNEL, kUid, context.data(), 168));
         ASSERT_NE(chunnel, nullptr);
         int count = -1;
         chunnel->GetChunnelData(&count);

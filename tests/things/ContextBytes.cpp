@@ -2,8 +2,7 @@
 
 #include <cstring>
 
-namespace things_test
-{
+namespace things_test {
 ContextBytes& ContextBytes::U8(int v)
 {
     bytes.push_back(static_cast<unsigned char>(v));
@@ -38,9 +37,9 @@ ContextBytes& ContextBytes::Head(DWORD goodsId, DWORD number, DWORD flags, DWORD
     return U32(goodsId).U32(number).U32(flags).U32(param).U8(metasoulFlags);
 }
 
-ContextBytes& ContextBytes::Equipment(DWORD cur, DWORD max, std::vector<int> effects, DWORD level, DWORD param,
-                                      const char* inscription, int inscriptionFlag, DWORD inscriptionEffect, int zl,
-                                      int prop10)
+ContextBytes& ContextBytes::Equipment(DWORD cur, DWORD max, std::vector<int> effects, DWORD level,
+                                      DWORD param, const char* inscription, int inscriptionFlag,
+                                      DWORD inscriptionEffect, int zl, int prop10)
 {
     U32(cur).U32(max);
     effects.resize(10);

@@ -5,8 +5,7 @@
 
 #include <vector>
 
-namespace things_test
-{
+namespace things_test {
 // Little-endian context bytes built field by field.
 class ContextBytes
 {
@@ -20,8 +19,8 @@ class ContextBytes
     ContextBytes& Head(DWORD goodsId, DWORD number, DWORD flags, DWORD param, int metasoulFlags);
     // Bytes 17-84 of an equipment context.
     ContextBytes& Equipment(DWORD cur, DWORD max, std::vector<int> effects, DWORD level, DWORD param,
-                            const char* inscription = "", int inscriptionFlag = 0, DWORD inscriptionEffect = 0,
-                            int zl = 0, int prop10 = 0);
+                            const char* inscription = "", int inscriptionFlag = 0,
+                            DWORD inscriptionEffect = 0, int zl = 0, int prop10 = 0);
     // A 54-byte metasoul context.
     ContextBytes& Metasoul(DWORD id, std::vector<int> gems = {}, int extra = 0);
     std::vector<unsigned char> bytes;

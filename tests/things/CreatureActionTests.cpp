@@ -19,8 +19,7 @@ using namespace map_test;
 using namespace things_test;
 using creature_test::RecordingView;
 
-namespace
-{
+namespace {
 // Little-endian payloads, field by field.
 class Bytes16
 {
@@ -125,7 +124,8 @@ template <class Base> class Creature : public EventedThing<Base>
     {
         messages.push_back(message);
         if (message == 0x103E && data && length > 0)
-            lastTip.assign(static_cast<const unsigned char*>(data), static_cast<const unsigned char*>(data) + length);
+            lastTip.assign(static_cast<const unsigned char*>(data),
+                           static_cast<const unsigned char*>(data) + length);
         return EventedThing<Base>::OnMessage(message, data, length);
     }
     void FireResponse(WORD message, const void* data, int length) override
@@ -182,7 +182,16 @@ struct Row
 
 std::vector<unsigned char> Skill(DWORD low = 0xFFFFFFFF, DWORD high = 0xFFFFFFFF, int extra = 9)
 {
-    return Bytes16().U32(0x10005).U32(0xEE).U32(low).U32(high).I16(7).I16(8).Put<WORD>(static_cast<WORD>(extra)).I16(0).bytes;
+    return Bytes16()
+        .U32(0x10005)
+        .U32(0xEE)
+        .U32(low)
+        .U32(high)
+        .I16(7)
+        .I16(8)
+        .Put<WORD>(static_cast<WORD>(extra))
+        .I16(0)
+        .bytes;
 }
 
 std::vector<unsigned char> Path(std::initializer_list<std::pair<int, int>> points, int count = -1)
@@ -233,19 +242,47 @@ std::vector<Row> Rows()
         {"path beyond payload ignored", MONSTER, 0x1003, Path({{1, 1}, {2, 2}}, 3), {}},
         {"path below 8 bytes ignored", MONSTER, 0x1003, Bytes16().I32(1).I16(1).bytes, {}},
         {"place lives again", MONSTER, 0x1004, Bytes16().I16(30).I16(31).bytes, {"place 30,31"}, FALSE},
-        {"place of the hero stands", HERO, 0x1004, Bytes16().I16(30).I16(31).bytes, {"place 30,31"}, FALSE, {4}},
+        {"place of the hero stands",
+         HERO,
+         0x1004,
+         Bytes16().I16(30).I16(31).bytes,
+         {"place 30,31"},
+         FALSE,
+         {4}},
         {"place short ignored", MONSTER, 0x1004, Bytes16().I16(30).U8(1).bytes, {}},
         {"command 25", HERO, 0x1018, Bytes16().I16(5).I16(6).I32(0).bytes, {"25 5,6"}, -1, {4}},
         {"posture 2 special", MONSTER, 0x102C, Bytes16().I32(2).bytes, {"special"}},
-        {"posture 0 in action 6 placed", MONSTER, 0x102C, Bytes16().I32(0).bytes, {"place 10,10", "set 1=0"}, -1, {}, {}, {}, 6},
-        {"posture 2 in action 6 special", MONSTER, 0x102C, Bytes16().I32(2).bytes, {"special"}, -1, {}, {}, {}, 6},
+        {"posture 0 in action 6 placed",
+         MONSTER,
+         0x102C,
+         Bytes16().I32(0).bytes,
+         {"place 10,10", "set 1=0"},
+         -1,
+         {},
+         {},
+         {},
+         6},
+        {"posture 2 in action 6 special",
+         MONSTER,
+         0x102C,
+         Bytes16().I32(2).bytes,
+         {"special"},
+         -1,
+         {},
+         {},
+         {},
+         6},
         {"posture 5", ACTOR, 0x102C, Bytes16().I32(5).bytes, {"set 1=1"}},
         {"posture of 5 bytes ignored", MONSTER, 0x102C, Bytes16().I32(2).U8(0).bytes, {}},
         {"end skill ex", MONSTER, 0x100F, {}, {"cmd 24"}},
         {"end skill", MONSTER, 0x1010, {}, {"cmd 22"}},
         {"skill without extra", MONSTER, 0x100D, Skill(), {"skill21 5 0 7,8 none"}},
         {"skill ex with source", MONSTER, 0x100E, Skill(), {"skill23 5 9 7,8 none source"}},
-        {"skill on a known target", MONSTER, 0x100D, Skill(0x300, THINGCLASS_MONSTER << 16), {"skill21 5 0 7,8 target"}},
+        {"skill on a known target",
+         MONSTER,
+         0x100D,
+         Skill(0x300, THINGCLASS_MONSTER << 16),
+         {"skill21 5 0 7,8 target"}},
         {"skill on an unknown target ignored", MONSTER, 0x100D, Skill(0x301, 0), {}},
         {"skill of 23 bytes ignored", MONSTER, 0x100D, std::vector<unsigned char>(23), {}},
         {"value negated", MONSTER, 0x1012, Value(20, 100), {"value 3 4 -100 none"}},
@@ -253,27 +290,105 @@ std::vector<Row> Rows()
         {"value with the other's view", MONSTER, 0x1012, Value(20, 7, 0x300), {"value 3 4 -7 other"}},
         {"value as received", MONSTER, 0x1014, Value(18, 100), {"value 3 0 100 none"}},
         {"value of 19 bytes ignored", MONSTER, 0x1012, std::vector<unsigned char>(19), {}},
-        {"death of a monster releases it", MONSTER, 0x102D, {}, {"die 0"}, TRUE, {}, {0x402D}, {0x402D}, 0, {}, 1},
+        {"death of a monster releases it",
+         MONSTER,
+         0x102D,
+         {},
+         {"die 0"},
+         TRUE,
+         {},
+         {0x402D},
+         {0x402D},
+         0,
+         {},
+         1},
         {"death of a player", ACTOR, 0x102D, {}, {"die 0"}, TRUE, {}, {0x402D}, {0x402D}},
         {"command 10", MONSTER, 0x1030, {}, {"cmd 10"}},
         {"command 9 and response", MONSTER, 0x1040, {}, {"cmd 9"}, -1, {}, {}, {0x4040}},
         {"revive places", HERO, 0x1033, Bytes16().I16(3).I16(4).bytes, {"place 3,4"}, FALSE},
         {"108C changes nothing", MONSTER, 0x108C, Bytes16().I32(1).bytes, {}},
-        {"refresh a number", MONSTER, 0x1035, Bytes16().U8(1).Put<WORD>(8).I32(40).bytes,
-         {"bar 50/50", "set 1=1", "set 13=3", "name test"}, -1, {}, {}, {0x1035}},
-        {"refresh kind 1 short ignored", MONSTER, 0x1035, Bytes16().U8(1).Put<WORD>(8).I16(40).U8(0).bytes, {}},
-        {"refresh a text", ACTOR, 0x1035, Bytes16().U8(2).Put<WORD>(1).Text("abc").U8(0).bytes,
-         {"bar 50/100", "set 1=1", "set 13=3", "name abc"}, -1, {}, {}, {0x1035}},
-        {"refresh text unterminated ignored", ACTOR, 0x1035, Bytes16().U8(2).Put<WORD>(1).Text("abc").bytes, {}},
-        {"refresh unknown kind refreshes", MONSTER, 0x1035, Bytes16().U8(9).I16(0).bytes, kRefresh, -1, {}, {}, {0x1035}},
+        {"refresh a number",
+         MONSTER,
+         0x1035,
+         Bytes16().U8(1).Put<WORD>(8).I32(40).bytes,
+         {"bar 50/50", "set 1=1", "set 13=3", "name test"},
+         -1,
+         {},
+         {},
+         {0x1035}},
+        {"refresh kind 1 short ignored",
+         MONSTER,
+         0x1035,
+         Bytes16().U8(1).Put<WORD>(8).I16(40).U8(0).bytes,
+         {}},
+        {"refresh a text",
+         ACTOR,
+         0x1035,
+         Bytes16().U8(2).Put<WORD>(1).Text("abc").U8(0).bytes,
+         {"bar 50/100", "set 1=1", "set 13=3", "name abc"},
+         -1,
+         {},
+         {},
+         {0x1035}},
+        {"refresh text unterminated ignored",
+         ACTOR,
+         0x1035,
+         Bytes16().U8(2).Put<WORD>(1).Text("abc").bytes,
+         {}},
+        {"refresh unknown kind refreshes",
+         MONSTER,
+         0x1035,
+         Bytes16().U8(9).I16(0).bytes,
+         kRefresh,
+         -1,
+         {},
+         {},
+         {0x1035}},
         {"refresh below 3 bytes ignored", MONSTER, 0x1035, Bytes16().U8(1).U8(0).bytes, {}},
-        {"refresh posture 3 of a monster", MONSTER, 0x1035, Bytes16().U8(9).I16(0).bytes,
-         {"bar 50/100", "set 1=2", "set 13=3", "name test"}, -1, {}, {}, {0x1035}, 0, {{39, 3}}},
-        {"refresh posture 3 of a player", ACTOR, 0x1035, Bytes16().U8(9).I16(0).bytes, kRefresh, -1, {}, {}, {0x1035}, 0, {{39, 3}}},
-        {"refresh posture 2", ACTOR, 0x1035, Bytes16().U8(9).I16(0).bytes,
-         {"bar 50/100", "special", "set 13=3", "name test"}, -1, {}, {}, {0x1035}, 0, {{39, 2}}},
-        {"refresh posture 0", ACTOR, 0x1035, Bytes16().U8(9).I16(0).bytes,
-         {"bar 50/100", "set 1=0", "set 13=3", "name test"}, -1, {}, {}, {0x1035}, 0, {{39, 0}}},
+        {"refresh posture 3 of a monster",
+         MONSTER,
+         0x1035,
+         Bytes16().U8(9).I16(0).bytes,
+         {"bar 50/100", "set 1=2", "set 13=3", "name test"},
+         -1,
+         {},
+         {},
+         {0x1035},
+         0,
+         {{39, 3}}},
+        {"refresh posture 3 of a player",
+         ACTOR,
+         0x1035,
+         Bytes16().U8(9).I16(0).bytes,
+         kRefresh,
+         -1,
+         {},
+         {},
+         {0x1035},
+         0,
+         {{39, 3}}},
+        {"refresh posture 2",
+         ACTOR,
+         0x1035,
+         Bytes16().U8(9).I16(0).bytes,
+         {"bar 50/100", "special", "set 13=3", "name test"},
+         -1,
+         {},
+         {},
+         {0x1035},
+         0,
+         {{39, 2}}},
+        {"refresh posture 0",
+         ACTOR,
+         0x1035,
+         Bytes16().U8(9).I16(0).bytes,
+         {"bar 50/100", "set 1=0", "set 13=3", "name test"},
+         -1,
+         {},
+         {},
+         {0x1035},
+         0,
+         {{39, 0}}},
         {"hero move walks and tells the server", HERO, 0x4003, Path({{1, 2}, {3, 4}}), {"walk 1,2 3,4"}},
         {"move of 257 ignored", HERO, 0x4003, Path({{1, 2}}, 257), {}},
         {"move of a monster not heard", MONSTER, 0x4003, Path({{1, 2}}), {}},
@@ -282,14 +397,36 @@ std::vector<Row> Rows()
         {"local skill of a monster not heard", MONSTER, 0x400D, Skill(), {}},
         {"local end skill ex", ACTOR, 0x400F, {}, {"cmd 24"}},
         {"local end skill", ACTOR, 0x4010, {}, {"cmd 22"}},
-        {"posture command of a living hero", HERO, 0x402C, Bytes16().I32(1).bytes, {}, -1, {}, {}, {}, 0, {}, 0, {2004}},
+        {"posture command of a living hero",
+         HERO,
+         0x402C,
+         Bytes16().I32(1).bytes,
+         {},
+         -1,
+         {},
+         {},
+         {},
+         0,
+         {},
+         0,
+         {2004}},
         {"posture command of another player ignored", ACTOR, 0x402C, Bytes16().I32(1).bytes, {}},
         {"local death of a player", ACTOR, 0x402D, {}, {"die 0"}, -1, {}, {}, {0x402D}},
         {"created monster takes its posture", MONSTER, 0x4037, MonsterContext(64, 5), {"set 1=1"}},
         {"created monster in special posture", MONSTER, 0x4037, MonsterContext(64, 3), {"special"}},
         {"created monster of 63 bytes", MONSTER, 0x4037, MonsterContext(63, 3), {}},
         {"created monster of 65 bytes", MONSTER, 0x4037, MonsterContext(65, 3), {}},
-        {"created monster posture 3", MONSTER, 0x4037, MonsterContext(64, 0), {"set 1=2"}, -1, {}, {}, {}, 0, {{39, 3}}},
+        {"created monster posture 3",
+         MONSTER,
+         0x4037,
+         MonsterContext(64, 0),
+         {"set 1=2"},
+         -1,
+         {},
+         {},
+         {},
+         0,
+         {{39, 3}}},
         {"created player posture 3", ACTOR, 0x4037, ActorContext(0), {}, -1, {}, {}, {}, 0, {{39, 3}}},
         {"created dead player", ACTOR, 0x4037, ActorContext(5), {"die 1"}, TRUE},
         {"created hero skipped", HERO, 0x4037, ActorContext(5), {}},
@@ -323,12 +460,34 @@ TEST_F(CreatureActions, TheManagersSubscribeEveryListenerOnceInOrder)
     const char* local = "CCreatureActionManager::Create";
     const char* server = "CreatureActionCSCManager::Create";
     std::vector<Expected> expected = {
-        {0x4003, 3, local}, {0x400D, 3, local}, {0x400E, 3, local}, {0x400F, 3, local}, {0x4010, 3, local},
-        {0x402C, 3, local}, {0x402D, 3, local}, {0x402D, 4, local}, {0x4037, 2, local}, {0x403E, 3, local},
-        {0x1003, 2, server}, {0x1004, 2, server}, {0x1018, 2, server}, {0x102C, 2, server}, {0x100F, 2, server},
-        {0x100D, 2, server}, {0x100E, 2, server}, {0x1010, 2, server}, {0x1012, 2, server}, {0x1014, 2, server},
-        {0x102D, 2, server}, {0x1030, 2, server}, {0x1035, 2, server}, {0x103B, 1, server}, {0x1040, 2, server},
-        {0x1033, 2, server}, {0x107F, 6, server}, {0x108C, 2, server},
+        {0x4003, 3, local},
+        {0x400D, 3, local},
+        {0x400E, 3, local},
+        {0x400F, 3, local},
+        {0x4010, 3, local},
+        {0x402C, 3, local},
+        {0x402D, 3, local},
+        {0x402D, 4, local},
+        {0x4037, 2, local},
+        {0x403E, 3, local},
+        {0x1003, 2, server},
+        {0x1004, 2, server},
+        {0x1018, 2, server},
+        {0x102C, 2, server},
+        {0x100F, 2, server},
+        {0x100D, 2, server},
+        {0x100E, 2, server},
+        {0x1010, 2, server},
+        {0x1012, 2, server},
+        {0x1014, 2, server},
+        {0x102D, 2, server},
+        {0x1030, 2, server},
+        {0x1035, 2, server},
+        {0x103B, 1, server},
+        {0x1040, 2, server},
+        {0x1033, 2, server},
+        {0x107F, 6, server},
+        {0x108C, 2, server},
         {0x1002, 1, "CThingActionCSCManager::Build"},
     };
     auto live = lib.hub.Subscriptions();
@@ -365,7 +524,8 @@ TEST_F(CreatureActions, EachListenerChangesItsCreatureAsTabled)
         TestState alive(4);
         actor.state = &alive;
         lib.hub.m_pHero = row.who == HERO ? &actor : nullptr;
-        auto* creature = row.who == MONSTER ? static_cast<ICreature*>(&monster) : static_cast<ICreature*>(&actor);
+        auto* creature =
+            row.who == MONSTER ? static_cast<ICreature*>(&monster) : static_cast<ICreature*>(&actor);
         RecordingView& view = row.who == MONSTER ? monster.view : actor.view;
         view.actionState = row.actionState;
         for (auto [id, value] : row.props)
@@ -445,9 +605,8 @@ TEST_F(CreatureActions, AShortPropertyRefreshIsTraced)
     for (auto payload : {Bytes16().U8(1).U8(0).bytes, Bytes16().U8(1).Put<WORD>(7).I16(0).bytes})
     {
         monster.OnMessage(0x1035, payload.data(), static_cast<int>(payload.size()));
-        EXPECT_EQ(lib.hub.TakeTrace(),
-                  std::vector<std::string>{"Creature_BrushProData_CSC Len ERR nLen=" +
-                                           std::to_string(payload.size()) + " \n"});
+        EXPECT_EQ(lib.hub.TakeTrace(), std::vector<std::string>{"Creature_BrushProData_CSC Len ERR nLen=" +
+                                                                std::to_string(payload.size()) + " \n"});
     }
     EXPECT_EQ(monster.props[7], 50);
 }
@@ -455,7 +614,8 @@ TEST_F(CreatureActions, AShortPropertyRefreshIsTraced)
 TEST_F(CreatureActions, EventsWithoutSourceChangeNothing)
 {
     auto point = Bytes16().I16(1).I16(1).bytes;
-    for (WORD message : {0x1003, 0x1004, 0x1018, 0x102C, 0x100D, 0x1012, 0x102D, 0x1035, 0x1040, 0x103B, 0x107F})
+    for (WORD message :
+         {0x1003, 0x1004, 0x1018, 0x102C, 0x100D, 0x1012, 0x102D, 0x1035, 0x1040, 0x103B, 0x107F})
         EXPECT_TRUE(lib.hub.m_pEventServer->FireAction(point.data(), 4, message, EVENT_SRC_MONSTER, nullptr));
     for (WORD message : {0x4003, 0x400D, 0x402C, 0x402D, 0x4037, 0x403E})
         EXPECT_TRUE(lib.hub.m_pEventServer->FireAction(point.data(), 4, message, EVENT_SRC_ACTOR, nullptr));

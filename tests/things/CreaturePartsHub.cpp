@@ -8,8 +8,7 @@
 
 #include <cstring>
 
-namespace parts_test
-{
+namespace parts_test {
 SNEIDAN_BASE* PartsConfig::FindNeiDanBase(int key, unsigned minimum, SNEIDAN_BASE* out)
 {
     neiDanMinimums.push_back(minimum);
@@ -93,15 +92,16 @@ void PartsHub::Tick(DWORD now)
         axis->OnCheck();
 }
 
-IGoods* PartsLibrary::MakeEquipment(DWORD uidLow, int goodsId, int subclass, const char* inscription, DWORD flags)
+IGoods* PartsLibrary::MakeEquipment(DWORD uidLow, int goodsId, int subclass, const char* inscription,
+                                    DWORD flags)
 {
     hub.config.AddGoods(goodsId, "装备", 1, subclass);
     std::vector<unsigned char> context = things_test::ContextBytes()
                                              .Head(static_cast<DWORD>(goodsId), 1, flags, 0, 0)
                                              .Equipment(1, 1, {}, 0, 0, inscription)
                                              .bytes;
-    IThing* thing = library.factory->CreateThingByPrivateContext(THINGCLASS_GOODS, uidLow, THINGCLASS_GOODS << 16,
-                                                                 context.data(), static_cast<int>(context.size()));
+    IThing* thing = library.factory->CreateThingByPrivateContext(
+        THINGCLASS_GOODS, uidLow, THINGCLASS_GOODS << 16, context.data(), static_cast<int>(context.size()));
     if (thing)
         hub.world.table.Add(thing);
     return static_cast<IGoods*>(thing);
@@ -160,7 +160,8 @@ BOOL PartsCreature::RemovePart(DWORD id)
 std::vector<SGroundelCall> PartsCreature::TakeViewCalls()
 {
     std::vector<SGroundelCall> all = m_Hub.ViewCalls(view);
-    std::vector<SGroundelCall> fresh(all.begin() + static_cast<long>(std::min(m_nSeenCalls, all.size())), all.end());
+    std::vector<SGroundelCall> fresh(all.begin() + static_cast<long>(std::min(m_nSeenCalls, all.size())),
+                                     all.end());
     m_nSeenCalls = all.size();
     return fresh;
 }

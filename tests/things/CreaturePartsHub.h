@@ -27,13 +27,15 @@
 
 struct IGoods;
 
-namespace parts_test
-{
+namespace parts_test {
 class PartsConfig final : public things_test::GoodsConfig
 {
   public:
     SHORSE_CONFIG* GetHorseConfig(int id) override { return Find(horses, id); }
-    SCASTELLAN_GOWN* GetCastellanGown(int rank, int occupation) override { return Find(gowns, std::make_pair(rank, occupation)); }
+    SCASTELLAN_GOWN* GetCastellanGown(int rank, int occupation) override
+    {
+        return Find(gowns, std::make_pair(rank, occupation));
+    }
     int GetHorseAvatar(int key, int pairKey) override
     {
         auto it = horseAvatars.find({key, pairKey});
@@ -96,7 +98,8 @@ class PartsLibrary
 
     // Equipment made through the factory from its context, in the world until
     // released; the config knows it as class 1 of that subclass.
-    IGoods* MakeEquipment(DWORD uidLow, int goodsId, int subclass, const char* inscription = "", DWORD flags = 0x200);
+    IGoods* MakeEquipment(DWORD uidLow, int goodsId, int subclass, const char* inscription = "",
+                          DWORD flags = 0x200);
 
     PartsHub hub;
     things_test::InProcessLibrary library{hub};

@@ -12,8 +12,7 @@
 
 using namespace parts_test;
 
-namespace
-{
+namespace {
 void Send(PartsCreature& creature, WORD message, const Bytes& bytes)
 {
     creature.OnMessage(message, bytes.Data(), bytes.Length());
@@ -45,7 +44,8 @@ TEST(CreatureParts, ReleaseLeavesNothingAlive)
     Send(hero, 0x1096, Bytes().U16(1).U32(910).U32(6).U32(36));
     Send(hero, 0x105E, Bytes().Zeros(8).U32(1).U32(2).U32(2).U32(3).U32(4).U32(5).U32(6));
     EXPECT_EQ(library.hub.LiveContainers(), 3);
-    auto* column = static_cast<CHeroPart_Edumon*>(static_cast<IContainerPart*>(hero.GetPart(THINGPART_EDUMON)));
+    auto* column =
+        static_cast<CHeroPart_Edumon*>(static_cast<IContainerPart*>(hero.GetPart(THINGPART_EDUMON)));
     IGoods* goods = library.MakeEquipment(0x700, 7024, 24);
     HoldcaskGoods entry{2, 0x700, THINGCLASS_GOODS << 16, 7024, 1, 0, {}};
     ASSERT_TRUE(library.hub.Offer(column->GetContainer(), 0, entry));

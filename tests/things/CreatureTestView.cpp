@@ -3,10 +3,8 @@
 
 #include <cstring>
 
-namespace creature_test
-{
-namespace
-{
+namespace creature_test {
+namespace {
 std::string Pair(const int* xy)
 {
     return std::to_string(xy[0]) + "," + std::to_string(xy[1]);
@@ -38,7 +36,8 @@ int RecordingView::Command(int command, intptr_t arg, void* data)
         else if (arg == 5)
             log.push_back("set 5=" + std::to_string(*static_cast<const WORD*>(data)));
         else
-            log.push_back("set " + std::to_string(arg) + "=" + std::to_string(*static_cast<const int*>(data)));
+            log.push_back("set " + std::to_string(arg) + "=" +
+                          std::to_string(*static_cast<const int*>(data)));
         return 0;
     case 2:
         if (arg == 11)
@@ -47,10 +46,10 @@ int RecordingView::Command(int command, intptr_t arg, void* data)
             memcpy(data, pos, sizeof pos);
         return 0;
     case 3:
-        log.push_back("walk" + Points(reinterpret_cast<const void*>(arg), static_cast<int>(reinterpret_cast<intptr_t>(data))));
+        log.push_back("walk" + Points(reinterpret_cast<const void*>(arg),
+                                      static_cast<int>(reinterpret_cast<intptr_t>(data))));
         return 0;
-    case 4:
-    {
+    case 4: {
         const auto* v = reinterpret_cast<const SVALUE_VIEW_PARAM*>(arg);
         log.push_back("value " + std::to_string(v->dwKind) + " " + std::to_string(v->dwSecond) + " " +
                       std::to_string(v->nAmount) + (v->pOtherView ? " other" : " none"));
@@ -73,8 +72,7 @@ int RecordingView::Command(int command, intptr_t arg, void* data)
         log.push_back("special");
         return 0;
     case 21:
-    case 23:
-    {
+    case 23: {
         const auto* s = reinterpret_cast<const SSKILL_VIEW_PARAM*>(arg);
         log.push_back("skill" + std::to_string(command) + " " + std::to_string(s->dwSkillID) + " " +
                       std::to_string(s->dwExtra) + " " + std::to_string(s->nTargetX) + "," +

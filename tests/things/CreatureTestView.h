@@ -8,8 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace creature_test
-{
+namespace creature_test {
 class RecordingView final : public IMapItemView
 {
   public:

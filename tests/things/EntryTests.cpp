@@ -9,8 +9,7 @@
 
 using namespace things_test;
 
-namespace
-{
+namespace {
 const std::vector<std::string> kBuildLines = {
     "Start to create thingclassfactory project!",
     "Start Buid client factory!",
@@ -172,19 +171,17 @@ TEST(ThingsEntry, TheProgramExitsCleanlyWithTheLibraryFreedOrStillLoaded)
     for (bool freeFirst : {true, false})
     {
         SCOPED_TRACE(freeFirst);
-        test::ChildResult result = test::RunInChild(
-            [freeFirst]
-            {
-                TestHub hub;
-                EntravaLibrary library;
-                IThingFactory* factory = nullptr;
-                if (!library.Create(2, &hub, &factory) || !factory)
-                    return 1;
-                factory->Release();
-                if (freeFirst && !library.Free())
-                    return 2;
-                std::exit(0); // the library's and the program's static destructors run here
-            });
+        test::ChildResult result = test::RunInChild([freeFirst] {
+            TestHub hub;
+            EntravaLibrary library;
+            IThingFactory* factory = nullptr;
+            if (!library.Create(2, &hub, &factory) || !factory)
+                return 1;
+            factory->Release();
+            if (freeFirst && !library.Free())
+                return 2;
+            std::exit(0); // the library's and the program's static destructors run here
+        });
         EXPECT_EQ(result, 0);
     }
 }

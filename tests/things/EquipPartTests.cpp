@@ -18,8 +18,7 @@
 using namespace equip_test;
 using namespace part_test;
 
-namespace
-{
+namespace {
 typedef std::tuple<int, WORD, BYTE, void*, std::string> Sub;
 
 std::vector<Sub> SubscriptionsOf(PartTestHub& hub, const std::vector<void*>& sinks)
@@ -164,8 +163,10 @@ TEST(EquipParts, ReleasingFullColumnsLeavesNoContainerGoodsOrSubscription)
     ASSERT_TRUE(a && b && c);
     HoldcaskGoods gone = w.Entry(a, 5);
     gone.uidLow = 0x999;
-    for (auto [container, entry] : {std::pair{equipment, w.Entry(a, 0)}, {equipment, w.Entry(b, 7)},
-                                    {equipment, gone}, {costume, w.Entry(c, 3)}})
+    for (auto [container, entry] : {std::pair{equipment, w.Entry(a, 0)},
+                                    {equipment, w.Entry(b, 7)},
+                                    {equipment, gone},
+                                    {costume, w.Entry(c, 3)}})
         ASSERT_TRUE(w.hub.Put(container, entry));
     w.library.TakeTrace();
 
@@ -190,7 +191,9 @@ TEST(EquipParts, ACreationThatFailsMakesOrKeepsNothing)
         DWORD masterClass;
         std::vector<std::string> trace;
     } cases[] = {
-        {"no event server", {.eventServer = false}, THINGCLASS_ACTOR,
+        {"no event server",
+         {.eventServer = false},
+         THINGCLASS_ACTOR,
          {"创建容器 = 60", "释放容器 = 60", "创建容器 = 70", "释放容器 = 70"}},
         {"no container manager", {.containers = false}, THINGCLASS_ACTOR, {}},
         {"a monster", {}, THINGCLASS_MONSTER, {}},
@@ -246,10 +249,16 @@ TEST(EquipParts, ALookMessageDrawsTheWornGoodsWeaponAndSounds)
         std::map<int, std::pair<int, int>> parts;
     } cases[] = {
         // Levels -3 and 12 are drawn as 0 and 9; part 40 is no body part.
-        {"man, levels clamped", 1, 1, {{7, {1001, -3}}, {2, {1002, 12}}},
+        {"man, levels clamped",
+         1,
+         1,
+         {{7, {1001, -3}}, {2, {1002, 12}}},
          {{1, 7, 0}, {1, 8, 101}, {1, 9, 201}, {1, 7, 4}, {1, 8, 10014}, {1, 9, 10015}},
          {{7, {80000, 70001}}, {2, {81009, 71001}}, {3, {81009, 71011}}}},
-        {"woman", 2, 2, {{7, {1001, 5}}, {3, {1002, 1}}},
+        {"woman",
+         2,
+         2,
+         {{7, {1001, 5}}, {3, {1002, 1}}},
          {{1, 7, 0}, {1, 8, 102}, {1, 9, 202}, {1, 7, 4}, {1, 8, 10014}, {1, 9, 10015}},
          {{7, {90005, 70002}}, {2, {91001, 71002}}, {3, {91001, 71012}}}},
         // An empty weapon place gives the bare hands; goods without a record
@@ -345,8 +354,8 @@ TEST(EquipParts, TheLordsRobeIsTheFirstGrantedTitlesAndTheRideHearsTheMount)
         EXPECT_EQ(clan->asked, c.asked);
         EXPECT_EQ(part->GetLookFlag(), static_cast<int>(c.flag));
         typedef std::tuple<int, int, int> N;
-        EXPECT_EQ(ride->notices, c.flag ? (std::vector<N>{{3, 777, 4}, {2, 0, 0}})
-                                        : (std::vector<N>{{3, 0, 0}, {2, 0, 0}}));
+        EXPECT_EQ(ride->notices,
+                  c.flag ? (std::vector<N>{{3, 777, 4}, {2, 0, 0}}) : (std::vector<N>{{3, 0, 0}, {2, 0, 0}}));
     }
     // A cell the robe table leaves empty (occupation 0) is no robe.
     EquipWorld w;
@@ -387,9 +396,9 @@ TEST(EquipParts, MessagesOfAnotherLengthOrValueAreIgnored)
         WORD value;
         bool heard;
     } cases[] = {
-        {0x1067, 84, 0, true},     {0x1067, 83, 0, false},     {0x1067, 85, 0, false},
-        {0x1067, 0, 0, false},     {0x105A, 2, 1047, true},    {0x105A, 2, 1046, false},
-        {0x105A, 1, 1047, false},  {0x105A, 3, 1047, false},   {0x106E, 2, 1047, false},
+        {0x1067, 84, 0, true},     {0x1067, 83, 0, false},   {0x1067, 85, 0, false},
+        {0x1067, 0, 0, false},     {0x105A, 2, 1047, true},  {0x105A, 2, 1046, false},
+        {0x105A, 1, 1047, false},  {0x105A, 3, 1047, false}, {0x106E, 2, 1047, false},
         {0x106E, 16, 1047, false},
     };
     for (bool hero : {false, true})
@@ -433,7 +442,7 @@ TEST(EquipParts, TheRobeResponseDrawsTheRobeUnlessTheCostumeIsShown)
         DWORD lookFlag;
         bool drawn;
     } cases[] = {
-        {true, 0, 0, true},  {true, 1, 0, false}, {true, 0, 2, false},
+        {true, 0, 0, true},  {true, 1, 0, false},  {true, 0, 2, false},
         {false, 0, 0, true}, {false, 0, 2, false},
     };
     for (const Case& c : cases)
@@ -474,19 +483,18 @@ TEST(EquipParts, TheHerosLookIsDrawnByBothColumns)
     EXPECT_EQ(notices, (std::vector<N>{{2, 0, 0}, {2, 0, 0}, {3, 42, 4}}));
 }
 
-namespace
-{
+namespace {
 struct VoteCase
 {
     const char* name;
-    int subclass;    // of the goods offered
-    int handKind;    // of the goods offered
-    int place;       // offered at
-    int occupation;  // of the wearer
+    int subclass;   // of the goods offered
+    int handKind;   // of the goods offered
+    int place;      // offered at
+    int occupation; // of the wearer
     int sex;
     int level;
     bool archerListed;
-    int holding;     // subclass of goods already worn (-1 none), at holdingPlace
+    int holding; // subclass of goods already worn (-1 none), at holdingPlace
     int holdingHandKind;
     int holdingPlace;
     BOOL result;
@@ -616,8 +624,10 @@ TEST(EquipParts, BrokenVotesAreRefusedWithoutATip)
     } vote = {9, 71, costume->GetUID().dwLow, costume->GetUID().dwHigh, 3, 1};
     unsigned char bytes[25] = {};
     memcpy(bytes, &vote, sizeof vote);
-    for (auto [container, length] : {std::pair{costumes, 23}, {costumes, 25}, {equipment, 23}, {costumes, 24}})
-        EXPECT_FALSE(w.hub.m_pEventServer->FireVote(bytes, length, 0, EVENT_SRC_CONTAINER, container)) << length;
+    for (auto [container, length] :
+         {std::pair{costumes, 23}, {costumes, 25}, {equipment, 23}, {costumes, 24}})
+        EXPECT_FALSE(w.hub.m_pEventServer->FireVote(bytes, length, 0, EVENT_SRC_CONTAINER, container))
+            << length;
     vote.id = 70;
     memcpy(bytes, &vote, sizeof vote);
     EXPECT_TRUE(w.hub.m_pEventServer->FireVote(bytes, 24, 0, EVENT_SRC_CONTAINER, costumes));

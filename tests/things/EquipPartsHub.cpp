@@ -17,8 +17,7 @@
 using namespace things_test;
 using namespace part_test;
 
-namespace equip_test
-{
+namespace equip_test {
 SNEWDEMON_INFO* GuardianTable::GetInfo(int level)
 {
     auto it = looks.find(level);
@@ -72,7 +71,8 @@ void TipListener::OnAction(IEvent* event)
         tips.emplace_back("<length " + std::to_string(length) + ">");
 }
 
-EquipWorld::EquipWorld(PartHubOptions options, DWORD masterClass) : library(options), player(masterClass, 0x77)
+EquipWorld::EquipWorld(PartHubOptions options, DWORD masterClass)
+    : library(options), player(masterClass, 0x77)
 {
     hub.m_pConfigManager = &config;
     player.props[THINGPROP_EQUIP_CONTAINER] = 60;
@@ -132,7 +132,8 @@ RidePart* EquipWorld::AddRide()
 void EquipWorld::AddView()
 {
     m_Groundel = LoadLibraryA("Groundel.dll");
-    auto create = reinterpret_cast<PFN_CreateItemClassFactory>(GetProcAddress(m_Groundel, "CreateItemClassFactory"));
+    auto create =
+        reinterpret_cast<PFN_CreateItemClassFactory>(GetProcAddress(m_Groundel, "CreateItemClassFactory"));
     if (!create || !create(3, &m_pViews, &hub) || !m_pViews)
         return;
     int context[2] = {0, 0};
@@ -169,10 +170,11 @@ SEQUIPMENT_CONFIG& EquipWorld::Record(int goodsId, const char* name, int subclas
 IGoods* EquipWorld::MakeGoods(const std::vector<unsigned char>& context, DWORD uidLow, bool privateContext)
 {
     int length = static_cast<int>(context.size());
-    IThing* thing =
-        privateContext
-            ? library.factory->CreateThingByPrivateContext(THINGCLASS_GOODS, uidLow, 0x40000, context.data(), length)
-            : library.factory->CreateThingByPublicContext(THINGCLASS_GOODS, uidLow, 0x40000, context.data(), length);
+    IThing* thing = privateContext
+                        ? library.factory->CreateThingByPrivateContext(THINGCLASS_GOODS, uidLow, 0x40000,
+                                                                       context.data(), length)
+                        : library.factory->CreateThingByPublicContext(THINGCLASS_GOODS, uidLow, 0x40000,
+                                                                      context.data(), length);
     if (!thing)
         return nullptr;
     hub.AddThing(thing);
@@ -182,10 +184,11 @@ IGoods* EquipWorld::MakeGoods(const std::vector<unsigned char>& context, DWORD u
 
 IEquipment* EquipWorld::MakeEquipment(int goodsId, DWORD uidLow, int level)
 {
-    std::vector<unsigned char> context = ContextBytes()
-                                             .Head(static_cast<DWORD>(goodsId), 1, GOODS_FLAG_EQUIPPABLE, 0, 0)
-                                             .Equipment(30, 50, {}, static_cast<DWORD>(level), 0, "", 0, 0, 2, 6)
-                                             .bytes;
+    std::vector<unsigned char> context =
+        ContextBytes()
+            .Head(static_cast<DWORD>(goodsId), 1, GOODS_FLAG_EQUIPPABLE, 0, 0)
+            .Equipment(30, 50, {}, static_cast<DWORD>(level), 0, "", 0, 0, 2, 6)
+            .bytes;
     return dynamic_cast<IEquipment*>(MakeGoods(context, uidLow));
 }
 
@@ -195,15 +198,17 @@ IEquipment* EquipWorld::MakeSoulEquipment(int goodsId, DWORD uidLow)
     if (!m_Glimmar)
     {
         m_Glimmar = LoadLibraryA("Glimmar.dll");
-        auto create = reinterpret_cast<PFN_CreateEffectFactory>(GetProcAddress(m_Glimmar, "CreateEffectFactory"));
+        auto create =
+            reinterpret_cast<PFN_CreateEffectFactory>(GetProcAddress(m_Glimmar, "CreateEffectFactory"));
         if (create)
             create(&m_pEffects, &hub, 0);
         hub.effectFactory = m_pEffects;
     }
-    ContextBytes b = ContextBytes()
-                         .Head(static_cast<DWORD>(goodsId), 1, GOODS_FLAG_EQUIPPABLE, 0, GOODS_METASOUL_FOLLOWS)
-                         .Equipment(30, 50, {}, 0, 0, "", 0, 0, 2, 6)
-                         .Metasoul(0x90000 + uidLow);
+    ContextBytes b =
+        ContextBytes()
+            .Head(static_cast<DWORD>(goodsId), 1, GOODS_FLAG_EQUIPPABLE, 0, GOODS_METASOUL_FOLLOWS)
+            .Equipment(30, 50, {}, 0, 0, "", 0, 0, 2, 6)
+            .Metasoul(0x90000 + uidLow);
     return dynamic_cast<IEquipment*>(MakeGoods(b.bytes, uidLow, false));
 }
 

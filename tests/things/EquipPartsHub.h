@@ -26,8 +26,7 @@ struct IEquipment;
 struct IGoods;
 struct IItemClassFactory;
 
-namespace equip_test
-{
+namespace equip_test {
 class GuardianTable final : public INewDemonConfig
 {
   public:
@@ -124,7 +123,10 @@ struct ViewCall
     int command;
     long long arg;
     long long value;
-    bool operator==(const ViewCall& o) const { return command == o.command && arg == o.arg && value == o.value; }
+    bool operator==(const ViewCall& o) const
+    {
+        return command == o.command && arg == o.arg && value == o.value;
+    }
 };
 
 class EquipWorld

@@ -28,8 +28,7 @@ TEST(ThingsFacade, DistanceEntriesAreTruncatedRoots)
         EXPECT_EQ(table.GetDistance(c.x, c.y), c.distance) << c.x << "," << c.y;
 }
 
-namespace
-{
+namespace {
 DWORD g_counter = 0;
 DWORD TestCounter()
 {
@@ -66,8 +65,7 @@ TEST(ThingsFacade, TheRandomPoolRepeatsForTheSameCounterAndRefillsEvery4096Draws
     EXPECT_EQ(Draw(a, 5000), Draw(b, 5000));
 }
 
-namespace
-{
+namespace {
 class TestTable final : public IThingTable
 {
   public:

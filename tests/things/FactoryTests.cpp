@@ -9,8 +9,7 @@
 
 using namespace things_test;
 
-namespace
-{
+namespace {
 // What the creator put into a table was handed, and what it made.
 struct Made
 {

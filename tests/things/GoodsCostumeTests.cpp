@@ -8,8 +8,7 @@
 
 using namespace things_test;
 
-namespace
-{
+namespace {
 const DWORD kRobe = 7100;
 
 DWORD g_tick = 0;
@@ -98,7 +97,8 @@ TEST(GoodsCostume, RecordMapsOntoTheEquipment)
     EXPECT_EQ(world.LiveEffects(), 3);
     world.hub.trace.lines.clear();
     EXPECT_EQ(item->GetPropNum(11), 0);
-    EXPECT_EQ(world.Traces(), std::vector<std::string>{"error : CAvatar::GetPropNum : Invalid Propertiy ID[ 11 ]!"});
+    EXPECT_EQ(world.Traces(),
+              std::vector<std::string>{"error : CAvatar::GetPropNum : Invalid Propertiy ID[ 11 ]!"});
     item->Release();
     EXPECT_EQ(world.LiveEffects(), 0);
 }
@@ -112,15 +112,13 @@ TEST(GoodsCostume, ExpiryRunsOnTheTickCounter)
     {
         int server, expire;
         DWORD receipt;
-        DWORD later;   // ticks after receipt
+        DWORD later; // ticks after receipt
         int before, after;
     };
     const ExpiryCase kCases[] = {
-        {1000, 0, 0, 0xFFFFFFFFu, 2, 2},
-        {1000, -1, 0, 0xFFFFFFFFu, 2, 2},
-        {1000, 1000, 0, 0, 1, 1},
-        {1000, 4600, 50, 3600000, 2, 1},
-        {1000, 4600, 0xFFFFF000u, 3600000, 2, 1}, // across the counter's wrap
+        {1000, 0, 0, 0xFFFFFFFFu, 2, 2}, {1000, -1, 0, 0xFFFFFFFFu, 2, 2},         {1000, 1000, 0, 0, 1, 1},
+        {1000, 4600, 50, 3600000, 2, 1}, {1000, 4600, 0xFFFFF000u, 3600000, 2, 1}, // across the counter's
+                                                                                   // wrap
     };
     for (const ExpiryCase& c : kCases)
     {
@@ -155,7 +153,8 @@ TEST(GoodsCostume, PetCostumeKeepsThePetAndNoEffects)
               pet);
     item->Release();
 
-    auto* zero = dynamic_cast<IEquipment*>(world.Create(false, Record(kRobe, 0, 0, {}, std::vector<unsigned char>(16))));
+    auto* zero = dynamic_cast<IEquipment*>(
+        world.Create(false, Record(kRobe, 0, 0, {}, std::vector<unsigned char>(16))));
     ASSERT_NE(zero, nullptr);
     EXPECT_EQ(zero->GetAvatar()->GetPetGUID(), nullptr);
     zero->Release();

@@ -10,12 +10,12 @@
 
 using namespace things_test;
 
-namespace
-{
+namespace {
 const DWORD kGoods = 5100;
 
-std::vector<unsigned char> Context(DWORD goodsId, DWORD number, DWORD cur, DWORD max, DWORD level, DWORD param = 0,
-                                   int zl = 0, std::vector<int> effects = {}, int metasoulFlags = 0)
+std::vector<unsigned char> Context(DWORD goodsId, DWORD number, DWORD cur, DWORD max, DWORD level,
+                                   DWORD param = 0, int zl = 0, std::vector<int> effects = {},
+                                   int metasoulFlags = 0)
 {
     return ContextBytes()
         .Head(goodsId, number, GOODS_FLAG_EQUIPPABLE, 0, metasoulFlags)
@@ -86,8 +86,7 @@ TEST(GoodsGraded, ParamHoldsTwoFourBitValues)
     item->Release();
 }
 
-namespace
-{
+namespace {
 struct GradedCase
 {
     const char* name;
@@ -146,10 +145,10 @@ TEST(GoodsGraded, WeaponSoulFollowsItsContext)
         int writtenExp; // clamped again, against the limit, on the way out
     };
     const SoulCase kCases[] = {
-        {5, 100, 150, 5, 100, 100, 100},           // experience above the limit
+        {5, 100, 150, 5, 100, 100, 100},             // experience above the limit
         {50, 40000, 35000, 39, 30000, 30000, 30000}, // level above 39, limit above 30000
-        {3, 100, 0xFFFFFFF6u, 3, 100, 0, 0},       // negative experience
-        {3, 0xFFFFFFFFu, 50, 3, -1, -1, 0},        // a limit of -1: lo wins over hi
+        {3, 100, 0xFFFFFFF6u, 3, 100, 0, 0},         // negative experience
+        {3, 0xFFFFFFFFu, 50, 3, -1, -1, 0},          // a limit of -1: lo wins over hi
     };
     for (const SoulCase& c : kCases)
     {
@@ -220,7 +219,8 @@ TEST(GoodsGraded, SaintWeaponSoulCarriesItsBlock)
     world.config.soulLevels[{static_cast<int>(kGoods), 0}] = {12, 70, {1, 2, 3, 4}, 500};
     world.config.soulLevels[{static_cast<int>(kGoods), 6}] = {9, 71, {10, 20, 30, 40}, 600};
     world.config.soulLevels[{static_cast<int>(kGoods), 3}] = {9, 71, {10, 20, 30, 40}, 600};
-    std::vector<unsigned char> context = Join(Context(kGoods, 1, 0, 100, 6), SaintBlock({100, 200, 300, 400}, 2, 8));
+    std::vector<unsigned char> context =
+        Join(Context(kGoods, 1, 0, 100, 6), SaintBlock({100, 200, 300, 400}, 2, 8));
 
     // The level is clamped with the maximum level of the level held before
     // (0: entry 0, maximum 12), so 6 stays.
@@ -278,7 +278,8 @@ TEST(GoodsGraded, SaintEffectOnTopOfItsType)
     world.config.AddGoods(kGoods, "圣魂", 1, 23);
     world.config.soulEffects[301] = {1, 3, 3};
     world.config.soulEffects[302] = {1, 2, 3};
-    std::vector<unsigned char> context = Join(Context(kGoods, 1, 0, 0, 0, 0, 0, {301, 302, 303}), SaintBlock({}, 0, 5));
+    std::vector<unsigned char> context =
+        Join(Context(kGoods, 1, 0, 0, 0, 0, 0, {301, 302, 303}), SaintBlock({}, 0, 5));
     context.resize(95);
     IGoods* goods = world.Create(false, context);
     ASSERT_NE(goods, nullptr);
@@ -312,7 +313,8 @@ TEST(GoodsGraded, EudemonSkillKeepsItsRecord)
         EXPECT_EQ(item->GetEquipParam(), 0);
         const auto* skill = static_cast<const unsigned char*>(item->GetEudemonSkillData());
         ASSERT_NE(skill, nullptr);
-        EXPECT_EQ(std::vector<unsigned char>(skill, skill + 14), std::vector<unsigned char>(context.begin() + 53, context.begin() + 67));
+        EXPECT_EQ(std::vector<unsigned char>(skill, skill + 14),
+                  std::vector<unsigned char>(context.begin() + 53, context.begin() + 67));
         world.hub.trace.lines.clear();
         EXPECT_EQ(item->GetPropNum(9), 0);
         EXPECT_EQ(world.Traces(),

@@ -10,8 +10,7 @@
 
 using namespace things_test;
 
-namespace
-{
+namespace {
 const DWORD kPotion = 6100;
 
 std::vector<unsigned char> Medicament(DWORD goodsId, int size)
@@ -40,7 +39,7 @@ std::vector<unsigned char> Warrant(DWORD goodsId, std::vector<int> effects, int 
 // The context operations' length rules, per class.
 struct LengthCase
 {
-    int subclass;   // medicament subclass
+    int subclass; // medicament subclass
     int length;
     bool accepted;
 };
@@ -48,8 +47,9 @@ struct LengthCase
 
 TEST(GoodsMedicament, ContextsOfTheExactLengthOnly)
 {
-    const LengthCase kCases[] = {{0, 40, false}, {0, 41, true}, {0, 42, false}, {11, 41, true}, {11, 76, false},
-                                 {14, 41, false}, {14, 75, false}, {14, 76, true}, {14, 77, false}};
+    const LengthCase kCases[] = {{0, 40, false},  {0, 41, true},   {0, 42, false},
+                                 {11, 41, true},  {11, 76, false}, {14, 41, false},
+                                 {14, 75, false}, {14, 76, true},  {14, 77, false}};
     for (const LengthCase& c : kCases)
     {
         SCOPED_TRACE(std::to_string(c.subclass) + ":" + std::to_string(c.length));
@@ -82,7 +82,8 @@ TEST(GoodsMedicament, MedicamentReadsBack)
     int length = 0;
     const auto* data = static_cast<const unsigned char*>(potion->GetExtraData(&length));
     EXPECT_EQ(length, 20);
-    EXPECT_EQ(std::vector<unsigned char>(data, data + 20), std::vector<unsigned char>(context.begin() + 17, context.begin() + 37));
+    EXPECT_EQ(std::vector<unsigned char>(data, data + 20),
+              std::vector<unsigned char>(context.begin() + 17, context.begin() + 37));
     IMedicamentSub11* sub = potion->GetMedicamentExt();
     ASSERT_NE(sub, nullptr);
     EXPECT_EQ(sub->GetValueA(), 0x13121110u);
@@ -113,9 +114,9 @@ TEST(GoodsMedicament, MedicamentReadsBack)
     EXPECT_EQ(potion->GetPropNum(5), 0);
     EXPECT_STREQ(potion->GetStrProp(2), "金疮药");
     EXPECT_STREQ(potion->GetStrProp(3), "");
-    EXPECT_EQ(world.Traces(), (std::vector<std::string>{
-                                  "error : CMedicament::GetPropNum : Invalid Propertiy ID[ 5 ]!",
-                                  "error : CMedicament::GetStrProp : Invalid Propertiy ID[ 3 ]!"}));
+    EXPECT_EQ(world.Traces(),
+              (std::vector<std::string>{"error : CMedicament::GetPropNum : Invalid Propertiy ID[ 5 ]!",
+                                        "error : CMedicament::GetStrProp : Invalid Propertiy ID[ 3 ]!"}));
     potion->Release();
 
     world.config.AddGoods(kPotion, "金疮药", 2, 0);
@@ -165,9 +166,17 @@ TEST(GoodsMedicament, Subclass14BlockAccessors)
     ASSERT_TRUE(goods->OnGetPublicContext(buffer, &size));
     EXPECT_EQ(size, 76);
     std::vector<unsigned char> want = ContextBytes()
-                                          .U16(1).U16(2).U8(3).U16(4).U32(5)
-                                          .U32(0x37363534u).U32(7).U32(0x3F3E3D3Cu)
-                                          .U32(8).U32(9).U32(6)
+                                          .U16(1)
+                                          .U16(2)
+                                          .U8(3)
+                                          .U16(4)
+                                          .U32(5)
+                                          .U32(0x37363534u)
+                                          .U32(7)
+                                          .U32(0x3F3E3D3Cu)
+                                          .U32(8)
+                                          .U32(9)
+                                          .U32(6)
                                           .bytes;
     EXPECT_EQ(std::vector<unsigned char>(buffer + 41, buffer + 76), want);
     goods->Release();
@@ -204,7 +213,8 @@ TEST(GoodsMedicament, ValuablesKeepOnlyTheHead)
     EXPECT_EQ(std::vector<unsigned char>(buffer, buffer + 17), head);
     world.hub.trace.lines.clear();
     EXPECT_EQ(goods->GetPropNum(7), 0);
-    EXPECT_EQ(world.Traces(), std::vector<std::string>{"error : CValuables::GetPropNum : Invalid Propertiy ID[ 7 ]!"});
+    EXPECT_EQ(world.Traces(),
+              std::vector<std::string>{"error : CValuables::GetPropNum : Invalid Propertiy ID[ 7 ]!"});
     goods->Release();
 }
 

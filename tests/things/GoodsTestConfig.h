@@ -12,8 +12,7 @@
 #include <map>
 #include <utility>
 
-namespace things_test
-{
+namespace things_test {
 class GoodsConfig : public IConfigManager
 {
   public:

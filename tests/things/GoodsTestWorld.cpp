@@ -4,8 +4,7 @@
 
 #include <cstring>
 
-namespace things_test
-{
+namespace things_test {
 TestTarget::TestTarget(DWORD id) : classId(id)
 {
     info.SetThingClassID(id);
@@ -60,11 +59,12 @@ IGoods* GoodsWorld::Create(bool privateContext, const std::vector<unsigned char>
                            DWORD uidHigh)
 {
     IThingFactory* factory = library->factory;
-    IThing* thing = privateContext
-                        ? factory->CreateThingByPrivateContext(THINGCLASS_GOODS, uidLow, uidHigh, context.data(),
-                                                               static_cast<int>(context.size()))
-                        : factory->CreateThingByPublicContext(THINGCLASS_GOODS, uidLow, uidHigh, context.data(),
-                                                              static_cast<int>(context.size()));
+    IThing* thing =
+        privateContext
+            ? factory->CreateThingByPrivateContext(THINGCLASS_GOODS, uidLow, uidHigh, context.data(),
+                                                   static_cast<int>(context.size()))
+            : factory->CreateThingByPublicContext(THINGCLASS_GOODS, uidLow, uidHigh, context.data(),
+                                                  static_cast<int>(context.size()));
     return dynamic_cast<IGoods*>(thing);
 }
 

@@ -17,8 +17,7 @@
 
 struct IGoods;
 
-namespace things_test
-{
+namespace things_test {
 // A player or monster target whose properties the test sets, hearing its tips.
 class TestTarget final : public StubCreature<ICreature>
 {

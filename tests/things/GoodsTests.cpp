@@ -21,12 +21,12 @@
 
 using namespace things_test;
 
-namespace
-{
+namespace {
 const DWORD kSword = 3001;
 
-std::vector<unsigned char> EquipmentContext(DWORD goodsId, std::vector<int> effects = {}, int metasoulFlags = 0,
-                                            DWORD flags = GOODS_FLAG_EQUIPPABLE, DWORD level = 0)
+std::vector<unsigned char> EquipmentContext(DWORD goodsId, std::vector<int> effects = {},
+                                            int metasoulFlags = 0, DWORD flags = GOODS_FLAG_EQUIPPABLE,
+                                            DWORD level = 0)
 {
     return ContextBytes()
         .Head(goodsId, 7, flags, 99, metasoulFlags)
@@ -396,7 +396,8 @@ TEST(Goods, AnAnnouncedMetasoulMissingFromAShortContextIsLeftOut)
         item->Release();
     }
     // Id 0 is refused, and so the creation.
-    EXPECT_EQ(world.Create(false, Join(EquipmentContext(kSword, {}, 1), ContextBytes().Metasoul(0).bytes)), nullptr);
+    EXPECT_EQ(world.Create(false, Join(EquipmentContext(kSword, {}, 1), ContextBytes().Metasoul(0).bytes)),
+              nullptr);
     EXPECT_EQ(g_MetasoulManager.Count(), 0u);
 }
 
@@ -404,7 +405,8 @@ TEST(Goods, AMetasoulHeldByAnotherItemMovesOver)
 {
     GoodsWorld world;
     world.config.AddGoods(kSword, "长剑", 1, 0);
-    std::vector<unsigned char> context = Join(EquipmentContext(kSword, {}, 1), ContextBytes().Metasoul(77).bytes);
+    std::vector<unsigned char> context =
+        Join(EquipmentContext(kSword, {}, 1), ContextBytes().Metasoul(77).bytes);
     IGoods* first = world.Create(false, context, 1, 0x40000);
     ASSERT_NE(first, nullptr);
     world.world.table.Add(first);
@@ -498,9 +500,9 @@ TEST(Goods, EquipmentPropertiesReadBack)
     EXPECT_STREQ(item->GetStrProp(2), "长剑");
     EXPECT_STREQ(item->GetStrProp(11), "女娲");
     EXPECT_STREQ(item->GetStrProp(3), "");
-    EXPECT_EQ(world.Traces(), (std::vector<std::string>{
-                                  "error : CEquipment::GetPropNum : Invalid Propertiy ID[ 8 ]!",
-                                  "error : CEquipment::GetStrProp : Invalid Propertiy ID[ 3 ]!"}));
+    EXPECT_EQ(world.Traces(),
+              (std::vector<std::string>{"error : CEquipment::GetPropNum : Invalid Propertiy ID[ 8 ]!",
+                                        "error : CEquipment::GetStrProp : Invalid Propertiy ID[ 3 ]!"}));
     item->Release();
 }
 
@@ -550,8 +552,7 @@ TEST(Goods, InscriptionTextStaysWithinItsField)
     item->Release();
 }
 
-namespace
-{
+namespace {
 struct EquipCase
 {
     const char* name;
@@ -622,8 +623,8 @@ TEST(Goods, CanEquipRule)
 TEST(Goods, MalformedContextsNeverReadPastTheirLength)
 {
     GoodsWorld world;
-    const int kClasses[][2] = {{1, 0},  {1, 15}, {1, 16}, {1, 20}, {1, 23}, {1, 24},
-                               {2, 0},  {2, 11}, {2, 14}, {3, 0},  {4, 0}};
+    const int kClasses[][2] = {{1, 0}, {1, 15}, {1, 16}, {1, 20}, {1, 23}, {1, 24},
+                               {2, 0}, {2, 11}, {2, 14}, {3, 0},  {4, 0}};
     DWORD id = 700;
     for (auto [goodsClass, subclass] : kClasses)
         world.config.AddGoods(id++, "物", goodsClass, subclass);
@@ -632,7 +633,8 @@ TEST(Goods, MalformedContextsNeverReadPastTheirLength)
             for (int flags : {1, 3})
             {
                 // Exactly length bytes on the heap, so the sanitizer sees any overread.
-                std::vector<unsigned char> context = ContextBytes().Head(goodsId, 1, 0, 0, flags).Zeros(150).bytes;
+                std::vector<unsigned char> context =
+                    ContextBytes().Head(goodsId, 1, 0, 0, flags).Zeros(150).bytes;
                 if (length > 21 + 4)
                     context[static_cast<size_t>(length > 100 ? 95 : 85)] = 1; // a metasoul id
                 context.resize(static_cast<size_t>(length));
@@ -645,9 +647,7 @@ TEST(Goods, MalformedContextsNeverReadPastTheirLength)
     EXPECT_EQ(world.LiveEffects(), 0);
 }
 
-
-namespace
-{
+namespace {
 // The hero as the metasoul updates see it: it keeps the tips it is sent.
 class TipHero final : public StubActor
 {

@@ -12,8 +12,7 @@
 
 using namespace parts_test;
 
-namespace
-{
+namespace {
 Bytes Column(DWORD flag, DWORD id)
 {
     return Bytes().U16(6).U32(flag).U32(id);
@@ -68,7 +67,8 @@ TEST_P(GuardianColumnMessage, MakesTheColumnOnlyFromAWholeValidMessage)
     ASSERT_NE(part->GetContainer(), nullptr);
     EXPECT_EQ(part->GetContainer()->GetID(), 900u);
     EXPECT_TRUE(library.hub.IsActive(part->GetContainer()));
-    EXPECT_EQ(library.hub.TakeTrace(), (std::vector<std::string>{"守护神仓库背包栏 id 900", "创建容器 = 900"}));
+    EXPECT_EQ(library.hub.TakeTrace(),
+              (std::vector<std::string>{"守护神仓库背包栏 id 900", "创建容器 = 900"}));
     std::vector<BellvarSubscription> votes = library.hub.Naming(part->GetContainer());
     ASSERT_EQ(votes.size(), 2u);
     EXPECT_EQ(votes[0].message, 0);
@@ -113,9 +113,8 @@ struct VoteCase
 TEST(GuardianColumn, VotesByPlaceSubclassAndGuardian)
 {
     const VoteCase cases[] = {
-        {24, 0, 1, false}, {24, 1, 1, true}, {24, 7, 1, true},  {24, 8, 1, false},
-        {25, 0, 1, true},  {25, 1, 1, false}, {24, 7, 0, false}, {25, 0, 0, false},
-        {26, 2, 1, false},
+        {24, 0, 1, false}, {24, 1, 1, true},  {24, 7, 1, true},  {24, 8, 1, false}, {25, 0, 1, true},
+        {25, 1, 1, false}, {24, 7, 0, false}, {25, 0, 0, false}, {26, 2, 1, false},
     };
     for (const VoteCase& c : cases)
     {
@@ -128,7 +127,8 @@ TEST(GuardianColumn, VotesByPlaceSubclassAndGuardian)
         IGoods* goods = library.MakeEquipment(0x300, 7000 + c.subclass, c.subclass);
         ASSERT_NE(goods, nullptr) << testing::PrintToString(library.hub.TakeTrace());
         for (WORD message : {WORD(0), WORD(3)})
-            EXPECT_EQ(library.hub.Offer(part->GetContainer(), message, At(goods, c.place)), c.accepted ? TRUE : FALSE);
+            EXPECT_EQ(library.hub.Offer(part->GetContainer(), message, At(goods, c.place)),
+                      c.accepted ? TRUE : FALSE);
         goods->Release();
     }
 }
@@ -142,12 +142,14 @@ TEST(GuardianStorage, CapacityFollowsTheServer)
     EXPECT_EQ(part->GetCapacity(), 6);
     Send(hero, 0x1096, Storage(910, 6, 40));
     ASSERT_NE(part->GetContainer(), nullptr);
-    EXPECT_EQ(library.hub.TakeTrace(), (std::vector<std::string>{"守护神仓库容器id 910,6,40", "创建容器 = 910"}));
+    EXPECT_EQ(library.hub.TakeTrace(),
+              (std::vector<std::string>{"守护神仓库容器id 910,6,40", "创建容器 = 910"}));
     IGoods* guardian = library.MakeEquipment(0x301, 7024, 24);
     IGoods* other = library.MakeEquipment(0x302, 7025, 25);
     const std::pair<int, bool> places[] = {{0, true}, {5, true}, {6, false}, {-1, false}};
     for (auto [place, accepted] : places)
-        EXPECT_EQ(library.hub.Offer(part->GetContainer(), 0, At(guardian, place)), accepted ? TRUE : FALSE) << place;
+        EXPECT_EQ(library.hub.Offer(part->GetContainer(), 0, At(guardian, place)), accepted ? TRUE : FALSE)
+            << place;
     EXPECT_FALSE(library.hub.Offer(part->GetContainer(), 3, At(other, 1)));
 
     Send(hero, 0x1096, Bytes().U16(3).U32(0).U32(4)); // no flag: no change

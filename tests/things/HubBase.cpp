@@ -5,10 +5,8 @@
 
 #include <fstream>
 
-namespace things_test
-{
-namespace
-{
+namespace things_test {
+namespace {
 class RowTable final : public IScriptTable
 {
   public:

@@ -27,8 +27,7 @@
 
 struct IContainer;
 
-namespace things_test
-{
+namespace things_test {
 using test::RecordingTrace;
 using test::TraceLine;
 
@@ -145,7 +144,7 @@ class HubBase : public IGlobal
     int EndedActive() const;
 
     RecordingTrace trace;
-    HubScriptLoader scripts; // m_pScriptManager
+    HubScriptLoader scripts;                 // m_pScriptManager
     IEffectFactory* effectFactory = nullptr; // none unless a test gives one
 
   protected:

@@ -10,8 +10,7 @@
 
 using namespace things_test;
 
-namespace
-{
+namespace {
 enum Expect
 {
     INVALID,

@@ -6,8 +6,7 @@
 
 #include <algorithm>
 
-namespace map_test
-{
+namespace map_test {
 BOOL RecordingScene::AddItem(const int* xy, IMapItemView* view, int flags)
 {
     calls.push_back({true, xy[0], xy[1], view, flags});
@@ -157,8 +156,9 @@ MapLibrary::~MapLibrary()
 
 IThing* MapLibrary::CreatePublic(DWORD classId, THING_UID uid, const void* context, int length)
 {
-    IThing* thing = factory ? factory->CreateThingByPublicContext(classId, uid.dwLow, uid.dwHigh, context, length)
-                            : nullptr;
+    IThing* thing = factory
+                        ? factory->CreateThingByPublicContext(classId, uid.dwLow, uid.dwHigh, context, length)
+                        : nullptr;
     if (thing)
         hub.world.table.Add(thing);
     return thing;

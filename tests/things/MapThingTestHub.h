@@ -16,8 +16,7 @@
 
 struct IItemClassFactory;
 
-namespace map_test
-{
+namespace map_test {
 struct SceneCall
 {
     bool add;

@@ -16,8 +16,7 @@
 using namespace map_test;
 using namespace things_test;
 
-namespace
-{
+namespace {
 // Monster rows by id: the type and a few columns.
 class MonsterConfig final : public GoodsConfig
 {
@@ -127,9 +126,17 @@ TEST_F(Monsters, AreMadeWithTheirTableValuesViewAndParts)
     {
         int id, value;
     };
-    for (PropCase c : std::initializer_list<PropCase>{{4, 12},  {7, 80},   {8, 300},  {9, 9},       {10, 4},
-                                                        {39, 1}, {40, 3},   {59, 59},  {60, 2},      {2001, 101},
-                                                        {2005, 2005}})
+    for (PropCase c : std::initializer_list<PropCase>{{4, 12},
+                                                      {7, 80},
+                                                      {8, 300},
+                                                      {9, 9},
+                                                      {10, 4},
+                                                      {39, 1},
+                                                      {40, 3},
+                                                      {59, 59},
+                                                      {60, 2},
+                                                      {2001, 101},
+                                                      {2005, 2005}})
         EXPECT_EQ(monster->GetPropNum(c.id), c.value) << c.id;
     EXPECT_STREQ(monster->GetName(), "wolf");
     EXPECT_EQ(monster->GetMonsterID(), 101);
@@ -175,9 +182,12 @@ TEST_F(Monsters, ContextLengthsAndDirectionsAsTabled)
         int directionAfter;
     };
     const LengthCase kCases[] = {
-        {"public 64", false, 64, 3, true, 3},        {"public 63", false, 63, 3, false, 0},
-        {"public direction 200", false, 64, 200, true, 8}, {"private 68", true, 68, 4, true, 4},
-        {"private 67", true, 67, 4, false, 3},       {"private direction 9", true, 68, 9, true, 8},
+        {"public 64", false, 64, 3, true, 3},
+        {"public 63", false, 63, 3, false, 0},
+        {"public direction 200", false, 64, 200, true, 8},
+        {"private 68", true, 68, 4, true, 4},
+        {"private 67", true, 67, 4, false, 3},
+        {"private direction 9", true, 68, 9, true, 8},
         {"private direction -1", true, 68, -1, true, 0},
     };
     for (const LengthCase& c : kCases)
@@ -222,15 +232,20 @@ TEST_F(Monsters, TheTypeChoosesTheViewAndItsColours)
     {
         int type;
         int viewType;
-        DWORD mark;             // 0: none set
-        long long nameColour;   // -1: none set
-        int subscriptions;      // of the monster itself
+        DWORD mark;           // 0: none set
+        long long nameColour; // -1: none set
+        int subscriptions;    // of the monster itself
     };
     // Colours go through RGB565 on their way to the view.
     const TypeCase kCases[] = {
-        {1, 11, 0xFF0000, -1, 0},  {20, 11, 0xFF0000, -1, 0}, {6, 11, 0x7F00FF, -1, 0},
-        {8, 11, 0xFFA500, 0xFC40, 0}, {18, 24, 0xFFA500, 0xFC40, 0}, {19, 23, 0, -1, 0},
-        {0, 11, 0, -1, 0},         {17, 11, 0, -1, 1},
+        {1, 11, 0xFF0000, -1, 0},
+        {20, 11, 0xFF0000, -1, 0},
+        {6, 11, 0x7F00FF, -1, 0},
+        {8, 11, 0xFFA500, 0xFC40, 0},
+        {18, 24, 0xFFA500, 0xFC40, 0},
+        {19, 23, 0, -1, 0},
+        {0, 11, 0, -1, 0},
+        {17, 11, 0, -1, 1},
     };
     for (const TypeCase& c : kCases)
     {
@@ -286,7 +301,8 @@ TEST_F(Monsters, CreationFailuresAreTracedAndLeaveNothing)
     EXPECT_EQ(Make(Public(101)), nullptr);
     lib.hub.GiveStatus(status);
     auto texts = lib.hub.trace.Texts();
-    EXPECT_NE(std::find(texts.begin(), texts.end(), "取得状态部件系统失败！[uid = 0000007700020000] [wolf]"), texts.end());
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "取得状态部件系统失败！[uid = 0000007700020000] [wolf]"),
+              texts.end());
     EXPECT_EQ(lib.hub.LiveViews(), 0);
 }
 
@@ -302,19 +318,22 @@ TEST_F(Monsters, PropertiesReadAndWrittenAsTabled)
     for (int id : {59, 60, 2001})
     {
         monster->SetPropNum(id, 1);
-        EXPECT_EQ(lib.hub.TakeTrace(), std::vector<std::string>{"error : CMonster::SetPropNum : Invalid Propertiy ID[ " +
-                                                                std::to_string(id) + " ]!"});
+        EXPECT_EQ(lib.hub.TakeTrace(),
+                  std::vector<std::string>{"error : CMonster::SetPropNum : Invalid Propertiy ID[ " +
+                                           std::to_string(id) + " ]!"});
     }
     EXPECT_EQ(monster->GetPropNum(59), 59);
     EXPECT_EQ(monster->GetPropNum(2006), 0);
-    EXPECT_EQ(lib.hub.TakeTrace(), std::vector<std::string>{"error : CMonster::GetPropNum : Invalid Propertiy ID[ 2006 ]!"});
+    EXPECT_EQ(lib.hub.TakeTrace(),
+              std::vector<std::string>{"error : CMonster::GetPropNum : Invalid Propertiy ID[ 2006 ]!"});
 
     IMapItemView* view = monster->GetMapItemView();
     monster->SetPropNum(2006, 5);
     monster->SetPropNum(2006, 0);
     EXPECT_EQ(Commands(view, 12), (std::vector<std::pair<intptr_t, intptr_t>>{{1, 5}, {0, 5}}));
 
-    EXPECT_STREQ(monster->SetPropStr(1, "a name longer than thirty-one characters"), "a name longer than thirty-one c");
+    EXPECT_STREQ(monster->SetPropStr(1, "a name longer than thirty-one characters"),
+                 "a name longer than thirty-one c");
     EXPECT_STREQ(monster->GetName(), "a name longer than thirty-one c");
     EXPECT_STREQ(monster->SetPropStr(2, "x"), "");
     EXPECT_STREQ(monster->GetPropStr(2), "");

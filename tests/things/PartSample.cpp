@@ -4,8 +4,7 @@
 #include "things/PartContainers.h"
 #include "things/PartLife.h"
 
-namespace part_test
-{
+namespace part_test {
 int CSamplePart::s_live = 0;
 
 BOOL CSamplePart::NoContext(int* length)

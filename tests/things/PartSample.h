@@ -12,8 +12,7 @@
 
 #include <vector>
 
-namespace part_test
-{
+namespace part_test {
 class CSamplePart final : public IContainerPart, public IVoteSink
 {
   public:

@@ -10,8 +10,7 @@
 #include "outside/Tickrow/ITimerAxis.h"
 #include "include/things/IThingPart.h"
 
-namespace part_test
-{
+namespace part_test {
 PartTestHub::PartTestHub(PartHubOptions options)
 {
     m_pNetLink = nullptr;

@@ -12,8 +12,7 @@
 #include <string>
 #include <vector>
 
-namespace part_test
-{
+namespace part_test {
 struct PartHubOptions
 {
     bool eventServer = true;

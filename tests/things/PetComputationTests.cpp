@@ -21,8 +21,7 @@
 
 using namespace parts_test;
 
-namespace
-{
+namespace {
 std::string Row(const std::vector<std::string>& cells)
 {
     std::string row;
@@ -37,20 +36,23 @@ class PetComputation : public ::testing::Test
     void SetUp() override
     {
         m_hNovaleaf = LoadLibraryA("Novaleaf.dll");
-        auto create = reinterpret_cast<PFN_CreateNovaleafManager>(GetProcAddress(m_hNovaleaf, "CreateNovaleafManager"));
+        auto create =
+            reinterpret_cast<PFN_CreateNovaleafManager>(GetProcAddress(m_hNovaleaf, "CreateNovaleafManager"));
         ASSERT_NE(create, nullptr);
         ASSERT_TRUE(create(&m_pLoader, nullptr, nullptr));
         library.hub.m_pScriptManager = m_pLoader;
         library.hub.m_pConfigManager = manager.get();
         SetConfigHub(&library.hub, &library.hub.m_TraceHelper);
         // Kind 1, variation 0: magic-defence shares 25 % each; level 1 adds 50 hit points.
-        test::WriteFile(m_Folder / "data/scp/PetBaseProp.cse",
-                        Row({"h"}) + Row({"h"}) +
-                            Row({"1", "0", "火灵", "0", "0", "0", "0", "0", "0", "0", "0", "25", "25", "25", "25"}));
+        test::WriteFile(
+            m_Folder / "data/scp/PetBaseProp.cse",
+            Row({"h"}) + Row({"h"}) +
+                Row({"1", "0", "火灵", "0", "0", "0", "0", "0", "0", "0", "0", "25", "25", "25", "25"}));
         test::WriteFile(m_Folder / "data/scp/PetAddProp.cse",
                         Row({"h"}) + Row({"1", "1", "0", "0", "0", "0", "0", "0", "50", "0"}));
-        test::WriteFile(m_Folder / "data/scp/PetBasePropEx.res",
-                        "<?xml version=\"1.0\" encoding=\"GBK\"?>\r\n<rates Grow_rate=\"0,20\" Carry_rate=\"0,10\"/>");
+        test::WriteFile(
+            m_Folder / "data/scp/PetBasePropEx.res",
+            "<?xml version=\"1.0\" encoding=\"GBK\"?>\r\n<rates Grow_rate=\"0,20\" Carry_rate=\"0,10\"/>");
         ASSERT_TRUE(manager->m_ConfigPetBaseProp.Load());
         ASSERT_TRUE(manager->m_ConfigPetAddProp.Load());
         ASSERT_TRUE(manager->m_ConfigPetBasePropEx.Load());
@@ -107,10 +109,12 @@ TEST_F(PetComputation, AttributesOfThePartsPet)
     SendPet(0, 0, 0);
     // Hit points 100 x 400 x 100 / 10000 + 50; magic defence 120 in quarters;
     // hit (40 + 30 x 5 x 100 / 10000) x 20; dodge (2 + 0) x 20.
-    EXPECT_EQ(Calc(), (std::array<int, 15>{450, 100, 100, 100, 100, 100, 20, 24, 150, 30, 30, 30, 30, 820, 40}));
+    EXPECT_EQ(Calc(),
+              (std::array<int, 15>{450, 100, 100, 100, 100, 100, 20, 24, 150, 30, 30, 30, 30, 820, 40}));
     // Growth 20 and carry 10 scale by 1.3; constitution aptitude 5000 gives factor 150.
     SendPet(1, 1, 5000);
-    EXPECT_EQ(Calc(), (std::array<int, 15>{845, 100, 150, 100, 100, 100, 26, 31, 292, 39, 39, 39, 39, 820, 40}));
+    EXPECT_EQ(Calc(),
+              (std::array<int, 15>{845, 100, 150, 100, 100, 100, 26, 31, 292, 39, 39, 39, 39, 820, 40}));
 }
 
 TEST_F(PetComputation, WhatThePetWears)

@@ -17,8 +17,7 @@
 
 using namespace parts_test;
 
-namespace
-{
+namespace {
 SGUID Guid(DWORD n)
 {
     SGUID id;
@@ -231,7 +230,8 @@ TEST_F(PetPart, ListsOfTheWrongShape)
     EXPECT_EQ(part->GetPetList().size(), 7u);
     EXPECT_TRUE(part->GetCurPetID()->IsEqual(SGUID{}));
     hero.OnMessage(0x1077, nullptr, 0);
-    EXPECT_EQ(library.hub.TakeTrace(), std::vector<std::string>{"CActorPart_Train::OnAction 收到不完整消息,长度(0)"});
+    EXPECT_EQ(library.hub.TakeTrace(),
+              std::vector<std::string>{"CActorPart_Train::OnAction 收到不完整消息,长度(0)"});
     Send(parts_test::Bytes().U8(9));
     EXPECT_TRUE(library.hub.TakeTrace().empty());
 }
@@ -255,7 +255,8 @@ TEST_F(PetPart, CallOutAnswersAndRequests)
 
     Send(Record(ready, 1));
     EXPECT_TRUE(part->GetCurPetID()->IsEqual(ready.id));
-    EXPECT_EQ(TakeLocal(), (std::vector<std::vector<unsigned char>>{Local(13), Local(14), Changed(ready.id)}));
+    EXPECT_EQ(TakeLocal(),
+              (std::vector<std::vector<unsigned char>>{Local(13), Local(14), Changed(ready.id)}));
     EXPECT_EQ(part->CallOutPet(&ready.id), 2);
     EXPECT_EQ(part->CallOutPet(&other.id), 4);
 
@@ -425,7 +426,8 @@ TEST_F(PetEquipVote, InnerElixirsAndTheRace)
     base.nID = 5; // another race than the pet's 4
     library.hub.config.neiDan[6134] = base;
     EXPECT_FALSE(Offer(6134, 34, 0, 0, 0, 0, "ABCD"));
-    EXPECT_EQ(TakeTips(), std::vector<std::string>{"内丹作为主丹必须要和战魂种族相符，请给战魂装备相同种族的内丹作为主丹!"});
+    EXPECT_EQ(TakeTips(), std::vector<std::string>{
+                              "内丹作为主丹必须要和战魂种族相符，请给战魂装备相同种族的内丹作为主丹!"});
     ASSERT_FALSE(library.hub.config.neiDanMinimums.empty());
     EXPECT_EQ(library.hub.config.neiDanMinimums.back(), 0x44434241u); // the block's first word
     EXPECT_TRUE(Offer(6135, 34, 1));

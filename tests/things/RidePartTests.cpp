@@ -13,8 +13,7 @@
 
 using namespace parts_test;
 
-namespace
-{
+namespace {
 // A drawn call: {command, arg, data or the value a property command carried}.
 struct Drawn
 {
@@ -33,15 +32,25 @@ std::vector<Drawn> Commands(PartsCreature& rider)
     std::vector<Drawn> drawn;
     for (const SGroundelCall& call : rider.TakeViewCalls())
         if (call.slot == GROUNDEL_COMMAND)
-            drawn.push_back({call.command, call.arg, call.command == 1 ? call.value : static_cast<long long>(call.data)});
+            drawn.push_back(
+                {call.command, call.arg, call.command == 1 ? call.value : static_cast<long long>(call.data)});
     return drawn;
 }
 
 // The view commands of the helper: 16 show a part, 7 wear it, 1 set property
 // 1 (the posture), 18 the special posture.
-Drawn Show(int part, int res) { return {16, part, res}; }
-Drawn Wear(int part, int res) { return {7, part, res}; }
-Drawn Posture(int posture) { return {1, 1, posture}; }
+Drawn Show(int part, int res)
+{
+    return {16, part, res};
+}
+Drawn Wear(int part, int res)
+{
+    return {7, part, res};
+}
+Drawn Posture(int posture)
+{
+    return {1, 1, posture};
+}
 
 Bytes RideList(DWORD current, std::vector<std::pair<DWORD, DWORD>> rides, int count = -1)
 {
@@ -78,7 +87,8 @@ TEST_F(RidePart, ListMountsOnceAndDismountRestores)
 {
     Send(0x1061, RideList(7, {{7, 100}, {8, 101}}));
     EXPECT_TRUE(part->IsRiding());
-    EXPECT_EQ(Commands(rider), (std::vector<Drawn>{Show(3, 32), Wear(3, 31), Show(4, 42), Wear(4, 41), Posture(2)}));
+    EXPECT_EQ(Commands(rider),
+              (std::vector<Drawn>{Show(3, 32), Wear(3, 31), Show(4, 42), Wear(4, 41), Posture(2)}));
     EXPECT_EQ(rider.states, std::vector<int>{6});
     ASSERT_NE(part->FindRide(8), nullptr);
     EXPECT_EQ(part->FindRide(8)->GetValue(), 101);
@@ -122,8 +132,8 @@ TEST_F(RidePart, MessagesOfTheWrongShape)
     EXPECT_EQ(part->FindRide(7), nullptr);
 
     Send(0x1061, RideList(0, {{7, 100}}));
-    Send(0x105F, Bytes().U32(9).U32(0)); // no such ride
-    Send(0x105F, Bytes().U32(7));        // 4 bytes
+    Send(0x105F, Bytes().U32(9).U32(0));       // no such ride
+    Send(0x105F, Bytes().U32(7));              // 4 bytes
     Send(0x105F, Bytes().U32(7).U32(0).U8(0)); // 9 bytes
     EXPECT_FALSE(part->IsRiding());
     EXPECT_TRUE(Commands(rider).empty());
@@ -154,7 +164,8 @@ TEST_F(RidePart, RideStateAndHorseAvatar)
     // Without the pair look 100 stays.
     library.hub.config.horseAvatars.clear();
     part->OnNotify(2, 0, 0);
-    EXPECT_EQ(Commands(rider), (std::vector<Drawn>{Show(3, 32), Wear(3, 31), Show(4, 42), Wear(4, 41), Posture(2)}));
+    EXPECT_EQ(Commands(rider),
+              (std::vector<Drawn>{Show(3, 32), Wear(3, 31), Show(4, 42), Wear(4, 41), Posture(2)}));
 }
 
 TEST_F(RidePart, CostumeColumnDecidesTheLook)
@@ -176,7 +187,8 @@ TEST_F(RidePart, CostumeColumnDecidesTheLook)
     part->OnNotify(3, 9, 4);
     Send(0x1061, RideList(7, {{7, 100}}));
     EXPECT_EQ(part->GetRideState(), 0);
-    EXPECT_EQ(Commands(rider), (std::vector<Drawn>{Show(3, 32), Wear(3, 31), Show(4, 42), Wear(4, 41), Posture(2)}));
+    EXPECT_EQ(Commands(rider),
+              (std::vector<Drawn>{Show(3, 32), Wear(3, 31), Show(4, 42), Wear(4, 41), Posture(2)}));
 
     // A shown costume column hides with the flag: here the horse draws both
     // its parts anyway (no gown).
@@ -201,7 +213,8 @@ TEST_F(RidePart, LordsGownReplacesTheHorse)
     gown.lWord[10] = 9;
     library.hub.config.gowns[{3, 1}] = gown; // rank 3 comes before 2 in the order 4, 1, 3, 2, 5
     Send(0x1061, RideList(7, {{7, 100}}));
-    EXPECT_EQ(Commands(rider), (std::vector<Drawn>{Show(6, 700), Wear(6, 600), Show(9, 1200), Wear(9, 1100), Posture(2)}));
+    EXPECT_EQ(Commands(rider),
+              (std::vector<Drawn>{Show(6, 700), Wear(6, 600), Show(9, 1200), Wear(9, 1100), Posture(2)}));
     // The hide flag adds the horse's second part.
     part->OnNotify(3, 4, 4);
     part->OnNotify(2, 0, 0);
@@ -212,7 +225,8 @@ TEST_F(RidePart, LordsGownReplacesTheHorse)
     rider.props[THINGPROP_SEX] = 2;
     part->OnNotify(3, 0, 0);
     part->OnNotify(2, 0, 0);
-    EXPECT_EQ(Commands(rider), (std::vector<Drawn>{Show(3, 32), Wear(3, 31), Show(4, 42), Wear(4, 41), Posture(2)}));
+    EXPECT_EQ(Commands(rider),
+              (std::vector<Drawn>{Show(3, 32), Wear(3, 31), Show(4, 42), Wear(4, 41), Posture(2)}));
 }
 
 TEST_F(RidePart, ProfessionThreeEffectAndTheDead)

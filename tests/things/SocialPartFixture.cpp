@@ -5,8 +5,7 @@
 
 #include <gtest/gtest.h>
 
-namespace social_test
-{
+namespace social_test {
 Payload& Payload::U8(int value)
 {
     bytes.push_back(static_cast<unsigned char>(value));

@@ -17,8 +17,7 @@
 #include <string>
 #include <vector>
 
-namespace social_test
-{
+namespace social_test {
 // A server message's data, little-endian, field by field.
 class Payload
 {

@@ -14,8 +14,7 @@
 
 using namespace social_test;
 
-namespace
-{
+namespace {
 // Counts the parts of that class alive; Release ends them through the
 // class's own virtual destructor, as it does every part.
 int g_live = 0;
@@ -34,15 +33,15 @@ struct LifeCase
     IThingPart* (*make)();
     WORD message;
     const char* description;
-    bool checksMaster;      // wants a player
-    bool needsEventServer;  // fails without one
+    bool checksMaster;     // wants a player
+    bool needsEventServer; // fails without one
 };
 
 const LifeCase kLifeCases[] = {
     {"family", THINGPART_FAMILY, [] { return static_cast<IThingPart*>(new Counted<CPartFamilyMgr>); }, 0x106F,
      "CContainerBinder::SubscribeBindMsg", false, false},
-    {"train", THINGPART_TRAIN, [] { return static_cast<IThingPart*>(new Counted<CActorPart_NewLimit>); }, 0x1071,
-     "CActorPart_Train::Create", true, true},
+    {"train", THINGPART_TRAIN, [] { return static_cast<IThingPart*>(new Counted<CActorPart_NewLimit>); },
+     0x1071, "CActorPart_Train::Create", true, true},
     {"vip", THINGPART_VIP, [] { return static_cast<IThingPart*>(new Counted<CActorPartVip>); }, 0x1075,
      "CActorPart_Train::Create", true, true},
     {"war_team", THINGPART_WARTEAM, [] { return static_cast<IThingPart*>(new Counted<CPartWarTeamMgr>); },

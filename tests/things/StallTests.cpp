@@ -18,8 +18,7 @@
 
 using namespace map_test;
 
-namespace
-{
+namespace {
 const THING_UID kUid = {0x55, THINGCLASS_STALL << 16};
 const int kImageWidth = 20;
 const int kImageHeight = 6;
@@ -97,7 +96,8 @@ long long Property(MapLibrary& lib, IMapItemView* view, int property, std::strin
 std::vector<WORD> Row(IBitmap* banner)
 {
     HMODULE pictrel = LoadLibraryA("Pictrel.dll");
-    auto canvasOf = reinterpret_cast<BOOL (*)(DWORD, ICanvas**, ITrace*)>(GetProcAddress(pictrel, "CreateICanvas"));
+    auto canvasOf =
+        reinterpret_cast<BOOL (*)(DWORD, ICanvas**, ITrace*)>(GetProcAddress(pictrel, "CreateICanvas"));
     auto bitmapOf = reinterpret_cast<PFN_CreateIBitmap>(GetProcAddress(pictrel, "CreateIBitmap"));
     ICanvas* canvas = nullptr;
     IBitmap* target = nullptr;
@@ -144,7 +144,10 @@ class StallFolder
     // The image loader keeps each picture by the path it found: the folders
     // of the tests name the file in their own letter case, so that one test's
     // picture is not another's.
-    void WriteImage(const char* name = "stallslogan.bmp") { test::WriteFile(folder.Path() + "/" + name, SloganImage()); }
+    void WriteImage(const char* name = "stallslogan.bmp")
+    {
+        test::WriteFile(folder.Path() + "/" + name, SloganImage());
+    }
 
     test::TempFolder folder;
     test::ScopedCwd cwd;
@@ -198,7 +201,8 @@ TEST(Stall, BannerStallsAreShownWithTheirSloganOnTheMap)
         EXPECT_EQ(released.heard[0].message, THINGMSG_ACTION_RELEASE);
         lib.hub.m_pEventServer->UnsubscribeVote(&released, THINGMSG_ACTION_RELEASE, EVENT_SRC_STALL, stall);
         lib.hub.m_pEventServer->UnsubscribeAction(&released, THINGMSG_ACTION_RELEASE, EVENT_SRC_STALL, stall);
-        lib.hub.m_pEventServer->UnsubscribeResponse(&released, THINGMSG_ACTION_RELEASE, EVENT_SRC_STALL, stall);
+        lib.hub.m_pEventServer->UnsubscribeResponse(&released, THINGMSG_ACTION_RELEASE, EVENT_SRC_STALL,
+                                                    stall);
         EXPECT_EQ(liveObjects(), withBanner - 1) << "the banner goes with the stall";
         FreeLibrary(pictrel);
         EXPECT_FALSE(lib.hub.scene.Shows(view));

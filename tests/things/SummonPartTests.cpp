@@ -7,8 +7,7 @@
 
 using namespace parts_test;
 
-namespace
-{
+namespace {
 struct SummonCase
 {
     const char* name;
@@ -27,12 +26,19 @@ std::vector<SummonCase> Cases()
     return {
         {"nineteen_bytes_change_nothing", Bytes().Zeros(8).U32(1).U32(2).U16(0).U8(0).bytes, ~0ULL, {}},
         {"count_zero_sets_the_uid", Summon(0x11, 0x22, 0).bytes, 0x0000002200000011ULL, {}},
-        {"two_summoned_in_order", Summon(1, 2, 2).U32(5).U32(6).U32(7).U32(8).bytes, 0x0000000200000001ULL,
+        {"two_summoned_in_order",
+         Summon(1, 2, 2).U32(5).U32(6).U32(7).U32(8).bytes,
+         0x0000000200000001ULL,
          {0x0000000600000005ULL, 0x0000000800000007ULL}},
         // The count says three; the message carries one and a half.
-        {"count_past_the_message", Summon(1, 2, 3).U32(5).U32(6).U32(7).bytes, 0x0000000200000001ULL,
+        {"count_past_the_message",
+         Summon(1, 2, 3).U32(5).U32(6).U32(7).bytes,
+         0x0000000200000001ULL,
          {0x0000000600000005ULL}},
-        {"huge_count", Summon(1, 2, 0xFFFFFFFF).U32(5).U32(6).bytes, 0x0000000200000001ULL, {0x0000000600000005ULL}},
+        {"huge_count",
+         Summon(1, 2, 0xFFFFFFFF).U32(5).U32(6).bytes,
+         0x0000000200000001ULL,
+         {0x0000000600000005ULL}},
     };
 }
 

@@ -16,8 +16,9 @@ TEST(ThingsClassInfo, TheIdTakesBits0To7AndTheFlagsAddUp)
         {"player", [](CThingClassInfo& c) { c.SetThingClassID(1), c.SetCreature(); }, 0x101},
         {"equipment", [](CThingClassInfo& c) { c.SetThingClassID(4), c.SetEquipment(); }, 0x204},
         {"every flag",
-         [](CThingClassInfo& c)
-         { c.SetCreature(), c.SetEquipment(), c.SetMedicament(), c.SetWarrant(), c.SetValuables(); },
+         [](CThingClassInfo& c) {
+             c.SetCreature(), c.SetEquipment(), c.SetMedicament(), c.SetWarrant(), c.SetValuables();
+         },
          0x1F00},
         {"254 is kept with the flags", [](CThingClassInfo& c) { c.SetWarrant(), c.SetThingClassID(254); },
          0x8FE},

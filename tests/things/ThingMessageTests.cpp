@@ -9,8 +9,7 @@
 
 using namespace things_test;
 
-namespace
-{
+namespace {
 struct SourceCase
 {
     const char* name;
@@ -124,8 +123,7 @@ TEST(ThingsMessages, SubscriptionsNameTheThingAndItsTypeAndGoAway)
     }
 }
 
-namespace
-{
+namespace {
 void Put32(std::vector<unsigned char>& bytes, DWORD value)
 {
     for (int i = 0; i < 4; ++i)
@@ -152,8 +150,7 @@ TEST(ThingsMessages, ClientMessagesCarryTheHeadAndTheirPayload)
         {"posture, head only", 1024, [](IArchive& a) { WriteMainActionHead(a, 0x102C); },
          Bytes({5, 0, 5, 0, 0x2C, 0x10})},
         {"box request", 256,
-         [](IArchive& a)
-         {
+         [](IArchive& a) {
              WriteMainActionHead(a, 0x103B);
              ArchiveWrite(a, DWORD(0x01020304));
              ArchiveWrite(a, DWORD(0x00060000));
@@ -161,8 +158,7 @@ TEST(ThingsMessages, ClientMessagesCarryTheHeadAndTheirPayload)
          },
          Bytes({5, 0, 5, 0, 0x3B, 0x10, 4, 3, 2, 1, 0, 0, 6, 0, 3, 0, 0, 0})},
         {"move request", 1024,
-         [](IArchive& a)
-         {
+         [](IArchive& a) {
              WriteMainActionHeadEx(a, 0x1003);
              ArchiveWrite(a, int(2));
              const short points[4] = {10, -1, 11, 300};

@@ -2,8 +2,7 @@
 #include "things/ThingGlobals.h"
 #include "things/ThingLibraryEntry.h"
 
-namespace things_test
-{
+namespace things_test {
 TestThing::TestThing(DWORD classId, int type) : monsterType(type)
 {
     info.SetThingClassID(classId);

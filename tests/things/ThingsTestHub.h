@@ -6,8 +6,7 @@
 #include "tests/things/HubBase.h"
 #include "things/ThingEvents.h"
 
-namespace things_test
-{
+namespace things_test {
 // Messages and subscriptions go the way of every thing class.
 template <class Base> class EventedThing : public Base
 {

@@ -14,8 +14,7 @@
 
 using namespace social_test;
 
-namespace
-{
+namespace {
 const WORD kTrain = 0x1071;
 const WORD kTrainChanged = 0x4071;
 const WORD kVip = 0x1075;
@@ -73,8 +72,7 @@ TEST_P(TrainPart, KeepsTheTrainingAndPassesEachSubCommandOn)
 INSTANTIATE_TEST_SUITE_P(Messages, TrainPart, ::testing::ValuesIn(kTrainCases),
                          [](const ::testing::TestParamInfo<TrainCase>& info) { return info.param.name; });
 
-namespace
-{
+namespace {
 class TrainLevelText : public SocialPartTest
 {
   protected:
@@ -128,8 +126,7 @@ TEST_F(TrainLevelText, ComesFromTheSkillTheLevelTeachesAtTheLevelLearnt)
     EXPECT_GT(calls(), 0);
 }
 
-namespace
-{
+namespace {
 struct VipCase
 {
     const char* name;
@@ -146,7 +143,12 @@ const VipCase kVipCases[] = {
     {"state_2_level_0", Payload().U8(2).U8(0).U8(1).PadTo(10), 0, 1, FALSE, true, {}},
     {"nothing", Payload().PadTo(10), 0, 0, FALSE, true, {}},
     {"high_bytes", Payload().U8(0xFF).U8(0xC8).U8(0xFE).PadTo(12), 200, 254, TRUE, true, {}},
-    {"nine_bytes", Payload().U8(1).U8(3).U8(4).PadTo(9), 0, 0, FALSE, false,
+    {"nine_bytes",
+     Payload().U8(1).U8(3).U8(4).PadTo(9),
+     0,
+     0,
+     FALSE,
+     false,
      {"CActorPartVip::OnAction 收到不完整消息,长度(9)"}},
     {"empty", Payload(), 0, 0, FALSE, false, {"CActorPartVip::OnAction 收到不完整消息,长度(0)"}},
 };

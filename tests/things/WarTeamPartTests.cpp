@@ -9,8 +9,7 @@
 
 using namespace social_test;
 
-namespace
-{
+namespace {
 const WORD kWarTeam = 0x1093;
 const std::string kIncomplete = "CPartWarTeamMgr::OnAction 收到不完整消息,长度(";
 
@@ -29,7 +28,12 @@ std::ostream& operator<<(std::ostream& out, const Title& title)
 // Sub-command 7: id, name, icon id and value at 1, 5, 49 and 53.
 Payload Whole(DWORD id, const std::string& name, int icon, int value)
 {
-    return Payload().U8(7).U32(id).Text(name, 44).U32(static_cast<uint32_t>(icon)).U32(static_cast<uint32_t>(value));
+    return Payload()
+        .U8(7)
+        .U32(id)
+        .Text(name, 44)
+        .U32(static_cast<uint32_t>(icon))
+        .U32(static_cast<uint32_t>(value));
 }
 
 struct WarTeamCase
@@ -47,24 +51,52 @@ struct WarTeamCase
 const WarTeamCase kWarTeamCases[] = {
     {"id", {Payload().U8(0).U32(5)}, 5, "", 0, -1, {{"", 0}}, {}},
     {"name", {Payload().U8(1).Text("Wolves")}, 0, "Wolves", 0, -1, {{"Wolves", 0}}, {}},
-    {"forty_characters_keep_thirty_two", {Payload().U8(1).Text(std::string(40, 'W'))}, 0, std::string(32, 'W'), 0,
-     -1, {{std::string(32, 'W'), 0}}, {}},
+    {"forty_characters_keep_thirty_two",
+     {Payload().U8(1).Text(std::string(40, 'W'))},
+     0,
+     std::string(32, 'W'),
+     0,
+     -1,
+     {{std::string(32, 'W'), 0}},
+     {}},
     {"icon_takes_the_friend_library_s_picture", {Payload().U8(5).U32(8)}, 0, "", 0, 8, {{"", 800}}, {}},
     {"icon_without_a_picture", {Payload().U8(5).U32(9)}, 0, "", 0, 9, {{"", 0}}, {}},
     {"value_changes_no_title", {Payload().U8(6).U32(77)}, 0, "", 77, -1, {}, {}},
     {"id_0_clears_and_still_shows",
      {Payload().U8(0).U32(5), Payload().U8(1).Text("Wolves"), Payload().U8(5).U32(8), Payload().U8(6).U32(77),
       Payload().U8(0).U32(0)},
-     0, "", 0, -1, {{"", 0}, {"Wolves", 0}, {"Wolves", 800}, {"", 0}}, {}},
+     0,
+     "",
+     0,
+     -1,
+     {{"", 0}, {"Wolves", 0}, {"Wolves", 800}, {"", 0}},
+     {}},
     {"whole", {Whole(6, "鹰", 8, 40)}, 6, "鹰", 40, 8, {{"鹰", 800}}, {}},
-    {"whole_with_id_0_clears", {Whole(6, "Hawks", 8, 40), Whole(0, "Crows", 8, 41)}, 0, "", 0, -1,
-     {{"Hawks", 800}, {"", 0}}, {}},
-    {"empty_after_whole", {Whole(6, "Hawks", 8, 40), Payload()}, 6, "Hawks", 40, 8, {{"Hawks", 800}},
+    {"whole_with_id_0_clears",
+     {Whole(6, "Hawks", 8, 40), Whole(0, "Crows", 8, 41)},
+     0,
+     "",
+     0,
+     -1,
+     {{"Hawks", 800}, {"", 0}},
+     {}},
+    {"empty_after_whole",
+     {Whole(6, "Hawks", 8, 40), Payload()},
+     6,
+     "Hawks",
+     40,
+     8,
+     {{"Hawks", 800}},
      {kIncomplete + "0)"}},
     {"four_bytes", {Payload().U8(0).U8(5).U8(0).U8(0)}, 0, "", 0, -1, {}, {kIncomplete + "4)"}},
-    {"sub_commands_without_meaning", {Payload().U8(2).U32(1), Payload().U8(3).U32(1), Payload().U8(4).U32(1),
-                                      Payload().U8(8).U32(1)},
-     0, "", 0, -1, {}, {}},
+    {"sub_commands_without_meaning",
+     {Payload().U8(2).U32(1), Payload().U8(3).U32(1), Payload().U8(4).U32(1), Payload().U8(8).U32(1)},
+     0,
+     "",
+     0,
+     -1,
+     {},
+     {}},
 };
 
 class WarTeamPart : public SocialPartTest, public ::testing::WithParamInterface<WarTeamCase>
