@@ -9,20 +9,20 @@
 
 struct SAI_PET_SKILL
 {
-    int nPetSkillID;          // PetSkillID, 0
-    int nSkillV2ID;           // SkillV2ID, -1
-    char szName[33];          // Name, at most 32 bytes
-    int nSkillType;           // SkillType, 0
-    int nCommonColding;       // CommonColding, 0
-    int lProbabilitys[8];     // Probabilitys
-    int lProbabilitysEx[8];   // Probabilitys_EX
-    int nImgResID;            // ImgResID, 0
+    int nPetSkillID;        // PetSkillID, 0
+    int nSkillV2ID;         // SkillV2ID, -1
+    char szName[33];        // Name, at most 32 bytes
+    int nSkillType;         // SkillType, 0
+    int nCommonColding;     // CommonColding, 0
+    int lProbabilitys[8];   // Probabilitys
+    int lProbabilitysEx[8]; // Probabilitys_EX
+    int nImgResID;          // ImgResID, 0
 };
 static_assert(sizeof(SAI_PET_SKILL) == 120, "natural alignment: three bytes after the name");
 
 class CConfigAIPetSkill : public CScriptSink
 {
-public:
+  public:
     BOOL OnScriptLoaded(IScriptTable* table, IScriptDocument* document, const char* fileName) override;
     // Always 0: the table stays as it is.
     BOOL OnScriptReloaded(IScriptTable* table, IScriptDocument* document, const char* fileName) override;
@@ -35,6 +35,6 @@ public:
 
     static const char* const FILE_NAME;
 
-private:
+  private:
     std::map<int, SAI_PET_SKILL> m_Skills;
 };

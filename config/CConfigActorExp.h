@@ -7,7 +7,7 @@
 
 class CConfigActorExp : public CScriptSink
 {
-public:
+  public:
     BOOL OnScriptLoaded(IScriptTable* table, IScriptDocument* document, const char* fileName) override;
     BOOL OnScriptReloaded(IScriptTable* table, IScriptDocument* document, const char* fileName) override;
 
@@ -17,6 +17,6 @@ public:
 
     static const char* const FILE_NAME;
 
-private:
+  private:
     std::map<int, int> m_Exp;
 };

@@ -22,7 +22,8 @@ BOOL CConfigActorHeadRes::OnScriptLoaded(IScriptTable* table, IScriptDocument*, 
     return TRUE;
 }
 
-BOOL CConfigActorHeadRes::OnScriptReloaded(IScriptTable* table, IScriptDocument* document, const char* fileName)
+BOOL CConfigActorHeadRes::OnScriptReloaded(IScriptTable* table, IScriptDocument* document,
+                                           const char* fileName)
 {
     return OnScriptLoaded(table, document, fileName);
 }

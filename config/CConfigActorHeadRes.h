@@ -8,15 +8,15 @@
 
 struct SACTOR_HEAD_RES
 {
-    int nKey0;      // column 0
-    int nKey1;      // column 1
-    int nHeadID;    // column 2
-    int lResID[6];  // columns 3-8, by type 0-5
+    int nKey0;     // column 0
+    int nKey1;     // column 1
+    int nHeadID;   // column 2
+    int lResID[6]; // columns 3-8, by type 0-5
 };
 
 class CConfigActorHeadRes : public CScriptSink
 {
-public:
+  public:
     enum
     {
         TYPE_COUNT = 6,
@@ -34,6 +34,6 @@ public:
 
     static const char* const FILE_NAME;
 
-private:
+  private:
     std::vector<SACTOR_HEAD_RES> m_Rows;
 };

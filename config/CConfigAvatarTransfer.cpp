@@ -24,7 +24,8 @@ BOOL CConfigAvatarTransfer::OnScriptLoaded(IScriptTable* table, IScriptDocument*
     return TRUE;
 }
 
-BOOL CConfigAvatarTransfer::OnScriptReloaded(IScriptTable* table, IScriptDocument* document, const char* fileName)
+BOOL CConfigAvatarTransfer::OnScriptReloaded(IScriptTable* table, IScriptDocument* document,
+                                             const char* fileName)
 {
     return OnScriptLoaded(table, document, fileName);
 }

@@ -8,15 +8,15 @@
 
 struct SAVATAR_TRANSFER
 {
-    int nKey;       // column 1
-    int lValue[5];  // columns 2-6, for the indices 1-5
-    int nColumn7;   // column 7
-    int nLast;      // column 8
+    int nKey;      // column 1
+    int lValue[5]; // columns 2-6, for the indices 1-5
+    int nColumn7;  // column 7
+    int nLast;     // column 8
 };
 
 class CConfigAvatarTransfer : public CScriptSink
 {
-public:
+  public:
     BOOL OnScriptLoaded(IScriptTable* table, IScriptDocument* document, const char* fileName) override;
     BOOL OnScriptReloaded(IScriptTable* table, IScriptDocument* document, const char* fileName) override;
     virtual ~CConfigAvatarTransfer();
@@ -29,6 +29,6 @@ public:
 
     static const char* const FILE_NAME;
 
-private:
+  private:
     std::map<int, SAVATAR_TRANSFER> m_Transfers;
 };

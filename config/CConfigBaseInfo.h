@@ -9,14 +9,14 @@
 
 struct SBASE_INFO
 {
-    int nID;            // column 0
-    char szName[32];    // column 1
+    int nID;         // column 0
+    char szName[32]; // column 1
     int nColumn2;
-    char szText3[128];  // column 3
-    char szText4[128];  // column 4
-    int lLayout[2];     // columns 5, 6 or 11, 12
-    char szText7[32];   // column 7
-    char szText8[32];   // column 8
+    char szText3[128]; // column 3
+    char szText4[128]; // column 4
+    int lLayout[2];    // columns 5, 6 or 11, 12
+    char szText7[32];  // column 7
+    char szText8[32];  // column 8
     int nColumn9;
     int nColumn10;
 };
@@ -24,7 +24,7 @@ static_assert(sizeof(SBASE_INFO) == 376, "base information layout");
 
 class CConfigBaseInfo : public CScriptSink
 {
-public:
+  public:
     BOOL OnScriptLoaded(IScriptTable* table, IScriptDocument* document, const char* fileName) override;
     BOOL OnScriptReloaded(IScriptTable* table, IScriptDocument* document, const char* fileName) override;
 
@@ -34,6 +34,6 @@ public:
 
     static const char* const FILE_NAME;
 
-private:
+  private:
     std::map<int, SBASE_INFO> m_Records;
 };

@@ -24,7 +24,8 @@ BOOL CConfigCastellanGown::OnScriptLoaded(IScriptTable* table, IScriptDocument*,
     return TRUE;
 }
 
-BOOL CConfigCastellanGown::OnScriptReloaded(IScriptTable* table, IScriptDocument* document, const char* fileName)
+BOOL CConfigCastellanGown::OnScriptReloaded(IScriptTable* table, IScriptDocument* document,
+                                            const char* fileName)
 {
     return OnScriptLoaded(table, document, fileName);
 }

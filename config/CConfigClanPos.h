@@ -8,12 +8,12 @@
 
 struct SCLAN_POS
 {
-    int lValue[7];  // columns 0-6: 0 the clan level, 1 the position
+    int lValue[7]; // columns 0-6: 0 the clan level, 1 the position
 };
 
 class CConfigClanPos : public CScriptSink
 {
-public:
+  public:
     BOOL OnScriptLoaded(IScriptTable* table, IScriptDocument* document, const char* fileName) override;
     BOOL OnScriptReloaded(IScriptTable* table, IScriptDocument* document, const char* fileName) override;
     virtual ~CConfigClanPos();
@@ -24,6 +24,6 @@ public:
 
     static const char* const FILE_NAME;
 
-private:
+  private:
     std::unordered_map<int, std::unordered_map<int, SCLAN_POS>> m_Levels;
 };

@@ -55,7 +55,8 @@ BOOL CConfigCreatureNude::ReadOccupation(IScriptNode* node)
             return FALSE;
         int part = 0, man = 0, woman = 0, manShow = 0, womanShow = 0;
         if (!partNode->GetInt("partid", &part, 0) || !partNode->GetInt("manpartresid", &man, 0) ||
-            !partNode->GetInt("womanpartresid", &woman, 0) || !partNode->GetInt("manpartresidshow", &manShow, 0) ||
+            !partNode->GetInt("womanpartresid", &woman, 0) ||
+            !partNode->GetInt("manpartresidshow", &manShow, 0) ||
             !partNode->GetInt("womanpartresidshow", &womanShow, 0))
             return FALSE;
         if (part < 0 || part >= PART_COUNT)

@@ -6,7 +6,7 @@
 
 class CConfigCreatureNude : public CScriptSink
 {
-public:
+  public:
     enum
     {
         OCCUPATION_COUNT = 6,
@@ -30,7 +30,7 @@ public:
 
     static const char* const FILE_NAME;
 
-private:
+  private:
     static int Lookup(const int (&grid)[OCCUPATION_COUNT][PART_COUNT][2], unsigned occupation, unsigned part,
                       int sex);
     BOOL ReadOccupation(IScriptNode* node);

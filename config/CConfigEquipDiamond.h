@@ -8,16 +8,16 @@
 
 struct SEQUIP_DIAMOND
 {
-    int nGemID;        // column 0
-    int nValue;        // column 4
-    int lValue[12];    // columns 5-16
-    BYTE byLevel;      // column 2, low byte
-    BYTE byKind;       // column 3, low byte
+    int nGemID;     // column 0
+    int nValue;     // column 4
+    int lValue[12]; // columns 5-16
+    BYTE byLevel;   // column 2, low byte
+    BYTE byKind;    // column 3, low byte
 };
 
 class CConfigEquipDiamond : public CScriptSink
 {
-public:
+  public:
     BOOL OnScriptLoaded(IScriptTable* table, IScriptDocument* document, const char* fileName) override;
     BOOL OnScriptReloaded(IScriptTable* table, IScriptDocument* document, const char* fileName) override;
     virtual ~CConfigEquipDiamond();
@@ -34,6 +34,6 @@ public:
     // The highest level of the gem's kind; -1 for an unknown gem.
     int GetMaxLevel(int gemID);
 
-private:
+  private:
     std::unordered_map<int, SEQUIP_DIAMOND> m_Gems;
 };

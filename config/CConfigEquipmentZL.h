@@ -13,7 +13,7 @@ struct SEQUIPMENT_ZL
 
 class CConfigEquipmentZL : public CScriptSink
 {
-public:
+  public:
     BOOL OnScriptLoaded(IScriptTable* table, IScriptDocument* document, const char* fileName) override;
     BOOL OnScriptReloaded(IScriptTable* table, IScriptDocument* document, const char* fileName) override;
 
@@ -27,7 +27,7 @@ public:
 
     static const char* const FILE_NAME;
 
-private:
+  private:
     static unsigned MakeKey(int key0, int key1, int key2);
 
     std::map<unsigned, SEQUIPMENT_ZL> m_Grades;

@@ -25,7 +25,8 @@ BOOL CConfigEquipmentZLSuite::OnScriptLoaded(IScriptTable* table, IScriptDocumen
     return TRUE;
 }
 
-BOOL CConfigEquipmentZLSuite::OnScriptReloaded(IScriptTable* table, IScriptDocument* document, const char* fileName)
+BOOL CConfigEquipmentZLSuite::OnScriptReloaded(IScriptTable* table, IScriptDocument* document,
+                                               const char* fileName)
 {
     return OnScriptLoaded(table, document, fileName);
 }

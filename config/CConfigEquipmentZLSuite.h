@@ -14,7 +14,7 @@ struct SEQUIPMENT_ZL_SUITE
 
 class CConfigEquipmentZLSuite : public CScriptSink
 {
-public:
+  public:
     BOOL OnScriptLoaded(IScriptTable* table, IScriptDocument* document, const char* fileName) override;
     BOOL OnScriptReloaded(IScriptTable* table, IScriptDocument* document, const char* fileName) override;
 
@@ -24,7 +24,7 @@ public:
 
     static const char* const FILE_NAME;
 
-private:
+  private:
     static unsigned MakeKey(int key0, int key1);
 
     std::map<unsigned, SEQUIPMENT_ZL_SUITE> m_Suites;

@@ -30,7 +30,8 @@ BOOL CConfigExpDegression::OnScriptLoaded(IScriptTable* table, IScriptDocument*,
     return TRUE;
 }
 
-BOOL CConfigExpDegression::OnScriptReloaded(IScriptTable* table, IScriptDocument* document, const char* fileName)
+BOOL CConfigExpDegression::OnScriptReloaded(IScriptTable* table, IScriptDocument* document,
+                                            const char* fileName)
 {
     return OnScriptLoaded(table, document, fileName);
 }

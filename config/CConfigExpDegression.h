@@ -9,13 +9,13 @@
 
 struct SEXP_DEGRESSION
 {
-    int nKey;           // column 1
-    float fFactor[17];  // columns 2-18, for the level differences -15 .. 1
+    int nKey;          // column 1
+    float fFactor[17]; // columns 2-18, for the level differences -15 .. 1
 };
 
 class CConfigExpDegression : public CScriptSink
 {
-public:
+  public:
     enum
     {
         FACTOR_COUNT = 17,
@@ -38,7 +38,7 @@ public:
 
     static const char* const FILE_NAME;
 
-private:
+  private:
     float Factor(unsigned key, int difference) const;
 
     std::map<unsigned, SEXP_DEGRESSION> m_Rows;

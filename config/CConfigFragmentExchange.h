@@ -8,13 +8,13 @@
 
 struct SFRAGMENT_EXCHANGE
 {
-    int nValues[8];  // columns 2-9; [0] is the sale id
+    int nValues[8]; // columns 2-9; [0] is the sale id
 };
 static_assert(sizeof(SFRAGMENT_EXCHANGE) == 32, "fragment exchange layout");
 
 class CConfigFragmentExchange : public CScriptSink
 {
-public:
+  public:
     BOOL OnScriptLoaded(IScriptTable* table, IScriptDocument* document, const char* fileName) override;
     BOOL OnScriptReloaded(IScriptTable* table, IScriptDocument* document, const char* fileName) override;
     virtual ~CConfigFragmentExchange();
@@ -25,6 +25,6 @@ public:
 
     static const char* const FILE_NAME;
 
-private:
+  private:
     std::map<int, SFRAGMENT_EXCHANGE> m_Exchanges;
 };

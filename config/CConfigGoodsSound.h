@@ -7,13 +7,13 @@
 
 struct SGOODS_SOUND
 {
-    int nGoodsID;   // column 1
-    int lSound[7];  // columns 3-9, by sound kind 0-6 (4 attack, 5 be-hit)
+    int nGoodsID;  // column 1
+    int lSound[7]; // columns 3-9, by sound kind 0-6 (4 attack, 5 be-hit)
 };
 
 class CConfigGoodsSound : public CScriptSink
 {
-public:
+  public:
     enum
     {
         KIND_COUNT = 7,
@@ -28,6 +28,6 @@ public:
 
     static const char* const FILE_NAME;
 
-private:
+  private:
     std::map<int, SGOODS_SOUND> m_Sounds;
 };

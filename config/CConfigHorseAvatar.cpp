@@ -25,7 +25,8 @@ BOOL CConfigHorseAvatar::OnScriptLoaded(IScriptTable* table, IScriptDocument*, c
     return TRUE;
 }
 
-BOOL CConfigHorseAvatar::OnScriptReloaded(IScriptTable* table, IScriptDocument* document, const char* fileName)
+BOOL CConfigHorseAvatar::OnScriptReloaded(IScriptTable* table, IScriptDocument* document,
+                                          const char* fileName)
 {
     return OnScriptLoaded(table, document, fileName);
 }

@@ -15,15 +15,18 @@ struct SHORSE_AVATAR_PAIR
 
 struct SHORSE_AVATAR
 {
-    int nKey;                     // column 1; column 0 is not read
-    SHORSE_AVATAR_PAIR Pair[6];   // columns (2, 3), (4, 5) ... (12, 13)
+    int nKey;                   // column 1; column 0 is not read
+    SHORSE_AVATAR_PAIR Pair[6]; // columns (2, 3), (4, 5) ... (12, 13)
 };
 static_assert(sizeof(SHORSE_AVATAR) == 52, "horse avatar layout");
 
 class CConfigHorseAvatar : public CScriptSink
 {
-public:
-    enum { PAIR_COUNT = 6 };
+  public:
+    enum
+    {
+        PAIR_COUNT = 6
+    };
 
     BOOL OnScriptLoaded(IScriptTable* table, IScriptDocument* document, const char* fileName) override;
     BOOL OnScriptReloaded(IScriptTable* table, IScriptDocument* document, const char* fileName) override;
@@ -36,6 +39,6 @@ public:
 
     static const char* const FILE_NAME;
 
-private:
+  private:
     std::map<int, SHORSE_AVATAR> m_Avatars;
 };

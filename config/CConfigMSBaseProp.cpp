@@ -4,8 +4,7 @@
 
 const char* const CConfigMSBaseProp::FILE_NAME = "data\\scp\\MSBaseProp.cse";
 
-namespace
-{
+namespace {
 // Reads entries until the first whose attribute-id column is 0; that entry and
 // the ones after it are left as they were.
 void ReadList(const CScriptValue& file, int row, int firstColumn, SMS_ATTRIBUTE_ENTRY* list, int count)

@@ -18,26 +18,37 @@ static_assert(sizeof(SMS_ATTRIBUTE_ENTRY) == 16, "attribute entry layout");
 
 struct SMS_BASE_PROP_LEVEL
 {
-    enum { FIRST_COUNT = 17, SECOND_COUNT = 5, THIRD_COUNT = 17 };
-    int nID;                                   // column 1
-    int nLevel;                                // column 2
-    int nValues[4];                            // columns 4-7
-    SMS_ATTRIBUTE_ENTRY First[FIRST_COUNT];    // from columns 8 + 5j
-    SMS_ATTRIBUTE_ENTRY Second[SECOND_COUNT];  // from columns 93 + 5j
-    SMS_ATTRIBUTE_ENTRY Third[THIRD_COUNT];    // from columns 118 + 5j
+    enum
+    {
+        FIRST_COUNT = 17,
+        SECOND_COUNT = 5,
+        THIRD_COUNT = 17
+    };
+    int nID;                                  // column 1
+    int nLevel;                               // column 2
+    int nValues[4];                           // columns 4-7
+    SMS_ATTRIBUTE_ENTRY First[FIRST_COUNT];   // from columns 8 + 5j
+    SMS_ATTRIBUTE_ENTRY Second[SECOND_COUNT]; // from columns 93 + 5j
+    SMS_ATTRIBUTE_ENTRY Third[THIRD_COUNT];   // from columns 118 + 5j
 };
 static_assert(sizeof(SMS_BASE_PROP_LEVEL) == 648, "base level layout");
 
 struct SMS_BASE_PROP
 {
-    enum { LEVELS = 5 };
+    enum
+    {
+        LEVELS = 5
+    };
     SMS_BASE_PROP_LEVEL Levels[LEVELS];
 };
 
 class CConfigMSBaseProp : public CScriptSink
 {
-public:
-    enum { TYPES = 4 };
+  public:
+    enum
+    {
+        TYPES = 4
+    };
 
     BOOL OnScriptLoaded(IScriptTable* table, IScriptDocument* document, const char* fileName) override;
     BOOL OnScriptReloaded(IScriptTable* table, IScriptDocument* document, const char* fileName) override;
@@ -52,6 +63,6 @@ public:
 
     static const char* const FILE_NAME;
 
-private:
+  private:
     std::map<int, SMS_BASE_PROP> m_Types[TYPES];
 };

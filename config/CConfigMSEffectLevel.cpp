@@ -31,7 +31,8 @@ BOOL CConfigMSEffectLevel::OnScriptLoaded(IScriptTable* table, IScriptDocument*,
     return TRUE;
 }
 
-BOOL CConfigMSEffectLevel::OnScriptReloaded(IScriptTable* table, IScriptDocument* document, const char* fileName)
+BOOL CConfigMSEffectLevel::OnScriptReloaded(IScriptTable* table, IScriptDocument* document,
+                                            const char* fileName)
 {
     return OnScriptLoaded(table, document, fileName);
 }

@@ -9,16 +9,19 @@
 
 struct SMS_EFFECT_LEVEL
 {
-    enum { VALUES = 30 };
-    int nID;              // column 0, low 16 bits
-    char szName[128];     // column 1
-    int nValues[VALUES];  // value k (1-30) from column 3k
+    enum
+    {
+        VALUES = 30
+    };
+    int nID;             // column 0, low 16 bits
+    char szName[128];    // column 1
+    int nValues[VALUES]; // value k (1-30) from column 3k
 };
 static_assert(sizeof(SMS_EFFECT_LEVEL) == 252, "effect level layout");
 
 class CConfigMSEffectLevel : public CScriptSink
 {
-public:
+  public:
     BOOL OnScriptLoaded(IScriptTable* table, IScriptDocument* document, const char* fileName) override;
     BOOL OnScriptReloaded(IScriptTable* table, IScriptDocument* document, const char* fileName) override;
     virtual ~CConfigMSEffectLevel();
@@ -36,7 +39,7 @@ public:
 
     static const char* const FILE_NAME;
 
-private:
+  private:
     std::map<WORD, SMS_EFFECT_LEVEL> m_Levels;
     std::map<int, int> m_ValueIndex;
 };

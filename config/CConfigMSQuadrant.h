@@ -8,8 +8,13 @@
 
 class CConfigMSQuadrant : public CScriptSink
 {
-public:
-    enum { QUADRANTS = 8, ROWS = 4, WEIGHTS = 8 };
+  public:
+    enum
+    {
+        QUADRANTS = 8,
+        ROWS = 4,
+        WEIGHTS = 8
+    };
 
     CConfigMSQuadrant();
     ~CConfigMSQuadrant() = default;
@@ -26,7 +31,7 @@ public:
 
     static const char* const FILE_NAME;
 
-private:
+  private:
     void Clear();
 
     std::string m_Names[QUADRANTS];

@@ -9,8 +9,11 @@
 
 class CConfigMSRevertGoodsNum : public CScriptSink
 {
-public:
-    enum { LISTS = 3 };
+  public:
+    enum
+    {
+        LISTS = 3
+    };
 
     ~CConfigMSRevertGoodsNum() = default;
 
@@ -26,6 +29,6 @@ public:
 
     static const char* const FILE_NAME;
 
-private:
+  private:
     std::map<int, int> m_Lists[LISTS];
 };

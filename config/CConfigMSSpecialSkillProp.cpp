@@ -34,7 +34,8 @@ BOOL CConfigMSSpecialSkillProp::OnScriptLoaded(IScriptTable* table, IScriptDocum
     return TRUE;
 }
 
-BOOL CConfigMSSpecialSkillProp::OnScriptReloaded(IScriptTable* table, IScriptDocument* document, const char* fileName)
+BOOL CConfigMSSpecialSkillProp::OnScriptReloaded(IScriptTable* table, IScriptDocument* document,
+                                                 const char* fileName)
 {
     return OnScriptLoaded(table, document, fileName);
 }

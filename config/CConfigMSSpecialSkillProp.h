@@ -9,22 +9,28 @@
 
 struct SMS_SPECIAL_SKILL_ENTRY
 {
-    WORD wID;       // column 2 + 5g
-    int nColumn4;   // column 4 + 5g
-    WORD wColumn5;  // column 5 + 5g
-    WORD wValue;    // column 6 + 5g
+    WORD wID;      // column 2 + 5g
+    int nColumn4;  // column 4 + 5g
+    WORD wColumn5; // column 5 + 5g
+    WORD wValue;   // column 6 + 5g
 };
 
 struct SMS_SPECIAL_SKILL
 {
-    enum { LEVELS = 7 };
-    std::vector<SMS_SPECIAL_SKILL_ENTRY> Levels[LEVELS];  // levels 1-7, file order
+    enum
+    {
+        LEVELS = 7
+    };
+    std::vector<SMS_SPECIAL_SKILL_ENTRY> Levels[LEVELS]; // levels 1-7, file order
 };
 
 class CConfigMSSpecialSkillProp : public CScriptSink
 {
-public:
-    enum { GROUPS = 27 };
+  public:
+    enum
+    {
+        GROUPS = 27
+    };
 
     BOOL OnScriptLoaded(IScriptTable* table, IScriptDocument* document, const char* fileName) override;
     BOOL OnScriptReloaded(IScriptTable* table, IScriptDocument* document, const char* fileName) override;
@@ -38,6 +44,6 @@ public:
 
     static const char* const FILE_NAME;
 
-private:
+  private:
     std::map<int, SMS_SPECIAL_SKILL> m_Skills;
 };

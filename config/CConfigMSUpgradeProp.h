@@ -9,15 +9,19 @@
 
 struct SMS_UPGRADE_PROP
 {
-    int nLevel;       // column 1; 0 for a level no row gave
-    int nValues[11];  // columns 3-13
+    int nLevel;      // column 1; 0 for a level no row gave
+    int nValues[11]; // columns 3-13
 };
 static_assert(sizeof(SMS_UPGRADE_PROP) == 48, "upgrade row layout");
 
 class CConfigMSUpgradeProp : public CScriptSink
 {
-public:
-    enum { STAGES = 4, LEVELS = 50 };
+  public:
+    enum
+    {
+        STAGES = 4,
+        LEVELS = 50
+    };
 
     BOOL OnScriptLoaded(IScriptTable* table, IScriptDocument* document, const char* fileName) override;
     BOOL OnScriptReloaded(IScriptTable* table, IScriptDocument* document, const char* fileName) override;
@@ -30,7 +34,7 @@ public:
 
     static const char* const FILE_NAME;
 
-private:
+  private:
     typedef std::array<SMS_UPGRADE_PROP, LEVELS> LEVEL_ROWS;
     std::map<int, LEVEL_ROWS> m_Stages[STAGES];
 };

@@ -2,8 +2,7 @@
 
 #include <cstring>
 
-namespace
-{
+namespace {
 void ReadText(IScriptNode* node, const char* key, char* out, size_t size)
 {
     CScriptSink::CopyText(out, size, node->GetString(key));

@@ -4,8 +4,7 @@
 
 const char* const CConfigNeiDanBase::FILE_NAME = "Data\\scp\\WorkSkillScp\\NeiDanBase.cse";
 
-namespace
-{
+namespace {
 // Only a text cell gives a text: any other kind leaves the field zeroed.
 void TextIfText(const CScriptValue& file, int row, int column, char* out, size_t size)
 {

@@ -17,28 +17,67 @@ BOOL CConfigNewDemon::Load()
            m_QualityInterval.Create(QUALITY_INTERVAL_FILE) && m_QualitySkill.Create(QUALITY_SKILL_FILE);
 }
 
-SNEWDEMON_PROPERTY* CConfigNewDemon::GetProperty(int propertyID) { return m_Property.GetProperty(propertyID); }
-SNEWDEMON_SKILL* CConfigNewDemon::GetSkill(int skillID) { return m_Skill.GetSkill(skillID); }
-SNEWDEMON_SKILL* CConfigNewDemon::RandomSkill(int quality, int draw) { return m_Skill.RandomSkill(quality, draw); }
-SNEWDEMON_INFO* CConfigNewDemon::GetInfo(int level) { return m_Info.GetInfo(level); }
-SNEWDEMON_START_EQUIP* CConfigNewDemon::GetStartEquip(int itemID) { return m_StartEquip.GetStartEquip(itemID); }
+SNEWDEMON_PROPERTY* CConfigNewDemon::GetProperty(int propertyID)
+{
+    return m_Property.GetProperty(propertyID);
+}
+SNEWDEMON_SKILL* CConfigNewDemon::GetSkill(int skillID)
+{
+    return m_Skill.GetSkill(skillID);
+}
+SNEWDEMON_SKILL* CConfigNewDemon::RandomSkill(int quality, int draw)
+{
+    return m_Skill.RandomSkill(quality, draw);
+}
+SNEWDEMON_INFO* CConfigNewDemon::GetInfo(int level)
+{
+    return m_Info.GetInfo(level);
+}
+SNEWDEMON_START_EQUIP* CConfigNewDemon::GetStartEquip(int itemID)
+{
+    return m_StartEquip.GetStartEquip(itemID);
+}
 
 int CConfigNewDemon::RandomLetterQuality(int letterID, int secondSet, int draw)
 {
     return m_Letter.RandomLetterQuality(letterID, secondSet, draw);
 }
 
-int CConfigNewDemon::GetLetterValue1(int letterID) { return m_Letter.GetLetterValue1(letterID); }
-int CConfigNewDemon::GetLetterValue2(int letterID) { return m_Letter.GetLetterValue2(letterID); }
-int CConfigNewDemon::GetLetterValue3(int letterID) { return m_Letter.GetLetterValue3(letterID); }
-int CConfigNewDemon::GetLetterValue4(int letterID) { return m_Letter.GetLetterValue4(letterID); }
-int CConfigNewDemon::GetStartEquipValue(int itemID) { return m_StartEquip.GetStartEquipValue(itemID); }
-int CConfigNewDemon::GetQualityInterval(int row, int column) { return m_QualityInterval.GetQualityInterval(row, column); }
+int CConfigNewDemon::GetLetterValue1(int letterID)
+{
+    return m_Letter.GetLetterValue1(letterID);
+}
+int CConfigNewDemon::GetLetterValue2(int letterID)
+{
+    return m_Letter.GetLetterValue2(letterID);
+}
+int CConfigNewDemon::GetLetterValue3(int letterID)
+{
+    return m_Letter.GetLetterValue3(letterID);
+}
+int CConfigNewDemon::GetLetterValue4(int letterID)
+{
+    return m_Letter.GetLetterValue4(letterID);
+}
+int CConfigNewDemon::GetStartEquipValue(int itemID)
+{
+    return m_StartEquip.GetStartEquipValue(itemID);
+}
+int CConfigNewDemon::GetQualityInterval(int row, int column)
+{
+    return m_QualityInterval.GetQualityInterval(row, column);
+}
 
 int CConfigNewDemon::RandomQualityByRows(const int* rows, int count)
 {
     return m_QualityInterval.RandomQualityByRows(rows, count);
 }
 
-int CConfigNewDemon::RandomQualitySkill(int quality) { return m_QualitySkill.RandomQualitySkill(quality); }
-int CConfigNewDemon::GetExtraValue(int) { return 0; }
+int CConfigNewDemon::RandomQualitySkill(int quality)
+{
+    return m_QualitySkill.RandomQualitySkill(quality);
+}
+int CConfigNewDemon::GetExtraValue(int)
+{
+    return 0;
+}

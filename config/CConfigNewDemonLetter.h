@@ -7,20 +7,23 @@
 
 struct SNEWDEMON_LETTER
 {
-    int nID;             // 1-5, fixed at construction
-    char szName[33];     // column 1, at most 31 bytes
-    int nColumn2;        // column 2
-    int nColumn3;        // column 3
-    int nWeights1[5];    // columns 4-8
-    int nWeights2[5];    // columns 9-13
-    int nColumn14;       // column 14
+    int nID;          // 1-5, fixed at construction
+    char szName[33];  // column 1, at most 31 bytes
+    int nColumn2;     // column 2
+    int nColumn3;     // column 3
+    int nWeights1[5]; // columns 4-8
+    int nWeights2[5]; // columns 9-13
+    int nColumn14;    // column 14
 };
 static_assert(sizeof(SNEWDEMON_LETTER) == 92, "letter layout");
 
 class CConfigNewDemonLetter : public ConfigureBase
 {
-public:
-    enum { LETTERS = 5 };
+  public:
+    enum
+    {
+        LETTERS = 5
+    };
 
     CConfigNewDemonLetter();
 
@@ -34,7 +37,7 @@ public:
     int GetLetterValue3(int letterID) const;
     int GetLetterValue4(int letterID) const;
 
-private:
+  private:
     const SNEWDEMON_LETTER* Find(int letterID) const;
 
     SNEWDEMON_LETTER m_Letters[LETTERS];

@@ -6,8 +6,11 @@
 
 class CConfigNewDemonQualityInterval : public ConfigureBase
 {
-public:
-    enum { SIZE = 5 };
+  public:
+    enum
+    {
+        SIZE = 5
+    };
 
     CConfigNewDemonQualityInterval();
 
@@ -19,6 +22,6 @@ public:
     // when no column is drawn. A null list counts as a bad row.
     int RandomQualityByRows(const int* rows, int count);
 
-private:
-    int m_Table[SIZE][SIZE];  // [q - 1][c - 1]
+  private:
+    int m_Table[SIZE][SIZE]; // [q - 1][c - 1]
 };

@@ -16,8 +16,11 @@ struct SNEWDEMON_QUALITY_SKILL
 
 class CConfigNewDemonQualitySkill : public ConfigureBase
 {
-public:
-    enum { QUALITIES = 5 };
+  public:
+    enum
+    {
+        QUALITIES = 5
+    };
 
     CConfigNewDemonQualitySkill();
 
@@ -27,7 +30,7 @@ public:
     // file gave none).
     int RandomQualitySkill(int quality);
 
-private:
+  private:
     void Clear();
 
     std::vector<SNEWDEMON_QUALITY_SKILL> m_Lists[QUALITIES];

@@ -35,7 +35,8 @@ BOOL CConfigOccpPetAddProp::OnScriptLoaded(IScriptTable* table, IScriptDocument*
     return TRUE;
 }
 
-BOOL CConfigOccpPetAddProp::OnScriptReloaded(IScriptTable* table, IScriptDocument* document, const char* fileName)
+BOOL CConfigOccpPetAddProp::OnScriptReloaded(IScriptTable* table, IScriptDocument* document,
+                                             const char* fileName)
 {
     return OnScriptLoaded(table, document, fileName);
 }

@@ -10,16 +10,19 @@
 
 struct SOCCP_PET_ADD_PROP
 {
-    int nLevel;     // column 0
-    int nID;        // column 1
-    int lValue[7];  // columns 2-8
+    int nLevel;    // column 0
+    int nID;       // column 1
+    int lValue[7]; // columns 2-8
 };
 static_assert(sizeof(SOCCP_PET_ADD_PROP) == 36, "occupation pet addition layout");
 
 class CConfigOccpPetAddProp : public CScriptSink
 {
-public:
-    enum { LEVELS = 30 };
+  public:
+    enum
+    {
+        LEVELS = 30
+    };
 
     BOOL OnScriptLoaded(IScriptTable* table, IScriptDocument* document, const char* fileName) override;
     BOOL OnScriptReloaded(IScriptTable* table, IScriptDocument* document, const char* fileName) override;
@@ -32,7 +35,7 @@ public:
 
     static const char* const FILE_NAME;
 
-private:
+  private:
     struct SLEVELS
     {
         SOCCP_PET_ADD_PROP Entry[LEVELS];

@@ -29,7 +29,8 @@ BOOL CConfigOccpPetBookInterval::OnScriptLoaded(IScriptTable* table, IScriptDocu
     return TRUE;
 }
 
-BOOL CConfigOccpPetBookInterval::OnScriptReloaded(IScriptTable* table, IScriptDocument* document, const char* fileName)
+BOOL CConfigOccpPetBookInterval::OnScriptReloaded(IScriptTable* table, IScriptDocument* document,
+                                                  const char* fileName)
 {
     return OnScriptLoaded(table, document, fileName);
 }

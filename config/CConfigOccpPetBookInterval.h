@@ -8,14 +8,14 @@
 
 struct SOCCP_PET_BOOK_INTERVAL
 {
-    int nKey;            // column 0
-    int lValue[4][6];    // columns 1-24: group g holds columns 1 + 6g .. 6 + 6g
+    int nKey;         // column 0
+    int lValue[4][6]; // columns 1-24: group g holds columns 1 + 6g .. 6 + 6g
 };
 static_assert(sizeof(SOCCP_PET_BOOK_INTERVAL) == 100, "pet-book interval layout");
 
 class CConfigOccpPetBookInterval : public CScriptSink
 {
-public:
+  public:
     BOOL OnScriptLoaded(IScriptTable* table, IScriptDocument* document, const char* fileName) override;
     BOOL OnScriptReloaded(IScriptTable* table, IScriptDocument* document, const char* fileName) override;
     virtual ~CConfigOccpPetBookInterval();
@@ -26,6 +26,6 @@ public:
     // Null for an unknown key.
     SOCCP_PET_BOOK_INTERVAL* GetOccpPetBookInterval(int key);
 
-private:
+  private:
     std::map<int, SOCCP_PET_BOOK_INTERVAL> m_Intervals;
 };

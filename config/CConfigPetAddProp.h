@@ -10,16 +10,19 @@
 
 struct SPET_ADD_PROP
 {
-    int nLevel;     // column 0
-    int nID;        // column 1
-    int lValue[8];  // columns 2-9; column 8 (entry 6) is the hit-point addition
+    int nLevel;    // column 0
+    int nID;       // column 1
+    int lValue[8]; // columns 2-9; column 8 (entry 6) is the hit-point addition
 };
 static_assert(sizeof(SPET_ADD_PROP) == 40, "pet addition layout");
 
 class CConfigPetAddProp : public CScriptSink
 {
-public:
-    enum { LEVELS = 130 };
+  public:
+    enum
+    {
+        LEVELS = 130
+    };
 
     BOOL OnScriptLoaded(IScriptTable* table, IScriptDocument* document, const char* fileName) override;
     BOOL OnScriptReloaded(IScriptTable* table, IScriptDocument* document, const char* fileName) override;
@@ -31,7 +34,7 @@ public:
 
     static const char* const FILE_NAME;
 
-private:
+  private:
     struct SLEVELS
     {
         SPET_ADD_PROP Entry[LEVELS];

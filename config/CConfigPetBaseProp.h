@@ -9,20 +9,23 @@
 
 struct SPET_BASE_PROP
 {
-    int nVariation;   // column 1
-    int nPetKind;     // column 0
-    char szName[32];  // column 2
+    int nVariation;  // column 1
+    int nPetKind;    // column 0
+    char szName[32]; // column 2
     int nColumn3;
     // Columns 7-14; 11-14 (entries 4-7) are the four magic-defence shares in percent.
     int lValue[8];
-    int lValue2[3];   // columns 4-6
+    int lValue2[3]; // columns 4-6
 };
 static_assert(sizeof(SPET_BASE_PROP) == 88, "pet base layout");
 
 class CConfigPetBaseProp : public CScriptSink
 {
-public:
-    enum { VARIATIONS = 8 };
+  public:
+    enum
+    {
+        VARIATIONS = 8
+    };
 
     BOOL OnScriptLoaded(IScriptTable* table, IScriptDocument* document, const char* fileName) override;
     BOOL OnScriptReloaded(IScriptTable* table, IScriptDocument* document, const char* fileName) override;
@@ -34,6 +37,6 @@ public:
 
     static const char* const FILE_NAME;
 
-private:
+  private:
     std::map<int, std::array<SPET_BASE_PROP, VARIATIONS>> m_Kinds;
 };

@@ -6,8 +6,7 @@
 
 const char* const CConfigPetBasePropEx::FILE_NAME = "data\\scp\\PetBasePropEx.res";
 
-namespace
-{
+namespace {
 struct SRATE_KEY
 {
     const char* pszKey;
@@ -15,7 +14,10 @@ struct SRATE_KEY
     int nDefault;
 };
 
-#define RATE(key, field, def) {key, &SPET_BASE_PROP_EX::field, def}
+#define RATE(key, field, def)                                                                                \
+    {                                                                                                        \
+        key, &SPET_BASE_PROP_EX::field, def                                                                  \
+    }
 const SRATE_KEY s_RateKeys[] = {
     RATE("celerity_rateof_ps", nCelerityRateOfPs, 3),
     RATE("mental_rateof_ms", nMentalRateOfMs, 3),
@@ -73,7 +75,8 @@ BOOL CConfigPetBasePropEx::OnScriptLoaded(IScriptTable*, IScriptDocument* docume
     return TRUE;
 }
 
-BOOL CConfigPetBasePropEx::OnScriptReloaded(IScriptTable* table, IScriptDocument* document, const char* fileName)
+BOOL CConfigPetBasePropEx::OnScriptReloaded(IScriptTable* table, IScriptDocument* document,
+                                            const char* fileName)
 {
     return OnScriptLoaded(table, document, fileName);
 }

@@ -8,7 +8,7 @@
 
 class CConfigPetOccpExp : public CScriptSink
 {
-public:
+  public:
     BOOL OnScriptLoaded(IScriptTable* table, IScriptDocument* document, const char* fileName) override;
     BOOL OnScriptReloaded(IScriptTable* table, IScriptDocument* document, const char* fileName) override;
     virtual ~CConfigPetOccpExp();
@@ -19,6 +19,6 @@ public:
 
     static const char* const FILE_NAME;
 
-private:
+  private:
     std::map<int, int> m_Exp;
 };

@@ -25,7 +25,8 @@ BOOL CConfigQichengTable::OnScriptLoaded(IScriptTable* table, IScriptDocument*, 
     return TRUE;
 }
 
-BOOL CConfigQichengTable::OnScriptReloaded(IScriptTable* table, IScriptDocument* document, const char* fileName)
+BOOL CConfigQichengTable::OnScriptReloaded(IScriptTable* table, IScriptDocument* document,
+                                           const char* fileName)
 {
     return OnScriptLoaded(table, document, fileName);
 }

@@ -7,15 +7,15 @@
 
 struct SQICHENG_CONFIG
 {
-    int nID;           // column 0
-    char szName[32];   // column 1, at most 31 bytes
-    int lValue[6];     // columns 2-7
+    int nID;         // column 0
+    char szName[32]; // column 1, at most 31 bytes
+    int lValue[6];   // columns 2-7
 };
 static_assert(sizeof(SQICHENG_CONFIG) == 60, "riding layout");
 
 class CConfigQichengTable : public CScriptSink
 {
-public:
+  public:
     BOOL OnScriptLoaded(IScriptTable* table, IScriptDocument* document, const char* fileName) override;
     BOOL OnScriptReloaded(IScriptTable* table, IScriptDocument* document, const char* fileName) override;
 
@@ -25,6 +25,6 @@ public:
 
     static const char* const FILE_NAME;
 
-private:
+  private:
     std::map<int, SQICHENG_CONFIG> m_Records;
 };

@@ -4,7 +4,8 @@ const char* const CConfigSamsaraLightEffect::FILE_NAME = "Data\\Scp\\SamsaraLigh
 
 CConfigSamsaraLightEffect::~CConfigSamsaraLightEffect() = default;
 
-BOOL CConfigSamsaraLightEffect::OnScriptLoaded(IScriptTable* table, IScriptDocument* document, const char* fileName)
+BOOL CConfigSamsaraLightEffect::OnScriptLoaded(IScriptTable* table, IScriptDocument* document,
+                                               const char* fileName)
 {
     return OnScriptReloaded(table, document, fileName);
 }

@@ -8,12 +8,12 @@
 
 struct SSAMSARA_LIGHT_EFFECT
 {
-    int lValue[6];  // columns 0-5: 0 the threshold, 1-5 one value per occupation
+    int lValue[6]; // columns 0-5: 0 the threshold, 1-5 one value per occupation
 };
 
 class CConfigSamsaraLightEffect : public CScriptSink
 {
-public:
+  public:
     BOOL OnScriptLoaded(IScriptTable* table, IScriptDocument* document, const char* fileName) override;
     BOOL OnScriptReloaded(IScriptTable* table, IScriptDocument* document, const char* fileName) override;
     virtual ~CConfigSamsaraLightEffect();
@@ -26,6 +26,6 @@ public:
 
     static const char* const FILE_NAME;
 
-private:
+  private:
     std::vector<SSAMSARA_LIGHT_EFFECT> m_Effects;
 };

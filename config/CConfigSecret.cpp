@@ -7,8 +7,7 @@
 
 const char* const CConfigSecret::FILE_NAME = "Data\\Scp\\secret.res";
 
-namespace
-{
+namespace {
 void ReadStuff(IScriptNode* node, int n, SSECRET_STUFF& stuff)
 {
     char key[32];
@@ -40,13 +39,15 @@ BOOL CConfigSecret::OnScriptLoaded(IScriptTable*, IScriptDocument* document, con
         node->GetInt("secretid", &record.nRecipeID, 0);
         CopyText(record.szCondition, sizeof record.szCondition, node->GetString("condition"));
         node->GetInt("magicbottlegoodsid", &record.nMagicBottleGoodsID, 0);
-        CopyText(record.szMagicBottleSource, sizeof record.szMagicBottleSource, node->GetString("magicbottlesource"));
+        CopyText(record.szMagicBottleSource, sizeof record.szMagicBottleSource,
+                 node->GetString("magicbottlesource"));
         node->GetInt("stufftotal", &record.nStuffTotal, 0);
         for (int n = 1; n <= record.nStuffTotal && n <= MAX_STUFF; ++n)
             ReadStuff(node, n, record.Stuff[n - 1]);
         node->GetInt("epuratetime", &record.nEpurateTime, 1);
         CopyText(record.szEpurateResult, sizeof record.szEpurateResult, node->GetString("epurateresult"));
-        CopyText(record.szEpurateLuaFunction, sizeof record.szEpurateLuaFunction, node->GetString("epurateluafunction"));
+        CopyText(record.szEpurateLuaFunction, sizeof record.szEpurateLuaFunction,
+                 node->GetString("epurateluafunction"));
         node->GetInt("countonlineprecision", &record.nCountOnlinePrecision, MIN_PRECISION);
         if (record.nCountOnlinePrecision < MIN_PRECISION)
             record.nCountOnlinePrecision = MIN_PRECISION;

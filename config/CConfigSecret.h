@@ -8,32 +8,32 @@
 
 struct SSECRET_STUFF
 {
-    int nGoodsID;          // stuffgoodsid<n>, 0
-    int nNum;              // stuffnum<n>, 1
-    char szSource[128];    // stuffsource<n>
+    int nGoodsID;       // stuffgoodsid<n>, 0
+    int nNum;           // stuffnum<n>, 1
+    char szSource[128]; // stuffsource<n>
 };
 
 struct SSECRET_RECIPE
 {
-    int nRecipeID;                    // secretid, 0
-    char szCondition[256];            // condition
-    int nMagicBottleGoodsID;          // magicbottlegoodsid, 0
-    char szMagicBottleSource[128];    // magicbottlesource
+    int nRecipeID;                 // secretid, 0
+    char szCondition[256];         // condition
+    int nMagicBottleGoodsID;       // magicbottlegoodsid, 0
+    char szMagicBottleSource[128]; // magicbottlesource
     // stufftotal, 0, kept as the file gives it: it may exceed the 20
     // materials that exist, so a reader must stop at 20 itself.
     int nStuffTotal;
-    SSECRET_STUFF Stuff[20];          // materials 1-20
-    int nEpurateTime;                 // epuratetime, 1
-    char szEpurateResult[128];        // epurateresult
+    SSECRET_STUFF Stuff[20];   // materials 1-20
+    int nEpurateTime;          // epuratetime, 1
+    char szEpurateResult[128]; // epurateresult
     // epurateluafunction: the name of a script function the recipe's users
     // run. Data only here; the name is not checked.
     char szEpurateLuaFunction[256];
-    int nCountOnlinePrecision;        // countonlineprecision, 5; never below 5
+    int nCountOnlinePrecision; // countonlineprecision, 5; never below 5
 };
 
 class CConfigSecret : public CScriptSink
 {
-public:
+  public:
     enum
     {
         MAX_STUFF = 20,
@@ -49,6 +49,6 @@ public:
 
     static const char* const FILE_NAME;
 
-private:
+  private:
     std::map<int, SSECRET_RECIPE> m_Recipes;
 };

@@ -11,14 +11,14 @@
 
 struct SSERVER_INFO
 {
-    char szProvider[12];  // the provider's desc
-    char szArea[20];      // the area's desc, cut at its first "("
-    char szServer[10];    // the server's desc, cut at its first "("
+    char szProvider[12]; // the provider's desc
+    char szArea[20];     // the area's desc, cut at its first "("
+    char szServer[10];   // the server's desc, cut at its first "("
 };
 
 class CConfigServers : public CScriptSink
 {
-public:
+  public:
     BOOL OnScriptLoaded(IScriptTable* table, IScriptDocument* document, const char* fileName) override;
     BOOL OnScriptReloaded(IScriptTable* table, IScriptDocument* document, const char* fileName) override;
 
@@ -29,6 +29,6 @@ public:
 
     static const char* const FILE_NAME;
 
-private:
+  private:
     std::map<std::string, SSERVER_INFO> m_Servers;
 };

@@ -20,7 +20,10 @@ struct SSKILL_AREA_RECT
 
 struct SSKILL_AREA
 {
-    enum { MAX_SKILLS = 64 };
+    enum
+    {
+        MAX_SKILLS = 64
+    };
 
     int nMapID;
     // List 0 holds the ForbidPetAttack rectangles. Nothing fills list 1 yet.
@@ -31,7 +34,7 @@ struct SSKILL_AREA
 
 class CConfigSkillAreaManage : public CScriptSink
 {
-public:
+  public:
     BOOL OnScriptLoaded(IScriptTable* table, IScriptDocument* document, const char* fileName) override;
     BOOL OnScriptReloaded(IScriptTable* table, IScriptDocument* document, const char* fileName) override;
 
@@ -46,6 +49,6 @@ public:
 
     static const char* const FILE_NAME;
 
-private:
+  private:
     std::map<int, SSKILL_AREA> m_Areas;
 };

@@ -7,15 +7,15 @@
 
 struct SSUIT_EQUIP
 {
-    int nSuitID;            // suitequipid
-    char szName[32];        // suitequipname, at most 31 bytes
-    int nMaxPiece;          // suitemaxpiece, at most 15
-    int lEffect[16][12];    // row p from suiteeffectpiece<p>, p 2 .. nMaxPiece; rows 0 and 1 stay zero
+    int nSuitID;         // suitequipid
+    char szName[32];     // suitequipname, at most 31 bytes
+    int nMaxPiece;       // suitemaxpiece, at most 15
+    int lEffect[16][12]; // row p from suiteeffectpiece<p>, p 2 .. nMaxPiece; rows 0 and 1 stay zero
 };
 
 class CConfigSuitEquip : public CScriptSink
 {
-public:
+  public:
     enum
     {
         MAX_PIECE = 15,
@@ -31,6 +31,6 @@ public:
 
     static const char* const FILE_NAME;
 
-private:
+  private:
     std::map<int, SSUIT_EQUIP> m_Suits;
 };

@@ -35,7 +35,8 @@ BOOL CConfigTrainAddProp::OnScriptLoaded(IScriptTable* table, IScriptDocument*, 
     return TRUE;
 }
 
-BOOL CConfigTrainAddProp::OnScriptReloaded(IScriptTable* table, IScriptDocument* document, const char* fileName)
+BOOL CConfigTrainAddProp::OnScriptReloaded(IScriptTable* table, IScriptDocument* document,
+                                           const char* fileName)
 {
     return OnScriptLoaded(table, document, fileName);
 }

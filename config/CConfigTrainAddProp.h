@@ -9,16 +9,16 @@
 
 struct STRAIN_ADD_PROP
 {
-    int lValue[14];     // the block's first 14 columns
-    int nColumn1;       // column 1 of the row
-    int nColumn2;       // column 2 of the row
-    char szName[32];    // the block's fifteenth column
+    int lValue[14];  // the block's first 14 columns
+    int nColumn1;    // column 1 of the row
+    int nColumn2;    // column 2 of the row
+    char szName[32]; // the block's fifteenth column
 };
 static_assert(sizeof(STRAIN_ADD_PROP) == 96, "training block layout");
 
 class CConfigTrainAddProp : public CScriptSink
 {
-public:
+  public:
     enum
     {
         BLOCKS = 10,
@@ -36,7 +36,7 @@ public:
 
     static const char* const FILE_NAME;
 
-private:
+  private:
     struct SBLOCKS
     {
         STRAIN_ADD_PROP Block[BLOCKS];

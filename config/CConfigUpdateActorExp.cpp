@@ -21,7 +21,8 @@ BOOL CConfigUpdateActorExp::OnScriptLoaded(IScriptTable* table, IScriptDocument*
     return TRUE;
 }
 
-BOOL CConfigUpdateActorExp::OnScriptReloaded(IScriptTable* table, IScriptDocument* document, const char* fileName)
+BOOL CConfigUpdateActorExp::OnScriptReloaded(IScriptTable* table, IScriptDocument* document,
+                                             const char* fileName)
 {
     return OnScriptLoaded(table, document, fileName);
 }

@@ -13,7 +13,7 @@ struct SUPDATE_ACTOR_EXP
 
 class CConfigUpdateActorExp : public CScriptSink
 {
-public:
+  public:
     enum
     {
         MAX_LEVEL = 100,
@@ -29,6 +29,6 @@ public:
 
     static const char* const FILE_NAME;
 
-private:
+  private:
     std::map<int, SUPDATE_ACTOR_EXP> m_Levels;
 };

@@ -10,7 +10,7 @@
 
 class CScriptSink : public IScriptSink
 {
-protected:
+  protected:
     CScriptSink() = default;
     ~CScriptSink() = default;
     CScriptSink(const CScriptSink&) = delete;
@@ -24,7 +24,7 @@ protected:
     // a loader.
     BOOL LoadFileQuiet(const char* path);
 
-public:
+  public:
     // Cell (row, column) of a loaded .cse file, converted in place.
     static int CellInt(const CScriptValue& file, int row, int column);
     // Never null; "" for a cell that holds no text.

@@ -5,8 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
-namespace
-{
+namespace {
 void IntToDouble(SCRIPT_VALUE* cell)
 {
     double value = cell->nInt;

@@ -12,7 +12,7 @@ extern const PFN_ScriptValueConverter g_ScriptValueConverter[5][5];
 
 class CScriptValue
 {
-public:
+  public:
     // Wraps a whole table (a loaded file or one of its rows); null gives a
     // table without children.
     explicit CScriptValue(IScriptTable* table);
@@ -33,7 +33,7 @@ public:
 
     SCRIPT_VALUE* GetCell() const { return m_pCell; }
 
-private:
+  private:
     CScriptValue();
 
     SCRIPT_VALUE m_Own;

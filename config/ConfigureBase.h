@@ -8,7 +8,7 @@
 
 class ConfigureBase : public IScriptSink
 {
-public:
+  public:
     ConfigureBase() = default;
     ConfigureBase(const ConfigureBase&) = delete;
     ConfigureBase& operator=(const ConfigureBase&) = delete;
@@ -26,6 +26,6 @@ public:
     // hi above lo. Note the order: the upper bound comes first.
     int RandomRange(int hi, int lo);
 
-protected:
-    unsigned m_nRandCount = 0;  // draws since the last reseed
+  protected:
+    unsigned m_nRandCount = 0; // draws since the last reseed
 };

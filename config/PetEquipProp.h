@@ -8,9 +8,9 @@ struct SEQUIPMENT_CONFIG;
 enum
 {
     PET_ATTRIBUTE_COUNT = 44,
-    PET_EQUIP_FIRST_PLACE = 5,  // container places 5-12 hold the worn goods
+    PET_EQUIP_FIRST_PLACE = 5, // container places 5-12 hold the worn goods
     PET_EQUIP_LAST_PLACE = 12,
-    PET_EQUIP_EFFECTS = 10,     // effect indexes 0-9 of an item
+    PET_EQUIP_EFFECTS = 10, // effect indexes 0-9 of an item
 };
 
 // The mean of each minimum-maximum pair, truncated toward zero: physical

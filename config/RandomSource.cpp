@@ -2,8 +2,7 @@
 
 #include <cstdlib>
 
-namespace
-{
+namespace {
 // The top 15 bits of rand(): uniform in 0-32767 for any RAND_MAX of the form 2^n - 1.
 int Next15()
 {

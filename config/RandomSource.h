@@ -8,9 +8,9 @@
 
 struct SRANDOM_SOURCE
 {
-    int (*pfnNext)();              // 0-32767
+    int (*pfnNext)(); // 0-32767
     void (*pfnSeed)(unsigned seed);
-    DWORD (*pfnTickCount)();       // the reseed value
+    DWORD (*pfnTickCount)(); // the reseed value
 };
 
 const SRANDOM_SOURCE& GetRandomSource();

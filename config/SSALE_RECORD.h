@@ -5,24 +5,27 @@ class CScriptValue;
 
 struct SSALE_ITEM
 {
-    int nItemID;     // column 19 + 3j
-    int nColumn20;   // column 20 + 3j, mall files only (0 in the trade file)
-    int nUnused[8];  // no file fills them
-    int nQuantity;   // column 21 + 3j
+    int nItemID;    // column 19 + 3j
+    int nColumn20;  // column 20 + 3j, mall files only (0 in the trade file)
+    int nUnused[8]; // no file fills them
+    int nQuantity;  // column 21 + 3j
 };
 static_assert(sizeof(SSALE_ITEM) == 44, "sale item layout");
 
 struct SSALE_RECORD
 {
-    enum { ITEMS = 10 };
-    int nGroup;          // column 1: the group of a mall, the type of the trade file
-    char szName[32];     // column 2
-    int nColumn3;        // column 3 (column 4 is not read)
-    int nValues[10];     // columns 5-14
-    int nItemCount;      // column 15, as written
-    char szText1[32];    // column 16
-    char szText2[512];   // column 17
-    int nColumn18;       // column 18
+    enum
+    {
+        ITEMS = 10
+    };
+    int nGroup;        // column 1: the group of a mall, the type of the trade file
+    char szName[32];   // column 2
+    int nColumn3;      // column 3 (column 4 is not read)
+    int nValues[10];   // columns 5-14
+    int nItemCount;    // column 15, as written
+    char szText1[32];  // column 16
+    char szText2[512]; // column 17
+    int nColumn18;     // column 18
     SSALE_ITEM Items[ITEMS];
 
     // Column 8: how many a gift pack sells at once.

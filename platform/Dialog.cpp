@@ -6,8 +6,7 @@
 #include <cstdio>
 #include <mutex>
 
-namespace
-{
+namespace {
 struct Journals
 {
     std::mutex lock;

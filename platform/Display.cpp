@@ -7,8 +7,7 @@
 #include <cstring>
 #include <mutex>
 
-namespace
-{
+namespace {
 struct DisplayState
 {
     std::mutex lock;
@@ -36,8 +35,7 @@ void Reset(DisplayState& state)
 
 DisplayState& State()
 {
-    static DisplayState* state = []
-    {
+    static DisplayState* state = [] {
         auto* s = new DisplayState;
         Reset(*s);
         return s;
@@ -63,8 +61,8 @@ bool Offers(const DisplayState& state, const PlatformDisplayMode& asked)
     if (asked == state.desktop)
         return true;
     for (const PlatformDisplayMode& mode : state.modes)
-        if (mode.width == asked.width && mode.height == asked.height && mode.bitsPerPixel == asked.bitsPerPixel &&
-            (mode.refresh == asked.refresh || mode.refresh == 0))
+        if (mode.width == asked.width && mode.height == asked.height &&
+            mode.bitsPerPixel == asked.bitsPerPixel && (mode.refresh == asked.refresh || mode.refresh == 0))
             return true;
     return false;
 }

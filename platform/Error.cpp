@@ -3,8 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
-namespace
-{
+namespace {
 thread_local DWORD t_lastError = 0;
 
 const char* SystemText(DWORD code)

@@ -9,14 +9,13 @@
 #include <utility>
 #include <vector>
 
-namespace platform
-{
+namespace platform {
 // A set of pixels as horizontal bands, each a sorted list of disjoint spans;
 // bands are sorted, disjoint, non-empty, and two touching bands never have
 // equal spans. Right and bottom edges are excluded.
 class Region
 {
-public:
+  public:
     struct Band
     {
         LONG top;
@@ -39,7 +38,7 @@ public:
     void Offset(LONG dx, LONG dy);
     bool operator==(const Region& other) const;
 
-private:
+  private:
     void Normalise();
     std::vector<Band> m_bands;
 };

@@ -3,8 +3,7 @@
 #include <mutex>
 #include <set>
 
-namespace
-{
+namespace {
 struct HandleTable
 {
     std::mutex lock;
@@ -18,8 +17,7 @@ HandleTable& Table()
 }
 } // namespace
 
-namespace platform
-{
+namespace platform {
 HANDLE RegisterHandle(KernelObject* object)
 {
     std::lock_guard<std::mutex> guard(Table().lock);

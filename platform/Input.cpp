@@ -6,8 +6,7 @@
 #include <map>
 #include <mutex>
 
-namespace
-{
+namespace {
 struct HotKey
 {
     HWND window;
@@ -31,8 +30,7 @@ InputState& State()
 }
 } // namespace
 
-namespace platform
-{
+namespace platform {
 // Key messages taken from a queue move the keyboard's state, as on Windows.
 void NoteKeyMessage(const MSG& msg)
 {

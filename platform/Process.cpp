@@ -12,8 +12,7 @@
 #include <fstream>
 #include <vector>
 
-namespace
-{
+namespace {
 std::atomic<int> g_processListSetting{-1}; // -1: from the environment
 
 struct Snapshot : platform::KernelObject
@@ -139,8 +138,7 @@ DWORD WINAPI GetCurrentThreadId()
     return static_cast<DWORD>(gettid());
 }
 
-namespace platform
-{
+namespace platform {
 bool IsBuiltinModule(const std::string& key)
 {
     return key == "kernel32" || key == "advapi32" || key == "riched32";

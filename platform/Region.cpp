@@ -6,10 +6,8 @@
 #include <cstring>
 #include <limits>
 
-namespace platform
-{
-namespace
-{
+namespace platform {
+namespace {
 using Spans = std::vector<std::pair<LONG, LONG>>;
 
 bool Inside(const Spans& spans, size_t& at, LONG x)
@@ -23,11 +21,16 @@ bool Apply(int mode, bool a, bool b)
 {
     switch (mode)
     {
-    case RGN_AND: return a && b;
-    case RGN_OR: return a || b;
-    case RGN_XOR: return a != b;
-    case RGN_DIFF: return a && !b;
-    default: return a;
+    case RGN_AND:
+        return a && b;
+    case RGN_OR:
+        return a || b;
+    case RGN_XOR:
+        return a != b;
+    case RGN_DIFF:
+        return a && !b;
+    default:
+        return a;
     }
 }
 
@@ -104,8 +107,9 @@ Region Region::FromRects(const RECT* rects, size_t count)
         LONG y1 = edges[i + 1];
         while (next < valid.size() && valid[next].top <= y0)
             active.push_back(&valid[next++]);
-        active.erase(std::remove_if(active.begin(), active.end(), [&](const RECT* r) { return r->bottom <= y0; }),
-                     active.end());
+        active.erase(
+            std::remove_if(active.begin(), active.end(), [&](const RECT* r) { return r->bottom <= y0; }),
+            active.end());
         Spans spans;
         for (const RECT* r : active)
             spans.push_back({r->left, r->right});
@@ -237,8 +241,7 @@ using platform::GdiLock;
 using platform::Region;
 using platform::RegionObject;
 
-namespace
-{
+namespace {
 HRGN NewRegion(Region region)
 {
     auto* object = new RegionObject;
@@ -267,7 +270,8 @@ HRGN WINAPI ExtCreateRegion(const void* transform, DWORD size, const RGNDATA* da
     }
     std::vector<RECT> rects(data->rdh.nCount);
     if (!rects.empty())
-        memcpy(rects.data(), reinterpret_cast<const char*>(data) + data->rdh.dwSize, rects.size() * sizeof(RECT));
+        memcpy(rects.data(), reinterpret_cast<const char*>(data) + data->rdh.dwSize,
+               rects.size() * sizeof(RECT));
     std::lock_guard<std::recursive_mutex> guard(GdiLock());
     return NewRegion(Region::FromRects(rects.data(), rects.size()));
 }
@@ -343,7 +347,8 @@ DWORD WINAPI GetRegionData(HRGN region, DWORD size, RGNDATA* data)
     data->rdh.nRgnSize = static_cast<DWORD>(rects.size() * sizeof(RECT));
     data->rdh.rcBound = object->region.Box();
     if (!rects.empty())
-        memcpy(reinterpret_cast<char*>(data) + sizeof(RGNDATAHEADER), rects.data(), rects.size() * sizeof(RECT));
+        memcpy(reinterpret_cast<char*>(data) + sizeof(RGNDATAHEADER), rects.data(),
+               rects.size() * sizeof(RECT));
     return needed;
 }
 

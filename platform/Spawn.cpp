@@ -18,8 +18,7 @@
 
 extern char** environ;
 
-namespace
-{
+namespace {
 const char kLineVariable[] = "PLATFORM_COMMAND_LINE";
 
 struct Child

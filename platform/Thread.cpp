@@ -7,8 +7,7 @@
 #include <mutex>
 #include <thread>
 
-namespace
-{
+namespace {
 // Shared with the running routine, which may outlive the handle.
 struct ThreadState
 {
@@ -66,21 +65,19 @@ HANDLE WINAPI CreateThread(LPSECURITY_ATTRIBUTES, size_t, LPTHREAD_START_ROUTINE
     DWORD id = 0;
     try
     {
-        object->thread = std::thread(
-            [state, start, parameter, &idLock, &idReady, &id]
+        object->thread = std::thread([state, start, parameter, &idLock, &idReady, &id] {
             {
-                {
-                    std::lock_guard<std::mutex> guard(idLock);
-                    id = GetCurrentThreadId();
-                    state->started = true;
-                    idReady.notify_all();
-                }
-                DWORD code = start(parameter);
-                std::lock_guard<std::mutex> guard(state->lock);
-                state->exitCode = code;
-                state->finished = true;
-                state->done.notify_all();
-            });
+                std::lock_guard<std::mutex> guard(idLock);
+                id = GetCurrentThreadId();
+                state->started = true;
+                idReady.notify_all();
+            }
+            DWORD code = start(parameter);
+            std::lock_guard<std::mutex> guard(state->lock);
+            state->exitCode = code;
+            state->finished = true;
+            state->done.notify_all();
+        });
     }
     catch (...)
     {

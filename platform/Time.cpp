@@ -2,8 +2,7 @@
 
 #include <ctime>
 
-namespace
-{
+namespace {
 uint64_t MonotonicNanoseconds()
 {
     timespec ts;

@@ -5,6 +5,8 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 "$top/scripts/setup.sh"
 # The modules keep to their include directions.
 "$top/scripts/check-includes.sh"
+# The sources keep the project's format.
+"$top/scripts/check-format.sh"
 
 # The benchmarks are built with the plain build (run them from build/bin).
 "$top/scripts/build.sh" build -DCLIENT_TESTS=ON -DCLIENT_BENCH=ON

@@ -7,7 +7,7 @@
 
 class CDisplayMode
 {
-public:
+  public:
     // Takes the desktop's mode, once: it is never refreshed.
     CDisplayMode();
 
@@ -21,7 +21,7 @@ public:
     // Back to the desktop's mode unless windowed.
     void Restore();
 
-private:
+  private:
     DEVMODEA m_SavedMode;
     int m_bWindowed = 1;
 };

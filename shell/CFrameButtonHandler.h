@@ -6,7 +6,7 @@
 
 class CFrameButtonHandler : public IFrameButtonHandler
 {
-public:
+  public:
     void OnButtonClick(int index) override;
 };
 

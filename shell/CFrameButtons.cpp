@@ -35,7 +35,8 @@ void CFrameButtons::DrawButton(HDC dc, int index)
     if (index < 0 || index >= static_cast<int>(m_Buttons.size()))
         return;
     const SFRAME_BUTTON* button = m_Buttons[index];
-    BlitBitmap(dc, button->nState == 1 ? button->hPressed : button->hNormal, button->rect.left, button->rect.top);
+    BlitBitmap(dc, button->nState == 1 ? button->hPressed : button->hNormal, button->rect.left,
+               button->rect.top);
 }
 
 void CFrameButtons::DrawAll(HDC dc)

@@ -19,9 +19,10 @@ void CLogFile::Open(const char* fileName)
     WriteLine("//////////////////////////////////////////////////////////////////");
     WriteLine("//                     ***  PelkVarnel ***                   //");
     WriteLine("//                                                              //");
-    WriteLine("//                                             %4d-%2d-%2d   //", now.wYear, now.wMonth, now.wDay);
-    WriteLine("//                                                    %02d:%02d:%02d  //", now.wHour, now.wMinute,
-              now.wSecond);
+    WriteLine("//                                             %4d-%2d-%2d   //", now.wYear, now.wMonth,
+              now.wDay);
+    WriteLine("//                                                    %02d:%02d:%02d  //", now.wHour,
+              now.wMinute, now.wSecond);
     WriteLine("//////////////////////////////////////////////////////////////////");
 }
 

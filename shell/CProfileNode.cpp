@@ -4,8 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
-namespace
-{
+namespace {
 // The shortest time after a reset: 2^63 seconds, longer than anything measured.
 const float kNoShortest = 9.223372e18f;
 } // namespace

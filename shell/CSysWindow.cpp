@@ -3,8 +3,7 @@
 
 #include <cstdio>
 
-namespace
-{
+namespace {
 const int kIconResource = 224;
 const int kRegionBitmap = 243;
 const COLORREF kRegionKey = 0xFFFFFF; // white is outside the window

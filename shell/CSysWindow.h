@@ -6,7 +6,7 @@
 
 class CSysWindow
 {
-public:
+  public:
     CSysWindow();
     virtual ~CSysWindow() = default;
     CSysWindow(const CSysWindow&) = delete;

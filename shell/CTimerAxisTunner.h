@@ -6,7 +6,7 @@
 
 class CTimerAxisTunner : public ITimerSink
 {
-public:
+  public:
     constexpr CTimerAxisTunner() = default;
 
     void Start();

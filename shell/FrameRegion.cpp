@@ -4,15 +4,14 @@
 #include <cstring>
 #include <vector>
 
-namespace
-{
-const DWORD kBufferStep = 100;   // rectangles the buffer grows by
+namespace {
+const DWORD kBufferStep = 100;  // rectangles the buffer grows by
 const DWORD kBatchRects = 2000; // rectangles merged into the result at once
 
 // A region-data block being filled: header, then the rectangles.
 class RectangleBuffer
 {
-public:
+  public:
     RectangleBuffer() : m_bytes(sizeof(RGNDATAHEADER) + kBufferStep * sizeof(RECT)) { Reset(); }
 
     void Add(LONG left, LONG top, LONG right, LONG bottom)
@@ -51,7 +50,7 @@ public:
         Reset();
     }
 
-private:
+  private:
     RGNDATAHEADER& Header() { return *reinterpret_cast<RGNDATAHEADER*>(m_bytes.data()); }
     void Reset()
     {

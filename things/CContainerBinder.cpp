@@ -4,8 +4,7 @@
 #include "things/CThingFacade.h"
 #include "things/ThingGlobals.h"
 
-namespace
-{
+namespace {
 const WORD kBindMessage = 0x106E;
 const int kBindLength = 16;
 const int kCountOffset = 14;

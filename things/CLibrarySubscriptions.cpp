@@ -5,8 +5,7 @@
 
 #include <algorithm>
 
-namespace
-{
+namespace {
 IEventServer* EventServer()
 {
     return g_pThingFacade ? g_pThingFacade->GetEventServer() : nullptr;

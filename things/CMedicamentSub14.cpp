@@ -1,7 +1,6 @@
 #include "things/CMedicamentSub14.h"
 
-namespace
-{
+namespace {
 const int kHeadSize = sizeof(SMEDICAMENT_PROPERTY);
 const int kContextSize = kHeadSize + sizeof(SMEDICAMENT_SUB14_BLOCK);
 } // namespace

@@ -4,8 +4,7 @@
 #include <x86intrin.h>
 #endif
 
-namespace
-{
+namespace {
 // Taps of x^32 + x^22 + x^2 + x + 1, a full-period register.
 const DWORD kTapMask = 0x80200003u;
 const DWORD kSeedConstant = 0x2545F491u;

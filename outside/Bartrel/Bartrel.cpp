@@ -3,13 +3,12 @@
 
 #include <atomic>
 
-namespace
-{
+namespace {
 std::atomic<int> g_live{0};
 
 class CNpcTradeSystem final : public INpcTradeSystem
 {
-public:
+  public:
     CNpcTradeSystem() { ++g_live; }
     ~CNpcTradeSystem() { --g_live; }
     void Release() override { delete this; }

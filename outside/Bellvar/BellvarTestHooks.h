@@ -15,11 +15,11 @@ enum BELLVAR_KIND
 
 struct BellvarSubscription
 {
-    int kind; // BELLVAR_KIND
+    int kind;   // BELLVAR_KIND
     void* sink; // the IVoteSink, IActionSink or IResponseSink given
     WORD message;
     BYTE srcType;
-    void* source; // 0: any
+    void* source;            // 0: any
     const char* description; // valid until the server changes
 };
 

@@ -5,7 +5,7 @@
 
 class CEvent final : public IEvent
 {
-public:
+  public:
     CEvent(WORD message, BYTE srcType, void* source, const void* data, int length)
         : m_message(message), m_srcType(srcType), m_pSource(source), m_pData(data), m_nLength(length)
     {
@@ -21,7 +21,7 @@ public:
         return m_pData;
     }
 
-private:
+  private:
     WORD m_message;
     BYTE m_srcType;
     void* m_pSource;

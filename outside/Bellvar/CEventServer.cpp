@@ -48,7 +48,8 @@ BOOL CEventServer::SubscribeAction(IActionSink* sink, WORD message, BYTE srcType
     return m_table.Add(BELLVAR_ACTION, sink, message, srcType, source, description) ? TRUE : FALSE;
 }
 
-BOOL CEventServer::SubscribeVote(IVoteSink* sink, WORD message, BYTE srcType, void* source, const char* description)
+BOOL CEventServer::SubscribeVote(IVoteSink* sink, WORD message, BYTE srcType, void* source,
+                                 const char* description)
 {
     return m_table.Add(BELLVAR_VOTE, sink, message, srcType, source, description) ? TRUE : FALSE;
 }

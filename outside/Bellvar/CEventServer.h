@@ -9,7 +9,7 @@
 
 class CEventServer final : public IEventServer
 {
-public:
+  public:
     explicit CEventServer(const char* eventFile) : m_eventFile(eventFile ? eventFile : "") {}
 
     BOOL FireVote(const void* data, int length, WORD message, BYTE srcType, void* source) override;
@@ -19,7 +19,8 @@ public:
                            const char* description) override;
     BOOL SubscribeAction(IActionSink* sink, WORD message, BYTE srcType, void* source,
                          const char* description) override;
-    BOOL SubscribeVote(IVoteSink* sink, WORD message, BYTE srcType, void* source, const char* description) override;
+    BOOL SubscribeVote(IVoteSink* sink, WORD message, BYTE srcType, void* source,
+                       const char* description) override;
     void UnsubscribeResponse(IResponseSink* sink, WORD message, BYTE srcType, void* source) override;
     void UnsubscribeAction(IActionSink* sink, WORD message, BYTE srcType, void* source) override;
     void UnsubscribeVote(IVoteSink* sink, WORD message, BYTE srcType, void* source) override;
@@ -27,7 +28,7 @@ public:
 
     std::vector<BellvarSubscription> ListSubscriptions() const { return m_table.List(); }
 
-private:
+  private:
     // A Release that came from a listener takes effect once the delivery is over.
     void DeleteIfReleased();
 

@@ -72,5 +72,5 @@ struct IResMgr;
 struct ITrace;
 // Writes the new server into *out. version must be 1; the resource manager,
 // the trace object and the event file may be null.
-typedef BOOL (*PFN_CreateEventServer)(IEventServer** out, IResMgr* resMgr, ITrace* trace, const char* eventFile,
-                                      int version);
+typedef BOOL (*PFN_CreateEventServer)(IEventServer** out, IResMgr* resMgr, ITrace* trace,
+                                      const char* eventFile, int version);

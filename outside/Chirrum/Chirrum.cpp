@@ -6,13 +6,12 @@
 #include <utility>
 #include <vector>
 
-namespace
-{
+namespace {
 std::atomic<int> g_live{0};
 
 class CChatService final : public IChatService
 {
-public:
+  public:
     CChatService() { ++g_live; }
     ~CChatService() { --g_live; }
     void Release() override { delete this; }
@@ -27,7 +26,7 @@ public:
     void SetChatMgr(IChatMgr* manager) override { m_pChatMgr = manager; }
     IChatMgr* GetChatMgr() const { return m_pChatMgr; }
 
-private:
+  private:
     IChatMgr* m_pChatMgr = nullptr;
     std::vector<std::pair<int, std::string>> m_lines;
 };

@@ -3,13 +3,12 @@
 
 #include <atomic>
 
-namespace
-{
+namespace {
 std::atomic<int> g_live{0};
 
 class CTeamModule final : public ITeamModule
 {
-public:
+  public:
     CTeamModule() { ++g_live; }
     ~CTeamModule() { --g_live; }
     void Release() override { delete this; }

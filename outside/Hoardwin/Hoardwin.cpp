@@ -3,13 +3,12 @@
 
 #include <atomic>
 
-namespace
-{
+namespace {
 std::atomic<int> g_live{0};
 
 class CResMgr final : public IResMgr
 {
-public:
+  public:
     CResMgr() { ++g_live; }
     ~CResMgr() { --g_live; }
     void Release() override { delete this; }

@@ -3,13 +3,12 @@
 
 #include <atomic>
 
-namespace
-{
+namespace {
 std::atomic<int> g_live{0};
 
 class CAccountSystem final : public IAccountSystem
 {
-public:
+  public:
     CAccountSystem() { ++g_live; }
     ~CAccountSystem() { --g_live; }
     void Release() override { delete this; }

@@ -6,8 +6,7 @@
 #include <cstring>
 #include <mutex>
 
-namespace
-{
+namespace {
 class CTraceObject final : public ITrace
 {
   public:

@@ -3,13 +3,12 @@
 
 #include <atomic>
 
-namespace
-{
+namespace {
 std::atomic<int> g_live{0};
 
 class CInteractSystem final : public IInteractSystem
 {
-public:
+  public:
     CInteractSystem() { ++g_live; }
     ~CInteractSystem() { --g_live; }
     void Release() override { delete this; }

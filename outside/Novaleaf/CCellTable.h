@@ -5,13 +5,13 @@
 
 class CCellTable final : public IScriptTable
 {
-public:
+  public:
     CCellTable(SCRIPT_VALUE* cells, int count) : m_pCells(cells), m_nCount(count), m_Spare() {}
 
     int GetCount() override { return m_nCount; }
     SCRIPT_VALUE* GetAt(int index) override;
 
-private:
+  private:
     SCRIPT_VALUE* m_pCells;
     int m_nCount;
     SCRIPT_VALUE m_Spare; // handed out, zeroed again, for every index past the end

@@ -12,14 +12,14 @@
 
 class CResDocument final : public IScriptDocument
 {
-public:
+  public:
     // Takes the file's bytes; on failure error says what is wrong and where.
     bool Parse(std::vector<char>&& bytes, std::string& error);
 
     IScriptNode* GetRoot() override { return GetNode(0); }
     IScriptNode* GetNode(int index) override;
 
-private:
+  private:
     std::vector<char> m_Bytes; // parsed in place: the names and values point into it
     pugi::xml_document m_Document;
     std::vector<CResNode> m_Nodes;

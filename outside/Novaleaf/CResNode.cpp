@@ -5,8 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
-namespace
-{
+namespace {
 // The number a text begins with, as "%d" reads it; 0 when it begins with none.
 int LeadingInt(const char* text)
 {

@@ -9,7 +9,7 @@
 
 class CResNode final : public IScriptNode
 {
-public:
+  public:
     explicit CResNode(pugi::xml_node element) : m_Element(element) {}
     void AddChild(CResNode* child) { m_Children.push_back(child); }
 
@@ -21,7 +21,7 @@ public:
     BOOL GetInt(const char* key, int* out, int def) override;
     BOOL GetIntArray(const char* key, int* out, int count) override;
 
-private:
+  private:
     pugi::xml_attribute Find(const char* key) const;
 
     pugi::xml_node m_Element;

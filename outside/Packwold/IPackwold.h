@@ -23,5 +23,5 @@ struct IPackwold
 
 // Writes a new file system over folder into *out; version must be 1. The
 // client passes 0 for both reserved arguments; the trace object may be null.
-typedef BOOL (*PFN_CreatePackwold)(DWORD version, const char* folder, int reserved, ITrace* trace, IPackwold** out,
-                                   int reserved2);
+typedef BOOL (*PFN_CreatePackwold)(DWORD version, const char* folder, int reserved, ITrace* trace,
+                                   IPackwold** out, int reserved2);

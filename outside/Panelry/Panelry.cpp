@@ -4,17 +4,16 @@
 #include <algorithm>
 #include <memory>
 
-namespace
-{
+namespace {
 class CFont final : public ITTFont
 {
-public:
+  public:
     CFont(int size, bool bold) : m_size(size), m_bold(bold) {}
     void Release() override {}
     int GetHeight() override { return m_size; }
     bool IsBold() const { return m_bold; }
 
-private:
+  private:
     int m_size;
     bool m_bold;
 };

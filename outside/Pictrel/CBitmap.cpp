@@ -5,8 +5,7 @@
 
 #include <algorithm>
 
-namespace
-{
+namespace {
 // Far above any screen; keeps a bad size from asking for gigabytes.
 const int kMaxSide = 16384;
 } // namespace
@@ -40,7 +39,8 @@ void CBitmap::DrawText(ITTFont*, int x, int y, const char* text, WORD colour, in
 
 BOOL CBitmap::LoadFromMemory(const void* data, DWORD length)
 {
-    return DecodeBmp(static_cast<const unsigned char*>(data), length, kMaxSide, m_nWidth, m_nHeight, m_pixels);
+    return DecodeBmp(static_cast<const unsigned char*>(data), length, kMaxSide, m_nWidth, m_nHeight,
+                     m_pixels);
 }
 
 void CBitmap::CopyRect(int x, int y, int width, int height, IBitmap* source, int sx, int sy, int)
@@ -54,8 +54,8 @@ void CBitmap::CopyRect(int x, int y, int width, int height, IBitmap* source, int
     int top = std::max({0, -sy, -y});
     int bottom = std::min({height, from->m_nHeight - sy, m_nHeight - y});
     for (int row = top; row < bottom && left < right; ++row)
-        std::copy_n(&from->m_pixels[static_cast<size_t>(sy + row) * from->m_nWidth + (sx + left)], right - left,
-                    &m_pixels[static_cast<size_t>(y + row) * m_nWidth + (x + left)]);
+        std::copy_n(&from->m_pixels[static_cast<size_t>(sy + row) * from->m_nWidth + (sx + left)],
+                    right - left, &m_pixels[static_cast<size_t>(y + row) * m_nWidth + (x + left)]);
 }
 
 void CBitmap::Draw(ICanvas* canvas, int x, int y)

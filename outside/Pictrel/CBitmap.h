@@ -9,7 +9,7 @@
 
 class CBitmap final : public IBitmap
 {
-public:
+  public:
     CBitmap();
     ~CBitmap();
     CBitmap(const CBitmap&) = delete;
@@ -31,7 +31,7 @@ public:
     // Bitmaps alive in the library.
     static int LiveCount() { return s_live; }
 
-private:
+  private:
     int m_nWidth = 0;
     int m_nHeight = 0;
     std::vector<uint16_t> m_pixels;

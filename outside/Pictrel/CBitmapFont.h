@@ -4,8 +4,7 @@
 
 #include <cstdint>
 
-namespace CBitmapFont
-{
+namespace CBitmapFont {
 const int kCellHeight = 12;
 
 // Draws the ink of text into a width x height RGB565 image, clipped to it.

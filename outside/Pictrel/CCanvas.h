@@ -10,7 +10,7 @@ class CBitmap;
 
 class CCanvas final : public ICanvas
 {
-public:
+  public:
     CCanvas();
     ~CCanvas();
     CCanvas(const CCanvas&) = delete;
@@ -31,7 +31,7 @@ public:
     // Canvases alive in the library.
     static int LiveCount() { return s_live; }
 
-private:
+  private:
     // The attached bitmap when it has pixels, else null.
     CBitmap* Target() const;
 

@@ -6,13 +6,12 @@
 #include <memory>
 #include <vector>
 
-namespace
-{
+namespace {
 std::atomic<int> g_live{0};
 
 class CWordFilter final : public IWordFilter
 {
-public:
+  public:
     CWordFilter() { ++g_live; }
     ~CWordFilter() { --g_live; }
 

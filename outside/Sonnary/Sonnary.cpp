@@ -3,13 +3,12 @@
 
 #include <atomic>
 
-namespace
-{
+namespace {
 std::atomic<int> g_live{0};
 
 class CSoundSystem final : public ISoundSystem
 {
-public:
+  public:
     CSoundSystem() { ++g_live; }
     ~CSoundSystem() { --g_live; }
     void Release() override { delete this; }

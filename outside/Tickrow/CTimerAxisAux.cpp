@@ -7,8 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 
-namespace
-{
+namespace {
 // The first "cpu MHz" line of the kernel's processor list; 0 when there is none.
 ULONGLONG ReadCpuInfoHz()
 {
@@ -45,9 +44,7 @@ ULONGLONG MeasureHz()
 }
 } // namespace
 
-CTimerAxisAux::CTimerAxisAux() : m_frequency(MeasureHz())
-{
-}
+CTimerAxisAux::CTimerAxisAux() : m_frequency(MeasureHz()) {}
 
 void CTimerAxisAux::Recalibrate()
 {

@@ -7,12 +7,12 @@
 
 class CTimerAxisAux final : public ITimerAxisAux
 {
-public:
+  public:
     CTimerAxisAux();
 
     void Recalibrate() override;
     ULONGLONG GetCpuFrequency() override;
 
-private:
+  private:
     std::atomic<ULONGLONG> m_frequency;
 };

@@ -6,13 +6,12 @@
 #include <memory>
 #include <vector>
 
-namespace
-{
+namespace {
 std::atomic<int> g_live{0};
 
 class CMedicineSystem final : public IMedicineSystem
 {
-public:
+  public:
     CMedicineSystem() { ++g_live; }
     ~CMedicineSystem() { --g_live; }
 };

@@ -8,8 +8,7 @@
 
 #include <jpeglib.h>
 
-namespace
-{
+namespace {
 // Marks a record that ijlInit prepared.
 struct LibraryState
 {

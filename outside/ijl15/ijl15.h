@@ -50,10 +50,9 @@ struct JPEG_CORE_PROPERTIES
     void* jprops;   // the library's own, between ijlInit and ijlFree
 };
 
-extern "C"
-{
-    IJLERR ijlInit(JPEG_CORE_PROPERTIES* properties);
-    // Writes the picture to JPGFile (created or emptied; its folder must exist).
-    IJLERR ijlWrite(JPEG_CORE_PROPERTIES* properties, IJLIOTYPE ioType);
-    IJLERR ijlFree(JPEG_CORE_PROPERTIES* properties);
+extern "C" {
+IJLERR ijlInit(JPEG_CORE_PROPERTIES* properties);
+// Writes the picture to JPGFile (created or emptied; its folder must exist).
+IJLERR ijlWrite(JPEG_CORE_PROPERTIES* properties, IJLIOTYPE ioType);
+IJLERR ijlFree(JPEG_CORE_PROPERTIES* properties);
 }

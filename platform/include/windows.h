@@ -114,82 +114,81 @@ typedef SECURITY_ATTRIBUTES* LPSECURITY_ATTRIBUTES;
 #define ERROR_CLASS_ALREADY_EXISTS 1410
 #define ERROR_CANNOT_FIND_WND_CLASS 1407
 
-extern "C"
-{
-    DWORD WINAPI GetLastError();
-    void WINAPI SetLastError(DWORD code);
+extern "C" {
+DWORD WINAPI GetLastError();
+void WINAPI SetLastError(DWORD code);
 
 #define FORMAT_MESSAGE_ALLOCATE_BUFFER 0x00000100
 #define FORMAT_MESSAGE_IGNORE_INSERTS 0x00000200
 #define FORMAT_MESSAGE_FROM_SYSTEM 0x00001000
-    DWORD WINAPI FormatMessageA(DWORD flags, LPCVOID source, DWORD messageId, DWORD languageId, LPSTR buffer,
-                                DWORD size, void* arguments);
-    HANDLE WINAPI LocalFree(HANDLE mem);
+DWORD WINAPI FormatMessageA(DWORD flags, LPCVOID source, DWORD messageId, DWORD languageId, LPSTR buffer,
+                            DWORD size, void* arguments);
+HANDLE WINAPI LocalFree(HANDLE mem);
 
-    // ---- modules ----
-    HMODULE WINAPI LoadLibraryA(LPCSTR fileName);
-    BOOL WINAPI FreeLibrary(HMODULE module);
-    FARPROC WINAPI GetProcAddress(HMODULE module, LPCSTR procName);
-    HMODULE WINAPI GetModuleHandleA(LPCSTR moduleName);
-    DWORD WINAPI GetModuleFileNameA(HMODULE module, LPSTR fileName, DWORD size);
+// ---- modules ----
+HMODULE WINAPI LoadLibraryA(LPCSTR fileName);
+BOOL WINAPI FreeLibrary(HMODULE module);
+FARPROC WINAPI GetProcAddress(HMODULE module, LPCSTR procName);
+HMODULE WINAPI GetModuleHandleA(LPCSTR moduleName);
+DWORD WINAPI GetModuleFileNameA(HMODULE module, LPSTR fileName, DWORD size);
 
-    // ---- handles and synchronisation ----
-    BOOL WINAPI CloseHandle(HANDLE object);
-    HANDLE WINAPI CreateSemaphoreA(LPSECURITY_ATTRIBUTES attributes, LONG initialCount, LONG maximumCount,
-                                   LPCSTR name);
-    BOOL WINAPI ReleaseSemaphore(HANDLE semaphore, LONG releaseCount, LONG* previousCount);
+// ---- handles and synchronisation ----
+BOOL WINAPI CloseHandle(HANDLE object);
+HANDLE WINAPI CreateSemaphoreA(LPSECURITY_ATTRIBUTES attributes, LONG initialCount, LONG maximumCount,
+                               LPCSTR name);
+BOOL WINAPI ReleaseSemaphore(HANDLE semaphore, LONG releaseCount, LONG* previousCount);
 #define WAIT_OBJECT_0 0x00000000u
 #define WAIT_TIMEOUT 0x00000102u
 #define WAIT_FAILED 0xFFFFFFFFu
-    DWORD WINAPI WaitForSingleObject(HANDLE object, DWORD milliseconds);
+DWORD WINAPI WaitForSingleObject(HANDLE object, DWORD milliseconds);
 
-    struct CRITICAL_SECTION
-    {
-        void* impl;
-    };
-    typedef CRITICAL_SECTION* LPCRITICAL_SECTION;
-    void WINAPI InitializeCriticalSection(LPCRITICAL_SECTION section);
-    void WINAPI EnterCriticalSection(LPCRITICAL_SECTION section);
-    void WINAPI LeaveCriticalSection(LPCRITICAL_SECTION section);
-    void WINAPI DeleteCriticalSection(LPCRITICAL_SECTION section);
+struct CRITICAL_SECTION
+{
+    void* impl;
+};
+typedef CRITICAL_SECTION* LPCRITICAL_SECTION;
+void WINAPI InitializeCriticalSection(LPCRITICAL_SECTION section);
+void WINAPI EnterCriticalSection(LPCRITICAL_SECTION section);
+void WINAPI LeaveCriticalSection(LPCRITICAL_SECTION section);
+void WINAPI DeleteCriticalSection(LPCRITICAL_SECTION section);
 
-    // ---- time ----
-    void WINAPI Sleep(DWORD milliseconds);
-    DWORD WINAPI GetTickCount();
-    BOOL WINAPI QueryPerformanceCounter(LARGE_INTEGER* count);
-    BOOL WINAPI QueryPerformanceFrequency(LARGE_INTEGER* frequency);
-    struct SYSTEMTIME
-    {
-        WORD wYear;
-        WORD wMonth;
-        WORD wDayOfWeek;
-        WORD wDay;
-        WORD wHour;
-        WORD wMinute;
-        WORD wSecond;
-        WORD wMilliseconds;
-    };
-    void WINAPI GetLocalTime(SYSTEMTIME* time);
+// ---- time ----
+void WINAPI Sleep(DWORD milliseconds);
+DWORD WINAPI GetTickCount();
+BOOL WINAPI QueryPerformanceCounter(LARGE_INTEGER* count);
+BOOL WINAPI QueryPerformanceFrequency(LARGE_INTEGER* frequency);
+struct SYSTEMTIME
+{
+    WORD wYear;
+    WORD wMonth;
+    WORD wDayOfWeek;
+    WORD wDay;
+    WORD wHour;
+    WORD wMinute;
+    WORD wSecond;
+    WORD wMilliseconds;
+};
+void WINAPI GetLocalTime(SYSTEMTIME* time);
 
 // ---- files and folders ----
 #define FILE_ATTRIBUTE_READONLY 0x00000001u
 #define FILE_ATTRIBUTE_DIRECTORY 0x00000010u
 #define FILE_ATTRIBUTE_NORMAL 0x00000080u
 #define INVALID_FILE_ATTRIBUTES 0xFFFFFFFFu
-    DWORD WINAPI GetCurrentDirectoryA(DWORD size, LPSTR buffer);
-    BOOL WINAPI SetCurrentDirectoryA(LPCSTR path);
-    BOOL WINAPI CreateDirectoryA(LPCSTR path, LPSECURITY_ATTRIBUTES attributes);
-    DWORD WINAPI GetFileAttributesA(LPCSTR path);
-    BOOL WINAPI SetFileAttributesA(LPCSTR path, DWORD attributes);
+DWORD WINAPI GetCurrentDirectoryA(DWORD size, LPSTR buffer);
+BOOL WINAPI SetCurrentDirectoryA(LPCSTR path);
+BOOL WINAPI CreateDirectoryA(LPCSTR path, LPSECURITY_ATTRIBUTES attributes);
+DWORD WINAPI GetFileAttributesA(LPCSTR path);
+BOOL WINAPI SetFileAttributesA(LPCSTR path, DWORD attributes);
 
-    // ---- initialisation files ----
-    UINT WINAPI GetPrivateProfileIntA(LPCSTR section, LPCSTR key, int defaultValue, LPCSTR fileName);
-    DWORD WINAPI GetPrivateProfileStringA(LPCSTR section, LPCSTR key, LPCSTR defaultValue, LPSTR buffer,
-                                          DWORD size, LPCSTR fileName);
-    // Replaces the key's value or adds the key (and the section) at the end of
-    // its section; a null value removes the key, a null key the whole section.
-    // The other lines stay as they are; a missing file is created.
-    BOOL WINAPI WritePrivateProfileStringA(LPCSTR section, LPCSTR key, LPCSTR value, LPCSTR fileName);
+// ---- initialisation files ----
+UINT WINAPI GetPrivateProfileIntA(LPCSTR section, LPCSTR key, int defaultValue, LPCSTR fileName);
+DWORD WINAPI GetPrivateProfileStringA(LPCSTR section, LPCSTR key, LPCSTR defaultValue, LPSTR buffer,
+                                      DWORD size, LPCSTR fileName);
+// Replaces the key's value or adds the key (and the section) at the end of
+// its section; a null value removes the key, a null key the whole section.
+// The other lines stay as they are; a missing file is created.
+BOOL WINAPI WritePrivateProfileStringA(LPCSTR section, LPCSTR key, LPCSTR value, LPCSTR fileName);
 
 // ---- message boxes and debugger output ----
 #define MB_OK 0x00000000u
@@ -203,8 +202,8 @@ extern "C"
 #define IDCANCEL 2
 #define IDYES 6
 #define IDNO 7
-    int WINAPI MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type);
-    void WINAPI OutputDebugStringA(LPCSTR text);
+int WINAPI MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type);
+void WINAPI OutputDebugStringA(LPCSTR text);
 
 // ---- windows and messages ----
 #define WM_NULL 0x0000
@@ -263,87 +262,86 @@ extern "C"
 #define PM_NOREMOVE 0x0000u
 #define PM_REMOVE 0x0001u
 
-    typedef LRESULT(CALLBACK* WNDPROC)(HWND, UINT, WPARAM, LPARAM);
+typedef LRESULT(CALLBACK* WNDPROC)(HWND, UINT, WPARAM, LPARAM);
 
-    struct WNDCLASSEXA
-    {
-        UINT cbSize;
-        UINT style;
-        WNDPROC lpfnWndProc;
-        int cbClsExtra;
-        int cbWndExtra;
-        HINSTANCE hInstance;
-        HICON hIcon;
-        HCURSOR hCursor;
-        HBRUSH hbrBackground;
-        LPCSTR lpszMenuName;
-        LPCSTR lpszClassName;
-        HICON hIconSm;
-    };
+struct WNDCLASSEXA
+{
+    UINT cbSize;
+    UINT style;
+    WNDPROC lpfnWndProc;
+    int cbClsExtra;
+    int cbWndExtra;
+    HINSTANCE hInstance;
+    HICON hIcon;
+    HCURSOR hCursor;
+    HBRUSH hbrBackground;
+    LPCSTR lpszMenuName;
+    LPCSTR lpszClassName;
+    HICON hIconSm;
+};
 
-    struct CREATESTRUCTA
-    {
-        LPVOID lpCreateParams;
-        HINSTANCE hInstance;
-        HMENU hMenu;
-        HWND hwndParent;
-        int cy;
-        int cx;
-        int y;
-        int x;
-        LONG style;
-        LPCSTR lpszName;
-        LPCSTR lpszClass;
-        DWORD dwExStyle;
-    };
+struct CREATESTRUCTA
+{
+    LPVOID lpCreateParams;
+    HINSTANCE hInstance;
+    HMENU hMenu;
+    HWND hwndParent;
+    int cy;
+    int cx;
+    int y;
+    int x;
+    LONG style;
+    LPCSTR lpszName;
+    LPCSTR lpszClass;
+    DWORD dwExStyle;
+};
 
-    struct MSG
-    {
-        HWND hwnd;
-        UINT message;
-        WPARAM wParam;
-        LPARAM lParam;
-        DWORD time;
-        POINT pt;
-    };
-    typedef MSG* LPMSG;
+struct MSG
+{
+    HWND hwnd;
+    UINT message;
+    WPARAM wParam;
+    LPARAM lParam;
+    DWORD time;
+    POINT pt;
+};
+typedef MSG* LPMSG;
 
-    ATOM WINAPI RegisterClassExA(const WNDCLASSEXA* windowClass);
-    BOOL WINAPI UnregisterClassA(LPCSTR className, HINSTANCE instance);
-    HWND WINAPI CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD style, int x, int y,
-                                int width, int height, HWND parent, HMENU menu, HINSTANCE instance,
-                                LPVOID param);
-    BOOL WINAPI DestroyWindow(HWND window);
-    BOOL WINAPI IsWindow(HWND window);
-    BOOL WINAPI IsWindowVisible(HWND window);
-    BOOL WINAPI ShowWindow(HWND window, int command);
-    BOOL WINAPI UpdateWindow(HWND window);
-    BOOL WINAPI GetWindowRect(HWND window, LPRECT rect);
-    BOOL WINAPI GetClientRect(HWND window, LPRECT rect);
-    LRESULT WINAPI DefWindowProcA(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-    LRESULT WINAPI SendMessageA(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-    BOOL WINAPI PostMessageA(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-    void WINAPI PostQuitMessage(int exitCode);
-    BOOL WINAPI PeekMessageA(LPMSG msg, HWND window, UINT filterMin, UINT filterMax, UINT removeMessage);
-    BOOL WINAPI GetMessageA(LPMSG msg, HWND window, UINT filterMin, UINT filterMax);
-    BOOL WINAPI TranslateMessage(const MSG* msg);
-    LRESULT WINAPI DispatchMessageA(const MSG* msg);
+ATOM WINAPI RegisterClassExA(const WNDCLASSEXA* windowClass);
+BOOL WINAPI UnregisterClassA(LPCSTR className, HINSTANCE instance);
+HWND WINAPI CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD style, int x, int y,
+                            int width, int height, HWND parent, HMENU menu, HINSTANCE instance, LPVOID param);
+BOOL WINAPI DestroyWindow(HWND window);
+BOOL WINAPI IsWindow(HWND window);
+BOOL WINAPI IsWindowVisible(HWND window);
+BOOL WINAPI ShowWindow(HWND window, int command);
+BOOL WINAPI UpdateWindow(HWND window);
+BOOL WINAPI GetWindowRect(HWND window, LPRECT rect);
+BOOL WINAPI GetClientRect(HWND window, LPRECT rect);
+LRESULT WINAPI DefWindowProcA(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT WINAPI SendMessageA(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+BOOL WINAPI PostMessageA(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+void WINAPI PostQuitMessage(int exitCode);
+BOOL WINAPI PeekMessageA(LPMSG msg, HWND window, UINT filterMin, UINT filterMax, UINT removeMessage);
+BOOL WINAPI GetMessageA(LPMSG msg, HWND window, UINT filterMin, UINT filterMax);
+BOOL WINAPI TranslateMessage(const MSG* msg);
+LRESULT WINAPI DispatchMessageA(const MSG* msg);
 
-    // ---- window state: placement, activation, menu, mouse position ----
-    struct WINDOWPLACEMENT
-    {
-        UINT length;
-        UINT flags;
-        UINT showCmd;
-        POINT ptMinPosition;
-        POINT ptMaxPosition;
-        RECT rcNormalPosition;
-    };
-    BOOL WINAPI GetWindowPlacement(HWND window, WINDOWPLACEMENT* placement);
-    HWND WINAPI GetActiveWindow();
-    HWND WINAPI SetActiveWindow(HWND window);
-    HMENU WINAPI GetMenu(HWND window);
-    BOOL WINAPI SetMenu(HWND window, HMENU menu);
+// ---- window state: placement, activation, menu, mouse position ----
+struct WINDOWPLACEMENT
+{
+    UINT length;
+    UINT flags;
+    UINT showCmd;
+    POINT ptMinPosition;
+    POINT ptMaxPosition;
+    RECT rcNormalPosition;
+};
+BOOL WINAPI GetWindowPlacement(HWND window, WINDOWPLACEMENT* placement);
+HWND WINAPI GetActiveWindow();
+HWND WINAPI SetActiveWindow(HWND window);
+HMENU WINAPI GetMenu(HWND window);
+BOOL WINAPI SetMenu(HWND window, HMENU menu);
 #define SWP_NOSIZE 0x0001u
 #define SWP_NOMOVE 0x0002u
 #define SWP_NOZORDER 0x0004u
@@ -351,162 +349,162 @@ extern "C"
 #define SWP_FRAMECHANGED 0x0020u
 #define SWP_SHOWWINDOW 0x0040u
 #define SWP_HIDEWINDOW 0x0080u
-    // Moves and sizes a window; there is no z-order here, so insertAfter is ignored.
-    BOOL WINAPI SetWindowPos(HWND window, HWND insertAfter, int x, int y, int width, int height, UINT flags);
-    BOOL WINAPI GetCursorPos(POINT* point);
-    BOOL WINAPI SetCursorPos(int x, int y);
-    BOOL WINAPI ScreenToClient(HWND window, POINT* point);
+// Moves and sizes a window; there is no z-order here, so insertAfter is ignored.
+BOOL WINAPI SetWindowPos(HWND window, HWND insertAfter, int x, int y, int width, int height, UINT flags);
+BOOL WINAPI GetCursorPos(POINT* point);
+BOOL WINAPI SetCursorPos(int x, int y);
+BOOL WINAPI ScreenToClient(HWND window, POINT* point);
 
-    // ---- painting: device contexts of windows and device-independent bitmaps ----
-    struct HDC__;
-    typedef HDC__* HDC;
+// ---- painting: device contexts of windows and device-independent bitmaps ----
+struct HDC__;
+typedef HDC__* HDC;
 #define BI_RGB 0
 #define BI_BITFIELDS 3
 #define DIB_RGB_COLORS 0
-    struct BITMAPINFOHEADER
-    {
-        DWORD biSize;
-        LONG biWidth;
-        LONG biHeight; // negative: rows top-down
-        WORD biPlanes;
-        WORD biBitCount;
-        DWORD biCompression;
-        DWORD biSizeImage;
-        LONG biXPelsPerMeter;
-        LONG biYPelsPerMeter;
-        DWORD biClrUsed;
-        DWORD biClrImportant;
-    };
-    struct RGBQUAD
-    {
-        BYTE rgbBlue;
-        BYTE rgbGreen;
-        BYTE rgbRed;
-        BYTE rgbReserved;
-    };
-    struct BITMAPINFO
-    {
-        BITMAPINFOHEADER bmiHeader;
-        RGBQUAD bmiColors[3]; // with BI_BITFIELDS: the red, green and blue masks
-    };
-    HDC WINAPI GetDC(HWND window);
-    int WINAPI ReleaseDC(HWND window, HDC dc);
-    // Copies a rectangle of a DIB to the device; only 16-bit top-down DIBs with
-    // the RGB565 masks are supported. Returns the number of lines copied.
-    int WINAPI SetDIBitsToDevice(HDC dc, int xDest, int yDest, DWORD width, DWORD height, int xSrc, int ySrc,
-                                 UINT startScan, UINT lines, const void* bits, const BITMAPINFO* info,
-                                 UINT colorUse);
+struct BITMAPINFOHEADER
+{
+    DWORD biSize;
+    LONG biWidth;
+    LONG biHeight; // negative: rows top-down
+    WORD biPlanes;
+    WORD biBitCount;
+    DWORD biCompression;
+    DWORD biSizeImage;
+    LONG biXPelsPerMeter;
+    LONG biYPelsPerMeter;
+    DWORD biClrUsed;
+    DWORD biClrImportant;
+};
+struct RGBQUAD
+{
+    BYTE rgbBlue;
+    BYTE rgbGreen;
+    BYTE rgbRed;
+    BYTE rgbReserved;
+};
+struct BITMAPINFO
+{
+    BITMAPINFOHEADER bmiHeader;
+    RGBQUAD bmiColors[3]; // with BI_BITFIELDS: the red, green and blue masks
+};
+HDC WINAPI GetDC(HWND window);
+int WINAPI ReleaseDC(HWND window, HDC dc);
+// Copies a rectangle of a DIB to the device; only 16-bit top-down DIBs with
+// the RGB565 masks are supported. Returns the number of lines copied.
+int WINAPI SetDIBitsToDevice(HDC dc, int xDest, int yDest, DWORD width, DWORD height, int xSrc, int ySrc,
+                             UINT startScan, UINT lines, const void* bits, const BITMAPINFO* info,
+                             UINT colorUse);
 
-    // ---- threads ----
-    typedef DWORD(WINAPI* LPTHREAD_START_ROUTINE)(LPVOID parameter);
+// ---- threads ----
+typedef DWORD(WINAPI* LPTHREAD_START_ROUTINE)(LPVOID parameter);
 #define THREAD_PRIORITY_NORMAL 0
 #define THREAD_PRIORITY_TIME_CRITICAL 15
 #define CREATE_SUSPENDED 0x00000004u
-    // The handle is waitable (WaitForSingleObject) and closed with CloseHandle;
-    // closing it leaves the thread running.
-    HANDLE WINAPI CreateThread(LPSECURITY_ATTRIBUTES attributes, size_t stackSize,
-                               LPTHREAD_START_ROUTINE start, LPVOID parameter, DWORD flags, LPDWORD threadId);
-    BOOL WINAPI SetThreadPriority(HANDLE thread, int priority);
-    int WINAPI GetThreadPriority(HANDLE thread);
+// The handle is waitable (WaitForSingleObject) and closed with CloseHandle;
+// closing it leaves the thread running.
+HANDLE WINAPI CreateThread(LPSECURITY_ATTRIBUTES attributes, size_t stackSize, LPTHREAD_START_ROUTINE start,
+                           LPVOID parameter, DWORD flags, LPDWORD threadId);
+BOOL WINAPI SetThreadPriority(HANDLE thread, int priority);
+int WINAPI GetThreadPriority(HANDLE thread);
 
-    // ---- processes ----
-    DWORD WINAPI GetCurrentProcessId();
-    DWORD WINAPI GetCurrentThreadId();
+// ---- processes ----
+DWORD WINAPI GetCurrentProcessId();
+DWORD WINAPI GetCurrentThreadId();
 
 #define STARTF_USESHOWWINDOW 0x00000001u
-    struct STARTUPINFOA
-    {
-        DWORD cb;
-        LPSTR lpReserved;
-        LPSTR lpDesktop;
-        LPSTR lpTitle;
-        DWORD dwX;
-        DWORD dwY;
-        DWORD dwXSize;
-        DWORD dwYSize;
-        DWORD dwXCountChars;
-        DWORD dwYCountChars;
-        DWORD dwFillAttribute;
-        DWORD dwFlags;
-        WORD wShowWindow;
-        WORD cbReserved2;
-        LPBYTE lpReserved2;
-        HANDLE hStdInput;
-        HANDLE hStdOutput;
-        HANDLE hStdError;
-    };
-    typedef STARTUPINFOA* LPSTARTUPINFOA;
-    struct PROCESS_INFORMATION
-    {
-        HANDLE hProcess;
-        HANDLE hThread;
-        DWORD dwProcessId;
-        DWORD dwThreadId;
-    };
-    typedef PROCESS_INFORMATION* LPPROCESS_INFORMATION;
-    // The program is applicationName, or else the command line's first token.
-    // A name "X.dll" or "X.exe" without a folder is the executable X of the
-    // module folder, and nowhere else (no search of the current folder or the
-    // path). The new process sees the command line unchanged in GetCommandLineA
-    // and its arguments split by the Windows rules. Both handles are waitable.
-    BOOL WINAPI CreateProcessA(LPCSTR applicationName, LPSTR commandLine, LPSECURITY_ATTRIBUTES processAttributes,
-                               LPSECURITY_ATTRIBUTES threadAttributes, BOOL inheritHandles, DWORD creationFlags,
-                               LPVOID environment, LPCSTR currentDirectory, LPSTARTUPINFOA startupInfo,
-                               LPPROCESS_INFORMATION processInformation);
-    LPSTR WINAPI GetCommandLineA();
+struct STARTUPINFOA
+{
+    DWORD cb;
+    LPSTR lpReserved;
+    LPSTR lpDesktop;
+    LPSTR lpTitle;
+    DWORD dwX;
+    DWORD dwY;
+    DWORD dwXSize;
+    DWORD dwYSize;
+    DWORD dwXCountChars;
+    DWORD dwYCountChars;
+    DWORD dwFillAttribute;
+    DWORD dwFlags;
+    WORD wShowWindow;
+    WORD cbReserved2;
+    LPBYTE lpReserved2;
+    HANDLE hStdInput;
+    HANDLE hStdOutput;
+    HANDLE hStdError;
+};
+typedef STARTUPINFOA* LPSTARTUPINFOA;
+struct PROCESS_INFORMATION
+{
+    HANDLE hProcess;
+    HANDLE hThread;
+    DWORD dwProcessId;
+    DWORD dwThreadId;
+};
+typedef PROCESS_INFORMATION* LPPROCESS_INFORMATION;
+// The program is applicationName, or else the command line's first token.
+// A name "X.dll" or "X.exe" without a folder is the executable X of the
+// module folder, and nowhere else (no search of the current folder or the
+// path). The new process sees the command line unchanged in GetCommandLineA
+// and its arguments split by the Windows rules. Both handles are waitable.
+BOOL WINAPI CreateProcessA(LPCSTR applicationName, LPSTR commandLine, LPSECURITY_ATTRIBUTES processAttributes,
+                           LPSECURITY_ATTRIBUTES threadAttributes, BOOL inheritHandles, DWORD creationFlags,
+                           LPVOID environment, LPCSTR currentDirectory, LPSTARTUPINFOA startupInfo,
+                           LPPROCESS_INFORMATION processInformation);
+LPSTR WINAPI GetCommandLineA();
 
-    // ---- system information ----
+// ---- system information ----
 #define VER_PLATFORM_WIN32s 0
 #define VER_PLATFORM_WIN32_WINDOWS 1
 #define VER_PLATFORM_WIN32_NT 2
-    struct OSVERSIONINFOA
-    {
-        DWORD dwOSVersionInfoSize;
-        DWORD dwMajorVersion;
-        DWORD dwMinorVersion;
-        DWORD dwBuildNumber;
-        DWORD dwPlatformId;
-        CHAR szCSDVersion[128];
-    };
-    // The machine presents itself as Windows XP; the service-pack text names the kernel.
-    BOOL WINAPI GetVersionExA(OSVERSIONINFOA* version);
+struct OSVERSIONINFOA
+{
+    DWORD dwOSVersionInfoSize;
+    DWORD dwMajorVersion;
+    DWORD dwMinorVersion;
+    DWORD dwBuildNumber;
+    DWORD dwPlatformId;
+    CHAR szCSDVersion[128];
+};
+// The machine presents itself as Windows XP; the service-pack text names the kernel.
+BOOL WINAPI GetVersionExA(OSVERSIONINFOA* version);
 
 #define PROCESSOR_ARCHITECTURE_INTEL 0
 #define PROCESSOR_ARCHITECTURE_AMD64 9
-    struct SYSTEM_INFO
-    {
-        WORD wProcessorArchitecture;
-        WORD wReserved;
-        DWORD dwPageSize;
-        LPVOID lpMinimumApplicationAddress;
-        LPVOID lpMaximumApplicationAddress;
-        DWORD_PTR dwActiveProcessorMask;
-        DWORD dwNumberOfProcessors;
-        DWORD dwProcessorType;
-        DWORD dwAllocationGranularity;
-        WORD wProcessorLevel;
-        WORD wProcessorRevision;
-    };
-    void WINAPI GetSystemInfo(SYSTEM_INFO* info);
+struct SYSTEM_INFO
+{
+    WORD wProcessorArchitecture;
+    WORD wReserved;
+    DWORD dwPageSize;
+    LPVOID lpMinimumApplicationAddress;
+    LPVOID lpMaximumApplicationAddress;
+    DWORD_PTR dwActiveProcessorMask;
+    DWORD dwNumberOfProcessors;
+    DWORD dwProcessorType;
+    DWORD dwAllocationGranularity;
+    WORD wProcessorLevel;
+    WORD wProcessorRevision;
+};
+void WINAPI GetSystemInfo(SYSTEM_INFO* info);
 
-    struct MEMORYSTATUS
-    {
-        DWORD dwLength;
-        DWORD dwMemoryLoad;
-        SIZE_T dwTotalPhys;
-        SIZE_T dwAvailPhys;
-        SIZE_T dwTotalPageFile;
-        SIZE_T dwAvailPageFile;
-        SIZE_T dwTotalVirtual;
-        SIZE_T dwAvailVirtual;
-    };
-    void WINAPI GlobalMemoryStatus(MEMORYSTATUS* status);
+struct MEMORYSTATUS
+{
+    DWORD dwLength;
+    DWORD dwMemoryLoad;
+    SIZE_T dwTotalPhys;
+    SIZE_T dwAvailPhys;
+    SIZE_T dwTotalPageFile;
+    SIZE_T dwAvailPageFile;
+    SIZE_T dwTotalVirtual;
+    SIZE_T dwAvailVirtual;
+};
+void WINAPI GlobalMemoryStatus(MEMORYSTATUS* status);
 
-    // ---- registry (a store in a file beside the program, see PlatformControl.h) ----
-    struct HKEY__;
-    typedef HKEY__* HKEY;
-    typedef HKEY* PHKEY;
-    typedef DWORD REGSAM;
+// ---- registry (a store in a file beside the program, see PlatformControl.h) ----
+struct HKEY__;
+typedef HKEY__* HKEY;
+typedef HKEY* PHKEY;
+typedef DWORD REGSAM;
 #define HKEY_CLASSES_ROOT ((HKEY)(ULONG_PTR)0x80000000u)
 #define HKEY_CURRENT_USER ((HKEY)(ULONG_PTR)0x80000001u)
 #define HKEY_LOCAL_MACHINE ((HKEY)(ULONG_PTR)0x80000002u)
@@ -517,15 +515,15 @@ extern "C"
 #define KEY_READ 0x20019u
 #define REG_NONE 0
 #define REG_SZ 1
-    LONG WINAPI RegOpenKeyExA(HKEY key, LPCSTR subKey, DWORD options, REGSAM desired, PHKEY result);
-    LONG WINAPI RegQueryValueExA(HKEY key, LPCSTR valueName, LPDWORD reserved, LPDWORD type, LPBYTE data,
-                                 LPDWORD dataSize);
-    LONG WINAPI RegCloseKey(HKEY key);
+LONG WINAPI RegOpenKeyExA(HKEY key, LPCSTR subKey, DWORD options, REGSAM desired, PHKEY result);
+LONG WINAPI RegQueryValueExA(HKEY key, LPCSTR valueName, LPDWORD reserved, LPDWORD type, LPBYTE data,
+                             LPDWORD dataSize);
+LONG WINAPI RegCloseKey(HKEY key);
 
-    // ---- the display (a virtual one, see PlatformControl.h) ----
+// ---- the display (a virtual one, see PlatformControl.h) ----
 #define SM_CXSCREEN 0
 #define SM_CYSCREEN 1
-    int WINAPI GetSystemMetrics(int index);
+int WINAPI GetSystemMetrics(int index);
 
 #define DM_DISPLAYORIENTATION 0x00000080u
 #define DM_BITSPERPEL 0x00040000u
@@ -542,45 +540,45 @@ extern "C"
 #define DISP_CHANGE_RESTART 1
 #define DISP_CHANGE_FAILED (-1)
 #define DISP_CHANGE_BADMODE (-2)
-    // The display form of the device-mode record (156 bytes); the printer fields are not used.
-    struct DEVMODEA
-    {
-        BYTE dmDeviceName[32];
-        WORD dmSpecVersion;
-        WORD dmDriverVersion;
-        WORD dmSize;
-        WORD dmDriverExtra;
-        DWORD dmFields;
-        POINT dmPosition;
-        DWORD dmDisplayOrientation;
-        DWORD dmDisplayFixedOutput;
-        short dmColor;
-        short dmDuplex;
-        short dmYResolution;
-        short dmTTOption;
-        short dmCollate;
-        BYTE dmFormName[32];
-        WORD dmLogPixels;
-        DWORD dmBitsPerPel;
-        DWORD dmPelsWidth;
-        DWORD dmPelsHeight;
-        DWORD dmDisplayFlags;
-        DWORD dmDisplayFrequency;
-        DWORD dmICMMethod;
-        DWORD dmICMIntent;
-        DWORD dmMediaType;
-        DWORD dmDitherType;
-        DWORD dmReserved1;
-        DWORD dmReserved2;
-        DWORD dmPanningWidth;
-        DWORD dmPanningHeight;
-    };
-    typedef DEVMODEA* LPDEVMODEA;
-    // deviceName null is the primary display, the only one.
-    BOOL WINAPI EnumDisplaySettingsA(LPCSTR deviceName, DWORD modeNumber, DEVMODEA* mode);
-    // A mode must be one the display offers (or the desktop's own); fields left
-    // out of dmFields keep the current value. Null puts the desktop's mode back.
-    LONG WINAPI ChangeDisplaySettingsA(DEVMODEA* mode, DWORD flags);
+// The display form of the device-mode record (156 bytes); the printer fields are not used.
+struct DEVMODEA
+{
+    BYTE dmDeviceName[32];
+    WORD dmSpecVersion;
+    WORD dmDriverVersion;
+    WORD dmSize;
+    WORD dmDriverExtra;
+    DWORD dmFields;
+    POINT dmPosition;
+    DWORD dmDisplayOrientation;
+    DWORD dmDisplayFixedOutput;
+    short dmColor;
+    short dmDuplex;
+    short dmYResolution;
+    short dmTTOption;
+    short dmCollate;
+    BYTE dmFormName[32];
+    WORD dmLogPixels;
+    DWORD dmBitsPerPel;
+    DWORD dmPelsWidth;
+    DWORD dmPelsHeight;
+    DWORD dmDisplayFlags;
+    DWORD dmDisplayFrequency;
+    DWORD dmICMMethod;
+    DWORD dmICMIntent;
+    DWORD dmMediaType;
+    DWORD dmDitherType;
+    DWORD dmReserved1;
+    DWORD dmReserved2;
+    DWORD dmPanningWidth;
+    DWORD dmPanningHeight;
+};
+typedef DEVMODEA* LPDEVMODEA;
+// deviceName null is the primary display, the only one.
+BOOL WINAPI EnumDisplaySettingsA(LPCSTR deviceName, DWORD modeNumber, DEVMODEA* mode);
+// A mode must be one the display offers (or the desktop's own); fields left
+// out of dmFields keep the current value. Null puts the desktop's mode back.
+LONG WINAPI ChangeDisplaySettingsA(DEVMODEA* mode, DWORD flags);
 }
 
 static_assert(sizeof(DEVMODEA) == 156, "the device-mode record has its Win32 size");
@@ -608,8 +606,7 @@ typedef HRGN__* HRGN;
 #define ERROR_RESOURCE_TYPE_NOT_FOUND 1813
 #define ERROR_RESOURCE_NAME_NOT_FOUND 1814
 
-extern "C"
-{
+extern "C" {
 // Messages.
 #define WM_SETCURSOR 0x0020
 #define WM_GETMINMAXINFO 0x0024
@@ -673,45 +670,45 @@ extern "C"
 #define GWL_EXSTYLE (-20)
 #define SW_MAXIMIZE 3
 
-    struct WINDOWPOS
-    {
-        HWND hwnd;
-        HWND hwndInsertAfter;
-        int x;
-        int y;
-        int cx;
-        int cy;
-        UINT flags;
-    };
-    // WM_NCCALCSIZE with wParam TRUE: the new window rectangle in, the client rectangle out.
-    struct NCCALCSIZE_PARAMS
-    {
-        RECT rgrc[3];
-        WINDOWPOS* lppos;
-    };
-    struct MINMAXINFO
-    {
-        POINT ptReserved;
-        POINT ptMaxSize;
-        POINT ptMaxPosition;
-        POINT ptMinTrackSize;
-        POINT ptMaxTrackSize;
-    };
+struct WINDOWPOS
+{
+    HWND hwnd;
+    HWND hwndInsertAfter;
+    int x;
+    int y;
+    int cx;
+    int cy;
+    UINT flags;
+};
+// WM_NCCALCSIZE with wParam TRUE: the new window rectangle in, the client rectangle out.
+struct NCCALCSIZE_PARAMS
+{
+    RECT rgrc[3];
+    WINDOWPOS* lppos;
+};
+struct MINMAXINFO
+{
+    POINT ptReserved;
+    POINT ptMaxSize;
+    POINT ptMaxPosition;
+    POINT ptMinTrackSize;
+    POINT ptMaxTrackSize;
+};
 
-    LONG WINAPI GetWindowLongA(HWND window, int index);
-    LONG WINAPI SetWindowLongA(HWND window, int index, LONG value);
-    // Sends WM_NCCALCSIZE when the size or the frame changes, then WM_MOVE and WM_SIZE for what changed.
-    BOOL WINAPI MoveWindow(HWND window, int x, int y, int width, int height, BOOL repaint);
-    BOOL WINAPI IsIconic(HWND window);
-    BOOL WINAPI IsZoomed(HWND window);
-    BOOL WINAPI ClientToScreen(HWND window, POINT* point);
-    // The topmost visible window under the point, inside its region.
-    HWND WINAPI WindowFromPoint(POINT point);
-    BOOL WINAPI PtInRect(const RECT* rect, POINT point);
-    // The window's title, cut to size - 1 characters; the length copied.
-    int WINAPI GetWindowTextA(HWND window, LPSTR buffer, int size);
+LONG WINAPI GetWindowLongA(HWND window, int index);
+LONG WINAPI SetWindowLongA(HWND window, int index, LONG value);
+// Sends WM_NCCALCSIZE when the size or the frame changes, then WM_MOVE and WM_SIZE for what changed.
+BOOL WINAPI MoveWindow(HWND window, int x, int y, int width, int height, BOOL repaint);
+BOOL WINAPI IsIconic(HWND window);
+BOOL WINAPI IsZoomed(HWND window);
+BOOL WINAPI ClientToScreen(HWND window, POINT* point);
+// The topmost visible window under the point, inside its region.
+HWND WINAPI WindowFromPoint(POINT point);
+BOOL WINAPI PtInRect(const RECT* rect, POINT point);
+// The window's title, cut to size - 1 characters; the length copied.
+int WINAPI GetWindowTextA(HWND window, LPSTR buffer, int size);
 
-    // ---- keyboard, hot keys, capture, cursor ----
+// ---- keyboard, hot keys, capture, cursor ----
 #define VK_SHIFT 0x10
 #define VK_CONTROL 0x11
 #define VK_MENU 0x12
@@ -727,20 +724,20 @@ extern "C"
 #define MOD_ALT 0x0001u
 #define MOD_CONTROL 0x0002u
 #define MOD_SHIFT 0x0004u
-    // Negative while the key is down (see PlatformSetKeyState).
-    SHORT WINAPI GetKeyState(int key);
-    SHORT WINAPI GetAsyncKeyState(int key);
-    // A key combination belongs to one window of the system; pressing it posts WM_HOTKEY there.
-    BOOL WINAPI RegisterHotKey(HWND window, int id, UINT modifiers, UINT key);
-    BOOL WINAPI UnregisterHotKey(HWND window, int id);
-    HWND WINAPI SetCapture(HWND window);
-    BOOL WINAPI ReleaseCapture();
-    HWND WINAPI GetCapture();
-    HCURSOR WINAPI SetCursor(HCURSOR cursor);
-    HCURSOR WINAPI GetCursor();
-    int WINAPI ShowCursor(BOOL show);
+// Negative while the key is down (see PlatformSetKeyState).
+SHORT WINAPI GetKeyState(int key);
+SHORT WINAPI GetAsyncKeyState(int key);
+// A key combination belongs to one window of the system; pressing it posts WM_HOTKEY there.
+BOOL WINAPI RegisterHotKey(HWND window, int id, UINT modifiers, UINT key);
+BOOL WINAPI UnregisterHotKey(HWND window, int id);
+HWND WINAPI SetCapture(HWND window);
+BOOL WINAPI ReleaseCapture();
+HWND WINAPI GetCapture();
+HCURSOR WINAPI SetCursor(HCURSOR cursor);
+HCURSOR WINAPI GetCursor();
+int WINAPI ShowCursor(BOOL show);
 
-    // ---- resources (registered by the program, see PlatformControl.h) ----
+// ---- resources (registered by the program, see PlatformControl.h) ----
 #define MAKEINTRESOURCEA(i) ((LPSTR)((ULONG_PTR)((WORD)(i))))
 #define IS_INTRESOURCE(r) ((((ULONG_PTR)(r)) >> 16) == 0)
 #define RT_CURSOR 1
@@ -752,18 +749,18 @@ extern "C"
 #define IDC_ARROW MAKEINTRESOURCEA(32512)
 #define IDI_APPLICATION MAKEINTRESOURCEA(32512)
 #define MB_DEFBUTTON2 0x00000100u
-    int WINAPI LoadStringA(HINSTANCE instance, UINT id, LPSTR buffer, int size);
-    // A device bitmap of 32 bits per pixel from a bitmap resource (file or packed DIB bytes).
-    HBITMAP WINAPI LoadBitmapA(HINSTANCE instance, LPCSTR name);
-    HICON WINAPI LoadIconA(HINSTANCE instance, LPCSTR name);
-    // Only the system's cursors (null instance).
-    HCURSOR WINAPI LoadCursorA(HINSTANCE instance, LPCSTR name);
-    typedef INT_PTR(CALLBACK* DLGPROC)(HWND, UINT, WPARAM, LPARAM);
-    // No dialog is ever shown here: -1, as for a template that is not there.
-    INT_PTR WINAPI DialogBoxParamA(HINSTANCE instance, LPCSTR name, HWND owner, DLGPROC proc, LPARAM param);
-    BOOL WINAPI EndDialog(HWND dialog, INT_PTR result);
+int WINAPI LoadStringA(HINSTANCE instance, UINT id, LPSTR buffer, int size);
+// A device bitmap of 32 bits per pixel from a bitmap resource (file or packed DIB bytes).
+HBITMAP WINAPI LoadBitmapA(HINSTANCE instance, LPCSTR name);
+HICON WINAPI LoadIconA(HINSTANCE instance, LPCSTR name);
+// Only the system's cursors (null instance).
+HCURSOR WINAPI LoadCursorA(HINSTANCE instance, LPCSTR name);
+typedef INT_PTR(CALLBACK* DLGPROC)(HWND, UINT, WPARAM, LPARAM);
+// No dialog is ever shown here: -1, as for a template that is not there.
+INT_PTR WINAPI DialogBoxParamA(HINSTANCE instance, LPCSTR name, HWND owner, DLGPROC proc, LPARAM param);
+BOOL WINAPI EndDialog(HWND dialog, INT_PTR result);
 
-    // ---- GDI objects: bitmaps, regions, memory device contexts ----
+// ---- GDI objects: bitmaps, regions, memory device contexts ----
 #define SRCCOPY 0x00CC0020u
 #define BLACKNESS 0x00000042u
 #define WHITENESS 0x00FF0062u
@@ -781,59 +778,59 @@ extern "C"
 #define SIMPLEREGION 2
 #define COMPLEXREGION 3
 #define RDH_RECTANGLES 1
-    struct BITMAP
-    {
-        LONG bmType;
-        LONG bmWidth;
-        LONG bmHeight;
-        LONG bmWidthBytes;
-        WORD bmPlanes;
-        WORD bmBitsPixel;
-        LPVOID bmBits;
-    };
-    struct RGNDATAHEADER
-    {
-        DWORD dwSize;
-        DWORD iType;
-        DWORD nCount;
-        DWORD nRgnSize;
-        RECT rcBound;
-    };
-    struct RGNDATA
-    {
-        RGNDATAHEADER rdh;
-        char Buffer[1];
-    };
-    HGDIOBJ WINAPI GetStockObject(int index);
-    // Stock objects are never deleted; a window's region and a selected bitmap cannot be.
-    BOOL WINAPI DeleteObject(HGDIOBJ object);
-    // Bitmaps only: a BITMAP record.
-    int WINAPI GetObjectA(HGDIOBJ object, int size, LPVOID out);
-    HGDIOBJ WINAPI SelectObject(HDC dc, HGDIOBJ object);
-    HDC WINAPI GetWindowDC(HWND window);
-    HDC WINAPI CreateCompatibleDC(HDC dc);
-    BOOL WINAPI DeleteDC(HDC dc);
-    HBITMAP WINAPI CreateCompatibleBitmap(HDC dc, int width, int height);
-    // 16 (RGB565 masks, or 555 without), 24 and 32 bits; a positive height stores rows bottom-up.
-    HBITMAP WINAPI CreateDIBSection(HDC dc, const BITMAPINFO* info, UINT usage, void** bits, HANDLE section,
-                                    DWORD offset);
-    // SRCCOPY, BLACKNESS and WHITENESS, clipped to both sides and to the target's clip region.
-    BOOL WINAPI BitBlt(HDC target, int x, int y, int width, int height, HDC source, int sx, int sy, DWORD rop);
-    COLORREF WINAPI GetPixel(HDC dc, int x, int y);
-    HRGN WINAPI CreateRectRgn(int left, int top, int right, int bottom);
-    // Only the plain list of rectangles: the transformation must be null.
-    HRGN WINAPI ExtCreateRegion(const void* transform, DWORD size, const RGNDATA* data);
-    int WINAPI CombineRgn(HRGN destination, HRGN source1, HRGN source2, int mode);
-    BOOL WINAPI PtInRegion(HRGN region, int x, int y);
-    BOOL WINAPI EqualRgn(HRGN a, HRGN b);
-    int WINAPI GetRgnBox(HRGN region, LPRECT box);
-    int WINAPI OffsetRgn(HRGN region, int dx, int dy);
-    DWORD WINAPI GetRegionData(HRGN region, DWORD size, RGNDATA* data);
-    // The DC keeps a copy of the region (null removes the clipping).
-    int WINAPI SelectClipRgn(HDC dc, HRGN region);
-    // The window takes the region over: the caller must not delete it any more.
-    int WINAPI SetWindowRgn(HWND window, HRGN region, BOOL redraw);
-    int WINAPI GetWindowRgn(HWND window, HRGN region);
+struct BITMAP
+{
+    LONG bmType;
+    LONG bmWidth;
+    LONG bmHeight;
+    LONG bmWidthBytes;
+    WORD bmPlanes;
+    WORD bmBitsPixel;
+    LPVOID bmBits;
+};
+struct RGNDATAHEADER
+{
+    DWORD dwSize;
+    DWORD iType;
+    DWORD nCount;
+    DWORD nRgnSize;
+    RECT rcBound;
+};
+struct RGNDATA
+{
+    RGNDATAHEADER rdh;
+    char Buffer[1];
+};
+HGDIOBJ WINAPI GetStockObject(int index);
+// Stock objects are never deleted; a window's region and a selected bitmap cannot be.
+BOOL WINAPI DeleteObject(HGDIOBJ object);
+// Bitmaps only: a BITMAP record.
+int WINAPI GetObjectA(HGDIOBJ object, int size, LPVOID out);
+HGDIOBJ WINAPI SelectObject(HDC dc, HGDIOBJ object);
+HDC WINAPI GetWindowDC(HWND window);
+HDC WINAPI CreateCompatibleDC(HDC dc);
+BOOL WINAPI DeleteDC(HDC dc);
+HBITMAP WINAPI CreateCompatibleBitmap(HDC dc, int width, int height);
+// 16 (RGB565 masks, or 555 without), 24 and 32 bits; a positive height stores rows bottom-up.
+HBITMAP WINAPI CreateDIBSection(HDC dc, const BITMAPINFO* info, UINT usage, void** bits, HANDLE section,
+                                DWORD offset);
+// SRCCOPY, BLACKNESS and WHITENESS, clipped to both sides and to the target's clip region.
+BOOL WINAPI BitBlt(HDC target, int x, int y, int width, int height, HDC source, int sx, int sy, DWORD rop);
+COLORREF WINAPI GetPixel(HDC dc, int x, int y);
+HRGN WINAPI CreateRectRgn(int left, int top, int right, int bottom);
+// Only the plain list of rectangles: the transformation must be null.
+HRGN WINAPI ExtCreateRegion(const void* transform, DWORD size, const RGNDATA* data);
+int WINAPI CombineRgn(HRGN destination, HRGN source1, HRGN source2, int mode);
+BOOL WINAPI PtInRegion(HRGN region, int x, int y);
+BOOL WINAPI EqualRgn(HRGN a, HRGN b);
+int WINAPI GetRgnBox(HRGN region, LPRECT box);
+int WINAPI OffsetRgn(HRGN region, int dx, int dy);
+DWORD WINAPI GetRegionData(HRGN region, DWORD size, RGNDATA* data);
+// The DC keeps a copy of the region (null removes the clipping).
+int WINAPI SelectClipRgn(HDC dc, HRGN region);
+// The window takes the region over: the caller must not delete it any more.
+int WINAPI SetWindowRgn(HWND window, HRGN region, BOOL redraw);
+int WINAPI GetWindowRgn(HWND window, HRGN region);
 }
 
 // The program's entry, called by the platform's own main.

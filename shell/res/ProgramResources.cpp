@@ -6,8 +6,7 @@
 
 #include <cstring>
 
-namespace
-{
+namespace {
 struct ResourceEntry
 {
     UINT kind;

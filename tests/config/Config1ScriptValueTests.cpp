@@ -7,8 +7,7 @@
 #include <cstring>
 #include <vector>
 
-namespace
-{
+namespace {
 SCRIPT_VALUE Cell(int kind)
 {
     SCRIPT_VALUE cell;
@@ -41,7 +40,7 @@ SCRIPT_VALUE Int(int value)
 // A row or file of cells held by the test; past the end a zeroed none cell.
 class CCellTable final : public IScriptTable
 {
-public:
+  public:
     explicit CCellTable(std::vector<SCRIPT_VALUE> cells) : m_Cells(std::move(cells)) {}
     int GetCount() override { return static_cast<int>(m_Cells.size()); }
     SCRIPT_VALUE* GetAt(int index) override

@@ -8,10 +8,8 @@
 
 #include <cstdio>
 
-namespace config2
-{
-namespace
-{
+namespace config2 {
+namespace {
 using ActorTableTest = ConfigTableTest;
 
 TEST_F(ActorTableTest, ActorExpByKey)
@@ -47,9 +45,9 @@ TEST_F(ActorTableTest, ActorExpReadsAgainOnReloadAndLoadEmptiesFirst)
 TEST_F(ActorTableTest, LevelExpStopsAtLevelOneHundred)
 {
     // Written under another spelling: the loader finds the file whatever its case.
-    Write("Data/Scp/Update_ActorExp.cse", Rows({Row({"序号", "等级", "经验"}), Row({"1", "1", "10"}),
-                                                Row({"2", "100", "1000"}), Row({"3", "101", "1010"}),
-                                                Row({"4", "1", "11"}), Row({"5", "-3", "7"})}));
+    Write("Data/Scp/Update_ActorExp.cse",
+          Rows({Row({"序号", "等级", "经验"}), Row({"1", "1", "10"}), Row({"2", "100", "1000"}),
+                Row({"3", "101", "1010"}), Row({"4", "1", "11"}), Row({"5", "-3", "7"})}));
     CConfigUpdateActorExp table;
     ASSERT_TRUE(table.Load());
     struct Case
@@ -66,7 +64,7 @@ TEST_F(ActorTableTest, LevelExpStopsAtLevelOneHundred)
 
 class ExpDegressionTest : public ConfigTableTest
 {
-protected:
+  protected:
     // Column c (2-18) of the row keyed key holds key x 10000 + c x 10.
     static std::string DegressionRow(int key)
     {
@@ -75,7 +73,10 @@ protected:
             row += "\t" + std::to_string(key * 10000 + c * 10);
         return row;
     }
-    static float Thousandths(int key, int column) { return static_cast<float>((key * 10000 + column * 10) / 1000.0); }
+    static float Thousandths(int key, int column)
+    {
+        return static_cast<float>((key * 10000 + column * 10) / 1000.0);
+    }
 
     CConfigExpDegression m_Table;
 };
@@ -112,7 +113,8 @@ TEST_F(ExpDegressionTest, FactorsByLevelDifference)
     };
     for (const Case& c : cases)
     {
-        float factor = c.ex ? m_Table.GetDegressionEx(c.key, c.difference) : m_Table.GetDegression(c.key, c.difference);
+        float factor =
+            c.ex ? m_Table.GetDegressionEx(c.key, c.difference) : m_Table.GetDegression(c.key, c.difference);
         EXPECT_FLOAT_EQ(factor, c.factor) << (c.ex ? "ex " : "") << c.key << " " << c.difference;
     }
 }
@@ -121,8 +123,8 @@ TEST_F(ExpDegressionTest, ThousandthsBecomeSinglePrecisionFactors)
 {
     Write("Data/Scp/ExpDegression.cse",
           Rows({Row({"序号", "键"}), Row({"x", "5", "1500", "", "abc", "-250", "7"}),
-                Row({"x", "6", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13", "14", "15",
-                     "1500", "1500"})}));
+                Row({"x", "6", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13", "14",
+                     "15", "1500", "1500"})}));
     ASSERT_TRUE(m_Table.Load());
     EXPECT_EQ(m_Table.GetDegression(5, -15), 1.5f);
     EXPECT_EQ(m_Table.GetDegression(5, -14), 0.0f); // empty cell
@@ -136,14 +138,15 @@ TEST_F(ExpDegressionTest, ThousandthsBecomeSinglePrecisionFactors)
 
 class HeadResTest : public ConfigTableTest
 {
-protected:
+  protected:
     void SetUp() override
     {
         ConfigTableTest::SetUp();
         Write("Data/Scp/actorheadres.cse",
-              Rows({Row({"职业", "性别", "头像", "类型0"}), Row({"1", "1", "101", "10", "11", "12", "13", "14", "15"}),
-                    Row({"1", "2", "102", "20", "21", "22", "23", "24", "25"}),
-                    Row({"1", "1", "103", "30"}), Row({"2", "1", "101", "40", "41", "42", "43", "44", "45"}),
+              Rows({Row({"职业", "性别", "头像", "类型0"}),
+                    Row({"1", "1", "101", "10", "11", "12", "13", "14", "15"}),
+                    Row({"1", "2", "102", "20", "21", "22", "23", "24", "25"}), Row({"1", "1", "103", "30"}),
+                    Row({"2", "1", "101", "40", "41", "42", "43", "44", "45"}),
                     Row({"1", "1", "104abc", "50x", "abc"})}));
         ASSERT_TRUE(m_Table.Load());
     }
@@ -190,8 +193,8 @@ TEST_F(ActorTableTest, AvatarTransferHasNoHeaderRow)
 {
     Write("Data/Scp/avatartransfer.cse",
           Rows({Row({"序号", "键", "一", "二", "三", "四", "五", "列7", "末"}),
-                Row({"1", "5001", "11", "12", "13", "14", "15", "16", "17"}),
-                Row({"2", "5002", "21", "22"}), Row({"3", "5001", "31", "32", "33", "34", "35", "36", "37"})}));
+                Row({"1", "5001", "11", "12", "13", "14", "15", "16", "17"}), Row({"2", "5002", "21", "22"}),
+                Row({"3", "5001", "31", "32", "33", "34", "35", "36", "37"})}));
     CConfigAvatarTransfer table;
     ASSERT_TRUE(table.Load());
     struct Case
@@ -199,10 +202,10 @@ TEST_F(ActorTableTest, AvatarTransferHasNoHeaderRow)
         int key, index;
         int result, last;
     } cases[] = {
-        {5001, 1, 31, 37}, {5001, 5, 35, 37}, {5001, 0, 0, 37}, {5001, 6, 0, 37}, {5001, -1, 0, 37},
-        {5002, 2, 22, 0},  {5002, 3, 0, 0},                                       // short row
-        {0, 1, 0, 0},                                                              // the header row
-        {5003, 1, 0, -9},  {-1, 0, 0, -9},                                         // unknown: last untouched
+        {5001, 1, 31, 37}, {5001, 5, 35, 37}, {5001, 0, 0, 37}, {5001, 6, 0, 37},
+        {5001, -1, 0, 37}, {5002, 2, 22, 0},  {5002, 3, 0, 0}, // short row
+        {0, 1, 0, 0},                                          // the header row
+        {5003, 1, 0, -9},  {-1, 0, 0, -9},                     // unknown: last untouched
     };
     for (const Case& c : cases)
     {

@@ -4,15 +4,13 @@
 #include "config/CConfigCreatureProp.h"
 #include "tests/config/Config2Fixture.h"
 
-namespace config2
-{
-namespace
-{
+namespace config2 {
+namespace {
 std::string Part(int part, int man, int woman, int manShow, int womanShow)
 {
     return "<part partid=\"" + std::to_string(part) + "\" manpartresid=\"" + std::to_string(man) +
-           "\" womanpartresid=\"" + std::to_string(woman) + "\" manpartresidshow=\"" + std::to_string(manShow) +
-           "\" womanpartresidshow=\"" + std::to_string(womanShow) + "\"/>";
+           "\" womanpartresid=\"" + std::to_string(woman) + "\" manpartresidshow=\"" +
+           std::to_string(manShow) + "\" womanpartresidshow=\"" + std::to_string(womanShow) + "\"/>";
 }
 
 std::string Occupation(int occupation, int attack, int beHit, const std::string& parts)
@@ -29,8 +27,11 @@ std::string Document(const std::string& occupations)
 
 class CreatureNudeTest : public ConfigTableTest
 {
-protected:
-    void WriteNude(const std::string& occupations) { Write("Data/Scp/CreatureNude.res", Document(occupations)); }
+  protected:
+    void WriteNude(const std::string& occupations)
+    {
+        Write("Data/Scp/CreatureNude.res", Document(occupations));
+    }
 
     CConfigCreatureNude m_Table;
 };
@@ -46,9 +47,16 @@ TEST_F(CreatureNudeTest, LookupsByOccupationPartAndSex)
         int sex;
         int resID, showID;
     } cases[] = {
-        {0, 31, 2, 12, 14}, {0, 31, 1, 11, 13}, {0, 0, 1, 21, 23}, {5, 7, 2, 32, 34},
-        {0, 32, 1, 0, 0},   {6, 0, 1, 0, 0},    {0, 0, 3, 0, 0},   {0, 0, 0, 0, 0},
-        {unsigned(-1), 0, 1, 0, 0}, {0, unsigned(-1), 1, 0, 0},
+        {0, 31, 2, 12, 14},
+        {0, 31, 1, 11, 13},
+        {0, 0, 1, 21, 23},
+        {5, 7, 2, 32, 34},
+        {0, 32, 1, 0, 0},
+        {6, 0, 1, 0, 0},
+        {0, 0, 3, 0, 0},
+        {0, 0, 0, 0, 0},
+        {unsigned(-1), 0, 1, 0, 0},
+        {0, unsigned(-1), 1, 0, 0},
         {3, 7, 1, 0, 0}, // never named: still zero
     };
     for (const Case& c : cases)
@@ -87,22 +95,28 @@ TEST_F(CreatureNudeTest, BadNodesRejectTheFile)
         {"no occupation", "<o freeweaponattacksoundid=\"1\" freeweaponbehitsoundid=\"2\">" + good + "</o>"},
         {"no attack sound", "<o occupation=\"1\" freeweaponbehitsoundid=\"2\">" + good + "</o>"},
         {"no be-hit sound", "<o occupation=\"1\" freeweaponattacksoundid=\"1\">" + good + "</o>"},
-        {"no partid", Occupation(1, 1, 2, "<p manpartresid=\"1\" womanpartresid=\"2\" manpartresidshow=\"3\" "
-                                          "womanpartresidshow=\"4\"/>")},
-        {"no manpartresid", Occupation(1, 1, 2, "<p partid=\"1\" womanpartresid=\"2\" manpartresidshow=\"3\" "
-                                                "womanpartresidshow=\"4\"/>")},
-        {"no womanpartresid", Occupation(1, 1, 2, "<p partid=\"1\" manpartresid=\"2\" manpartresidshow=\"3\" "
-                                                  "womanpartresidshow=\"4\"/>")},
-        {"no manpartresidshow", Occupation(1, 1, 2, "<p partid=\"1\" manpartresid=\"1\" womanpartresid=\"2\" "
-                                                    "womanpartresidshow=\"4\"/>")},
-        {"no womanpartresidshow", Occupation(1, 1, 2, "<p partid=\"1\" manpartresid=\"1\" womanpartresid=\"2\" "
-                                                      "manpartresidshow=\"3\"/>")},
+        {"no partid", Occupation(1, 1, 2,
+                                 "<p manpartresid=\"1\" womanpartresid=\"2\" manpartresidshow=\"3\" "
+                                 "womanpartresidshow=\"4\"/>")},
+        {"no manpartresid", Occupation(1, 1, 2,
+                                       "<p partid=\"1\" womanpartresid=\"2\" manpartresidshow=\"3\" "
+                                       "womanpartresidshow=\"4\"/>")},
+        {"no womanpartresid", Occupation(1, 1, 2,
+                                         "<p partid=\"1\" manpartresid=\"2\" manpartresidshow=\"3\" "
+                                         "womanpartresidshow=\"4\"/>")},
+        {"no manpartresidshow", Occupation(1, 1, 2,
+                                           "<p partid=\"1\" manpartresid=\"1\" womanpartresid=\"2\" "
+                                           "womanpartresidshow=\"4\"/>")},
+        {"no womanpartresidshow", Occupation(1, 1, 2,
+                                             "<p partid=\"1\" manpartresid=\"1\" womanpartresid=\"2\" "
+                                             "manpartresidshow=\"3\"/>")},
     };
     for (const Case& c : cases)
     {
         WriteNude(c.occupations);
         EXPECT_FALSE(m_Table.Load()) << c.what;
-        EXPECT_EQ(TakeTrace(), std::vector<std::string>{"加载Data\\Scp\\CreatureNude.res脚本不成功！"}) << c.what;
+        EXPECT_EQ(TakeTrace(), std::vector<std::string>{"加载Data\\Scp\\CreatureNude.res脚本不成功！"})
+            << c.what;
     }
 }
 
@@ -124,7 +138,8 @@ TEST_F(CreatureNudeTest, ALaterReadingKeepsWhatItDoesNotName)
 {
     WriteNude(Occupation(1, 901, 951, Part(1, 11, 12, 13, 14)));
     ASSERT_TRUE(m_Table.Load());
-    WriteNude(Occupation(1, 801, 851, Part(2, 21, 22, 23, 24)) + Occupation(1, 701, 751, Part(2, 25, 26, 27, 28)));
+    WriteNude(Occupation(1, 801, 851, Part(2, 21, 22, 23, 24)) +
+              Occupation(1, 701, 751, Part(2, 25, 26, 27, 28)));
     ASSERT_TRUE(m_Table.Load());
     EXPECT_EQ(m_Table.GetPartResID(1, 1, 1), 11);
     EXPECT_EQ(m_Table.GetPartShowResID(1, 2, 2), 28); // a later node replaces an earlier one
@@ -161,7 +176,7 @@ TEST_F(CreatureNudeTest, ABrokenOrMissingFileFailsAndNoReloadIsTaken)
 
 class CreaturePropTest : public ConfigTableTest
 {
-protected:
+  protected:
     CConfigCreatureProp m_Table;
 };
 
@@ -180,8 +195,7 @@ TEST_F(CreaturePropTest, ALoadByHandReadsItsColumns)
     Write("Data/Scp/CreaturePropConfig.cse",
           Rows({Row({"序号", "编号", "名称", "值1", "值2"}),
                 Row({"1", "501", "力量", "10", "20", "30", "40", "50", "60", "70", "80"}),
-                Row({"2", "502", std::string(50, 'x'), "1", "2x"}),
-                Row({"3", "501", "敏捷", "11", "21"})}));
+                Row({"2", "502", std::string(50, 'x'), "1", "2x"}), Row({"3", "501", "敏捷", "11", "21"})}));
     ASSERT_TRUE(m_Table.Load());
     ICreaturePropConfig* face = &m_Table;
     const SCREATURE_PROP* prop = face->GetCreatureProp(501);
@@ -200,13 +214,15 @@ TEST_F(CreaturePropTest, ALoadByHandReadsItsColumns)
 TEST_F(CreaturePropTest, TheFirstRowIsAHeaderAndTheSevenValuesFollowTheName)
 {
     Write("Data/Scp/CreaturePropConfig.cse",
-          Rows({Row({"0", "9", "表头", "1", "2"}), Row({"1", "7", "体质", "10", "20", "30", "40", "50", "60", "70"})}));
+          Rows({Row({"0", "9", "表头", "1", "2"}),
+                Row({"1", "7", "体质", "10", "20", "30", "40", "50", "60", "70"})}));
     ASSERT_TRUE(m_Table.Load());
     EXPECT_EQ(m_Table.GetCreatureProp(9), nullptr);
     const SCREATURE_PROP* prop = m_Table.GetCreatureProp(7);
     ASSERT_NE(prop, nullptr);
     EXPECT_EQ(prop->nID, 7);
-    EXPECT_EQ(std::vector<int>(prop->lValue, prop->lValue + 7), (std::vector<int>{10, 20, 30, 40, 50, 60, 70}));
+    EXPECT_EQ(std::vector<int>(prop->lValue, prop->lValue + 7),
+              (std::vector<int>{10, 20, 30, 40, 50, 60, 70}));
 }
 } // namespace
 } // namespace config2

@@ -1,7 +1,6 @@
 #include "tests/config/Config2Fixture.h"
 
-namespace config2
-{
+namespace config2 {
 std::string NumberRow(int count, int (*value)(int column))
 {
     std::string row;

@@ -5,8 +5,7 @@
 
 #include <string>
 
-namespace config2
-{
+namespace config2 {
 using configtest::Row;
 using configtest::Rows;
 using ConfigTableTest = configtest::ConfigTest;

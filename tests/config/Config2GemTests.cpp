@@ -2,16 +2,14 @@
 #include "config/CConfigEquipDiamond.h"
 #include "tests/config/Config2Fixture.h"
 
-namespace config2
-{
-namespace
-{
+namespace config2 {
+namespace {
 const char* const GEM_FILE = "Data/Scp/WorkSkillScp/EquipDiamond.cse";
 
 std::string Gem(int id, int level, int kind, int value)
 {
-    std::string row = std::to_string(id) + "\t宝石\t" + std::to_string(level) + "\t" + std::to_string(kind) + "\t" +
-                      std::to_string(value);
+    std::string row = std::to_string(id) + "\t宝石\t" + std::to_string(level) + "\t" + std::to_string(kind) +
+                      "\t" + std::to_string(value);
     for (int c = 5; c <= 16; ++c)
         row += "\t" + std::to_string(id * 100 + c);
     return row;
@@ -19,7 +17,7 @@ std::string Gem(int id, int level, int kind, int value)
 
 class GemTableTest : public ConfigTableTest
 {
-protected:
+  protected:
     CConfigEquipDiamond m_Table;
 };
 
@@ -49,7 +47,8 @@ TEST_F(GemTableTest, ADuplicateIdRejectsTheFileAndKeepsTheRowsBefore)
 {
     Write(GEM_FILE, Rows({Gem(1, 1, 1, 11), Gem(2, 2, 1, 12), Gem(1, 3, 1, 13), Gem(4, 4, 1, 14)}));
     EXPECT_FALSE(m_Table.Load());
-    EXPECT_EQ(TakeTrace(), std::vector<std::string>{"配置文件 Data\\scp\\WorkSkillScp\\EquipDiamond.cse 宝石ID= 1, 重复"});
+    EXPECT_EQ(TakeTrace(),
+              std::vector<std::string>{"配置文件 Data\\scp\\WorkSkillScp\\EquipDiamond.cse 宝石ID= 1, 重复"});
     ASSERT_NE(m_Table.GetEquipDiamond(1), nullptr);
     EXPECT_EQ(m_Table.GetEquipDiamond(1)->nValue, 11); // the first row stays
     EXPECT_NE(m_Table.GetEquipDiamond(2), nullptr);
@@ -60,7 +59,8 @@ TEST_F(GemTableTest, TwoBlankRowsAreTwoGemsWithIdZero)
 {
     Write(GEM_FILE, Rows({Gem(1, 1, 1, 11), "", ""}));
     EXPECT_FALSE(m_Table.Load());
-    EXPECT_EQ(TakeTrace(), std::vector<std::string>{"配置文件 Data\\scp\\WorkSkillScp\\EquipDiamond.cse 宝石ID= 0, 重复"});
+    EXPECT_EQ(TakeTrace(),
+              std::vector<std::string>{"配置文件 Data\\scp\\WorkSkillScp\\EquipDiamond.cse 宝石ID= 0, 重复"});
 }
 
 TEST_F(GemTableTest, AMissingFileOrNoLoaderFailsWithoutATraceOfItsOwn)
@@ -84,10 +84,9 @@ TEST_F(GemTableTest, LevelsWithinAKind)
         int maxLevel;
         int next; // 0: none
     } cases[] = {
-        {31, 5, 32}, {32, 5, 0}, {35, 5, 0}, {41, 3, 42}, {42, 3, 0},
-        {50, 255, 0},  // level 255 has no next level
-        {51, 255, 0},
-        {99, -1, 0},   // unknown
+        {31, 5, 32},  {32, 5, 0},  {35, 5, 0},
+        {41, 3, 42},  {42, 3, 0},  {50, 255, 0}, // level 255 has no next level
+        {51, 255, 0}, {99, -1, 0},               // unknown
     };
     for (const Case& c : cases)
     {

@@ -5,13 +5,11 @@
 #include <cstdio>
 #include <cstring>
 
-namespace config2
-{
-namespace
-{
+namespace config2 {
+namespace {
 class MonsterTableTest : public ConfigTableTest
 {
-protected:
+  protected:
     void WriteMonsters(const std::vector<std::string>& rows)
     {
         std::vector<std::string> all{Row({"名称", "编号", "外观", "头像"})};
@@ -77,16 +75,16 @@ TEST_F(MonsterTableTest, BadCellsReadAsZeroOrTheirLeadingNumber)
         int look;
         int level;
     } cases[] = {
-        {Row({"短行", "11"}), 11, "短行", 0, 0},                                    // short row
+        {Row({"短行", "11"}), 11, "短行", 0, 0},                                   // short row
         {Row({"文字", "12", "abc", "", "", "", "", "", "9级"}), 12, "文字", 0, 9}, // text in numbers
         {Row({"前缀", "13abc", "14x"}), 13, "前缀", 14, 0},
-        {Row({longName, "15"}), 15, std::string(31, 'n'), 0, 0},                    // overlong name
-        {Row({"", "16", "-5"}), 16, "", -5, 0},                                     // empty name, negative
+        {Row({longName, "15"}), 15, std::string(31, 'n'), 0, 0}, // overlong name
+        {Row({"", "16", "-5"}), 16, "", -5, 0},                  // empty name, negative
     };
     std::vector<std::string> rows;
     for (const Case& c : cases)
         rows.push_back(c.row);
-    rows.push_back("");                     // a blank line is a row of none cells: id 0
+    rows.push_back("");                      // a blank line is a row of none cells: id 0
     rows.push_back(Row({"无编号", "编号"})); // text id: 0 as well, and it replaces the blank row
     WriteMonsters(rows);
     ASSERT_TRUE(m_Table.Load());

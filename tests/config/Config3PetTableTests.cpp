@@ -15,10 +15,8 @@
 
 #include <cstring>
 
-namespace config3
-{
-namespace
-{
+namespace config3 {
+namespace {
 // A row of count cells whose cell c holds first + c, with the given cells
 // set in front.
 std::string Numbers(std::initializer_list<std::string> front, int count, int first)
@@ -31,7 +29,7 @@ std::string Numbers(std::initializer_list<std::string> front, int count, int fir
 
 class PetTableTest : public ConfigTableTest
 {
-public:
+  public:
     CConfigPetBaseProp m_Base;
     CConfigPetAddProp m_Add;
     CConfigPetBasePropEx m_Rates;
@@ -47,9 +45,10 @@ public:
 TEST_F(PetTableTest, BaseValuesAccumulateByVariation)
 {
     Write("data/scp/PetBaseProp.cse",
-          Rows({Row({"编号"}), Row({"说明"}), Numbers({"1", "0", "火灵"}, 15, 100), Numbers({"1", "3", "火灵三"}, 15, 300),
-                Numbers({"1", "8", "越界"}, 15, 800), Numbers({"1", "-1", "越界"}, 15, 900), Row({"2", "7", "短"}),
-                Row({"2", "6", "甲", "1"}), Row({"2", "6", "乙"})}));
+          Rows({Row({"编号"}), Row({"说明"}), Numbers({"1", "0", "火灵"}, 15, 100),
+                Numbers({"1", "3", "火灵三"}, 15, 300), Numbers({"1", "8", "越界"}, 15, 800),
+                Numbers({"1", "-1", "越界"}, 15, 900), Row({"2", "7", "短"}), Row({"2", "6", "甲", "1"}),
+                Row({"2", "6", "乙"})}));
     ASSERT_TRUE(m_Base.Load());
     EXPECT_EQ(TakeTrace(), (std::vector<std::string>{"CConfigPetBaseProp脚本配置超出变异等级最大限制。",
                                                      "CConfigPetBaseProp脚本配置超出变异等级最大限制。"}));
@@ -75,7 +74,8 @@ TEST_F(PetTableTest, BaseValuesAccumulateByVariation)
     EXPECT_EQ(m_Base.GetPetBaseProp(3, 0), nullptr);
     ASSERT_NE(m_Base.GetPetBaseProp(2, 7), nullptr);
     EXPECT_EQ(m_Base.GetPetBaseProp(2, 7)->lValue[0], 0);
-    EXPECT_STREQ(m_Base.GetPetBaseProp(2, 6)->szName, "乙") << "a later row of the same variation replaces it";
+    EXPECT_STREQ(m_Base.GetPetBaseProp(2, 6)->szName, "乙")
+        << "a later row of the same variation replaces it";
     EXPECT_EQ(m_Base.GetPetBaseProp(2, 6)->nColumn3, 0);
 }
 
@@ -147,8 +147,8 @@ TEST_F(PetTableTest, RatesReloadFromZero)
 
 TEST_F(PetTableTest, TitlesKeepAtMostNineBytes)
 {
-    Write("data/scp/PetTitle.cse",
-          Rows({Row({"1", "不读"}), Row({"1", "初生"}), Row({"2", "abcdefghijkl"}), Row({"3"}), Row({"1", "王者"})}));
+    Write("data/scp/PetTitle.cse", Rows({Row({"1", "不读"}), Row({"1", "初生"}), Row({"2", "abcdefghijkl"}),
+                                         Row({"3"}), Row({"1", "王者"})}));
     ASSERT_TRUE(m_Title.Load());
     ASSERT_NE(m_Title.GetPetTitle(2), nullptr);
     EXPECT_STREQ(m_Title.GetPetTitle(2)->szTitle, "abcdefghi");
@@ -163,7 +163,9 @@ TEST_F(PetTableTest, AISkillsAreReadByKeyAndRepeatedIdsAreTraced)
           Xml("<skills>"
               "<s PetSkillID=\"1\" SkillV2ID=\"2001\" Name=\"火球术\" SkillType=\"3\" CommonColding=\"1500\" "
               "Probabilitys=\"1,2,3,4,5,6,7,8,9\" Probabilitys_EX=\"9,8\" ImgResID=\"8001\"/>"
-              "<s PetSkillID=\"2\" Name=\"" + std::string(40, 'n') + "\"/>"
+              "<s PetSkillID=\"2\" Name=\"" +
+              std::string(40, 'n') +
+              "\"/>"
               "<s PetSkillID=\"1\" Name=\"冰冻术\"/>"
               "</skills>"));
     ASSERT_TRUE(m_Skill.Load());
@@ -211,11 +213,12 @@ TEST_F(PetTableTest, AISkillsTakeNoReloadAndNeedARoot)
 TEST_F(PetTableTest, DirectionsReadEveryRowAndTraceRepeatedIds)
 {
     Write("data/scp/PetDirectionConfig.cse",
-          Rows({Numbers({"1", "火灵"}, 18, 0) + "\t文\t19", Row({"2", "水灵", "", "", "", "", "", "", "", "", "", "",
-                                                                "65537", "-1"}),
+          Rows({Numbers({"1", "火灵"}, 18, 0) + "\t文\t19",
+                Row({"2", "水灵", "", "", "", "", "", "", "", "", "", "", "65537", "-1"}),
                 Numbers({"1", "再火灵"}, 18, 100) + "\t" + std::string(600, 't') + "\t7"}));
     ASSERT_TRUE(m_Direction.Load());
-    EXPECT_EQ(TakeTrace(), std::vector<std::string>{"加载data\\scp\\PetDirectionConfig.cse脚本,发现数据异常1"});
+    EXPECT_EQ(TakeTrace(),
+              std::vector<std::string>{"加载data\\scp\\PetDirectionConfig.cse脚本,发现数据异常1"});
     const SPET_DIRECTION* direction = m_Direction.GetPetDirection(1);
     ASSERT_NE(direction, nullptr);
     EXPECT_STREQ(direction->szName, "再火灵") << "the later row wins";
@@ -234,7 +237,8 @@ TEST_F(PetTableTest, DirectionsReadEveryRowAndTraceRepeatedIds)
 
 TEST_F(PetTableTest, OccupationExperienceIsKeyedByColumnOne)
 {
-    Write("data/scp/PetOccpExp.cse", Rows({Row({"战士", "1", "1000"}), Row({"法师", "2", "x"}), Row({"弓手", "1", "1100"})}));
+    Write("data/scp/PetOccpExp.cse",
+          Rows({Row({"战士", "1", "1000"}), Row({"法师", "2", "x"}), Row({"弓手", "1", "1100"})}));
     ASSERT_TRUE(m_OccpExp.Load());
     EXPECT_EQ(m_OccpExp.GetPetOccpExp(1), 1100);
     EXPECT_EQ(m_OccpExp.GetPetOccpExp(2), 0);
@@ -262,7 +266,8 @@ TEST_F(PetTableTest, TrainingBlocksTakeFifteenColumnsEach)
     std::string row = "7\t71\t72";
     for (int c = 3; c <= 152; ++c)
         row += "\t" + ((c - 3) % 15 == 14 ? "名" + std::to_string((c - 3) / 15 + 1) : std::to_string(c));
-    Write("data/scp/TrainAddProp.cse", Rows({Row({"编号"}), row, Row({"8", "9", "9", "9"}), Row({"8", "1"})}));
+    Write("data/scp/TrainAddProp.cse",
+          Rows({Row({"编号"}), row, Row({"8", "9", "9", "9"}), Row({"8", "1"})}));
     ASSERT_TRUE(m_Train.Load());
     for (int block = 1; block <= 10; ++block)
     {
@@ -279,15 +284,16 @@ TEST_F(PetTableTest, TrainingBlocksTakeFifteenColumnsEach)
     EXPECT_EQ(m_Train.GetTrainAddProp(7, 0), nullptr);
     EXPECT_EQ(m_Train.GetTrainAddProp(7, 11), nullptr);
     ASSERT_NE(m_Train.GetTrainAddProp(8, 10), nullptr);
-    EXPECT_EQ(m_Train.GetTrainAddProp(8, 10)->nColumn1, 1) << "a later row with the same id replaces the earlier";
+    EXPECT_EQ(m_Train.GetTrainAddProp(8, 10)->nColumn1, 1)
+        << "a later row with the same id replaces the earlier";
     EXPECT_EQ(m_Train.GetTrainAddProp(8, 1)->lValue[0], 0);
     EXPECT_EQ(m_Train.GetTrainAddProp(9, 1), nullptr);
 }
 
 TEST_F(PetTableTest, OccupationPetAdditionsByLevel)
 {
-    Write("data/scp/OccpPetAddProp.cse",
-          Rows({Row({"等级"}), Numbers({"30", "4"}, 9, 0), Numbers({"31", "4"}, 9, 0), Numbers({"1", "4"}, 9, 10)}));
+    Write("data/scp/OccpPetAddProp.cse", Rows({Row({"等级"}), Numbers({"30", "4"}, 9, 0),
+                                               Numbers({"31", "4"}, 9, 0), Numbers({"1", "4"}, 9, 10)}));
     ASSERT_TRUE(m_OccpAdd.Load());
     EXPECT_TRUE(TakeTrace().empty()) << "other levels are skipped without a message";
     ASSERT_NE(m_OccpAdd.GetOccpPetAddProp(30, 4), nullptr);
@@ -313,12 +319,14 @@ TEST_F(PetTableTest, RefusedFilesAndReloads)
         {&m_Rates, [](PetTableTest& t) { return t.m_Rates.Load(); }, "data\\scp\\PetBasePropEx.res", true},
         {&m_Title, [](PetTableTest& t) { return t.m_Title.Load(); }, "data\\scp\\PetTitle.cse", true},
         {&m_Skill, [](PetTableTest& t) { return t.m_Skill.Load(); }, "Data\\scp\\AIPetSkill.res", false},
-        {&m_Direction, [](PetTableTest& t) { return t.m_Direction.Load(); }, "data\\scp\\PetDirectionConfig.cse", true},
+        {&m_Direction, [](PetTableTest& t) { return t.m_Direction.Load(); },
+         "data\\scp\\PetDirectionConfig.cse", true},
         {&m_OccpExp, [](PetTableTest& t) { return t.m_OccpExp.Load(); }, "data\\scp\\PetOccpExp.cse", true},
         {&m_BookInterval, [](PetTableTest& t) { return t.m_BookInterval.Load(); },
          "data\\scp\\WorkSkillScp\\OccpPetBookInterval.cse", false},
         {&m_Train, [](PetTableTest& t) { return t.m_Train.Load(); }, "data\\scp\\TrainAddProp.cse", true},
-        {&m_OccpAdd, [](PetTableTest& t) { return t.m_OccpAdd.Load(); }, "data\\scp\\OccpPetAddProp.cse", true},
+        {&m_OccpAdd, [](PetTableTest& t) { return t.m_OccpAdd.Load(); }, "data\\scp\\OccpPetAddProp.cse",
+         true},
     };
     for (const Case& c : cases)
     {

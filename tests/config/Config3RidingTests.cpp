@@ -8,17 +8,15 @@
 #include <cstdio>
 #include <cstring>
 
-namespace config3
-{
-namespace
-{
+namespace config3 {
+namespace {
 const char* const HORSE_FILE = "data/scp/horse.cse";
 const char* const AVATAR_FILE = "data/scp/horseavatar.cse";
 const char* const QICHENG_FILE = "Data/Scp/QichengTable.cse";
 
 class RidingTest : public ConfigTableTest
 {
-public:
+  public:
     CConfigHorse m_Horse;
     CConfigHorseAvatar m_Avatar;
     CConfigQichengTable m_Qicheng;
@@ -26,9 +24,9 @@ public:
 
 TEST_F(RidingTest, HorseColumnsLandInTheirFieldsFromTheFirstRow)
 {
-    Write(HORSE_FILE, Rows({Row({"7", "白马", "1", "2", "25", "30101", "30102", "26", "30111", "30112", "说明"}),
-                            Row({"8", std::string(40, 'n'), "x", "12abc"}),
-                            Row({"7", "黑马", "3"})}));
+    Write(HORSE_FILE,
+          Rows({Row({"7", "白马", "1", "2", "25", "30101", "30102", "26", "30111", "30112", "说明"}),
+                Row({"8", std::string(40, 'n'), "x", "12abc"}), Row({"7", "黑马", "3"})}));
     ASSERT_TRUE(m_Horse.Load());
     EXPECT_TRUE(TakeTrace().empty());
     const SHORSE_CONFIG* horse = m_Horse.GetHorse(7);
@@ -48,7 +46,8 @@ TEST_F(RidingTest, HorseColumnsLandInTheirFieldsFromTheFirstRow)
 
 TEST_F(RidingTest, HorseLooksAreTheTwoColumnTriples)
 {
-    Write(HORSE_FILE, Rows({Row({"1", "白马", "0", "0", "25", "30101", "30102", "26", "30111", "30112", "说明"})}));
+    Write(HORSE_FILE,
+          Rows({Row({"1", "白马", "0", "0", "25", "30101", "30102", "26", "30111", "30112", "说明"})}));
     ASSERT_TRUE(m_Horse.Load());
     const SHORSE_CONFIG* horse = m_Horse.GetHorse(1);
     ASSERT_NE(horse, nullptr);
@@ -71,25 +70,24 @@ TEST_F(RidingTest, AHeaderRowWouldBeAHorseWithIdZero)
 
 TEST_F(RidingTest, HorseLookPairs)
 {
-    Write(AVATAR_FILE, Rows({Row({"x", "9", "100", "120", "7", "70", "7", "71"}),
-                             Row({"x", "5", "1", "11", "0", "22", "0", "33"}),
-                             Row({"x", "6", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13", "14"}),
-                             Row({"x", "4", "1", "2"}), Row({"x", "4", "1", "3"})}));
+    Write(AVATAR_FILE,
+          Rows({Row({"x", "9", "100", "120", "7", "70", "7", "71"}),
+                Row({"x", "5", "1", "11", "0", "22", "0", "33"}),
+                Row({"x", "6", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13", "14"}),
+                Row({"x", "4", "1", "2"}), Row({"x", "4", "1", "3"})}));
     ASSERT_TRUE(m_Avatar.Load());
     struct Case
     {
         int key, pairKey, value;
     } const cases[] = {
-        {9, 100, 120},
-        {9, 7, 70},   // the first of two pairs with key 7
-        {9, 0, 0},    // the first empty pair: key 0, value 0
-        {5, 0, 22},   // the first pair whose key is 0
-        {5, 1, 11},
-        {5, 2, 0},    // no pair matches
-        {6, 11, 12},  // the sixth pair, columns 12 and 13
-        {6, 13, 0},   // column 14 is no pair key
-        {4, 1, 3},    // a later row with the same key replaces the earlier
-        {3, 100, 0},  // unknown key
+        {9, 100, 120}, {9, 7, 70}, // the first of two pairs with key 7
+        {9, 0, 0},                 // the first empty pair: key 0, value 0
+        {5, 0, 22},                // the first pair whose key is 0
+        {5, 1, 11},    {5, 2, 0},  // no pair matches
+        {6, 11, 12},               // the sixth pair, columns 12 and 13
+        {6, 13, 0},                // column 14 is no pair key
+        {4, 1, 3},                 // a later row with the same key replaces the earlier
+        {3, 100, 0},               // unknown key
     };
     for (const Case& c : cases)
         EXPECT_EQ(m_Avatar.GetHorseAvatar(c.key, c.pairKey), c.value) << c.key << " " << c.pairKey;
@@ -133,7 +131,8 @@ TEST_F(RidingTest, AMissingFileIsTracedWithItsPathAndLoadsNothing)
         EXPECT_EQ(TakeTrace(), std::vector<std::string>{std::string("加载") + c.path + "脚本不成功！"});
     }
     EXPECT_EQ(m_Loader.journal,
-              (std::vector<std::string>{"data\\scp\\horse.cse", "data\\scp\\horseavatar.cse", "Data\\Scp\\QichengTable.cse"}));
+              (std::vector<std::string>{"data\\scp\\horse.cse", "data\\scp\\horseavatar.cse",
+                                        "Data\\Scp\\QichengTable.cse"}));
     DropLoader();
     for (const Case& c : cases)
         EXPECT_FALSE(c.load(*this)) << c.path;

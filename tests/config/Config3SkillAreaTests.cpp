@@ -42,9 +42,13 @@ TEST_F(SkillAreaTest, RectanglesExcludeTheirRightAndBottomEdges)
         int x, y;
         BOOL inside;
     } const cases[] = {
-        {0, 0, TRUE},      {9, 9, TRUE},     {10, 5, FALSE}, {5, 10, FALSE},
-        {-1, 0, FALSE},    {-20, -20, TRUE}, // the type name matches ignoring case; coordinates are signed
-                                             // 16-bit
+        {0, 0, TRUE},
+        {9, 9, TRUE},
+        {10, 5, FALSE},
+        {5, 10, FALSE},
+        {-1, 0, FALSE},
+        {-20, -20, TRUE}, // the type name matches ignoring case; coordinates are signed
+                          // 16-bit
         {-10, -15, FALSE},
     };
     for (const Case& c : cases)

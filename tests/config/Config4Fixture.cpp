@@ -1,11 +1,9 @@
 #include "tests/config/Config4Fixture.h"
 
-namespace config4
-{
+namespace config4 {
 SScriptedRandom g_Random;
 
-namespace
-{
+namespace {
 int NextScripted()
 {
     ++g_Random.drawn;

@@ -9,8 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace config4
-{
+namespace config4 {
 using configtest::Row;
 using configtest::Rows;
 
@@ -31,7 +30,7 @@ std::string NumberRow(const std::vector<int>& numbers);
 
 class ConfigTest : public configtest::ConfigTest
 {
-protected:
+  protected:
     void TearDown() override;
 
     // The guardian draws take their values from g_Random until the test ends.

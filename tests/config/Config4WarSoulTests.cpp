@@ -285,11 +285,18 @@ TEST_F(WarSoulTest, UpgradeRowsByStageLevelAndId)
         int stage, level, id;
         int first; // values[0], or -1 for null
     } const cases[] = {
-        {0, 1, 101, 100}, {0, 50, 101, 5000}, {3, 2, 7, 302},  {2, 3, 9, 1}, // a short row: column 3 is
-                                                                             // values[0]
-        {0, 2, 101, -1},                                                     // a level no row gave
-        {1, 1, 101, -1},                                                     // its rows were all skipped
-        {4, 1, 101, -1},  {-1, 1, 101, -1},   {0, 0, 101, -1}, {0, 51, 101, -1}, {0, 1, 102, -1},
+        {0, 1, 101, 100},
+        {0, 50, 101, 5000},
+        {3, 2, 7, 302},
+        {2, 3, 9, 1},    // a short row: column 3 is
+                         // values[0]
+        {0, 2, 101, -1}, // a level no row gave
+        {1, 1, 101, -1}, // its rows were all skipped
+        {4, 1, 101, -1},
+        {-1, 1, 101, -1},
+        {0, 0, 101, -1},
+        {0, 51, 101, -1},
+        {0, 1, 102, -1},
     };
     for (const auto& c : cases)
     {

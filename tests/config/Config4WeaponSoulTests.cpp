@@ -5,10 +5,8 @@
 
 #include <cstring>
 
-namespace config4
-{
-namespace
-{
+namespace config4 {
+namespace {
 const char DEV_FILE[] = "Data/Scp/WeaponSoulDev.cse";
 const char EXP_FILE[] = "Data/Scp/WeaponSoulExp.cse";
 const char EFFECT_FILE[] = "Data/Scp/SaintWeaponSoulETable.cse";
@@ -18,13 +16,14 @@ const char EXP_PATH[] = "Data\\Scp\\WeaponSoulExp.cse";
 // Level j's cell is "j|2j|3j|4j" plus the equip id, unless a cell is given.
 std::string DevRow(int equipID, int column2, int column3, int badLevel = -1, const std::string& badCell = "")
 {
-    std::vector<std::string> cells{"武魂", std::to_string(equipID), std::to_string(column2), std::to_string(column3)};
+    std::vector<std::string> cells{"武魂", std::to_string(equipID), std::to_string(column2),
+                                   std::to_string(column3)};
     for (int j = 0; j < 60; ++j)
     {
         const int v = equipID + j;
         cells.push_back(j == badLevel ? badCell
-                                      : std::to_string(v) + "|" + std::to_string(2 * v) + "|" + std::to_string(3 * v) +
-                                            "|" + std::to_string(4 * v));
+                                      : std::to_string(v) + "|" + std::to_string(2 * v) + "|" +
+                                            std::to_string(3 * v) + "|" + std::to_string(4 * v));
     }
     return Row(cells);
 }
@@ -39,7 +38,7 @@ std::string ExpRow(int equipID, int base, int badLevel = -1, int badValue = 0)
 
 class WeaponSoulTest : public ConfigTest
 {
-protected:
+  protected:
     void WriteAll(const std::vector<std::string>& dev, const std::vector<std::string>& exp,
                   const std::vector<std::string>& effect)
     {
@@ -62,9 +61,11 @@ TEST_F(WeaponSoulTest, ThreeFilesJoinIntoLevelsAndEffects)
              {"表头", "1\t攻击\t5\t7001\t7002\t7003", "2\t防御\t1\t7101\t7102", "1\t重复\t1\t7009",
               "3\t覆盖\t1\t7002", "4\t数字\tx"});
     ASSERT_TRUE(m_Table.Load());
-    EXPECT_EQ(m_Loader.journal, (std::vector<std::string>{DEV_PATH, EXP_PATH, "Data\\Scp\\SaintWeaponSoulETable.cse"}));
+    EXPECT_EQ(m_Loader.journal,
+              (std::vector<std::string>{DEV_PATH, EXP_PATH, "Data\\Scp\\SaintWeaponSoulETable.cse"}));
     EXPECT_EQ(TakeTrace(), (std::vector<std::string>{
-                               "配置文件 Data\\Scp\\WeaponSoulExp.cse 装备ID= 77  无法找到，与Data\\Scp\\WeaponSoulDev.cse文件不匹配",
+                               "配置文件 Data\\Scp\\WeaponSoulExp.cse 装备ID= 77  "
+                               "无法找到，与Data\\Scp\\WeaponSoulDev.cse文件不匹配",
                                "配置文件 Data\\Scp\\SaintWeaponSoulETable.cse 效果类型重复,效果类型ID:1"}));
 
     const SWEAPON_SOUL_LEVEL* level = m_Table.GetWeaponSoulLevel(1001, 59);
@@ -90,7 +91,9 @@ TEST_F(WeaponSoulTest, ThreeFilesJoinIntoLevelsAndEffects)
     struct
     {
         int effect, type, position, count;
-    } const cases[] = {{7001, 1, 1, 5}, {7003, 1, 3, 5}, {7101, 2, 1, 1},
+    } const cases[] = {{7001, 1, 1, 5},
+                       {7003, 1, 3, 5},
+                       {7101, 2, 1, 1},
                        {7002, 3, 1, 1}}; // listed under two types: the last
     for (const auto& c : cases)
     {
@@ -117,7 +120,8 @@ TEST_F(WeaponSoulTest, ABadDevFileFailsAndKeepsTheTableAsItWas)
         {DevRow(2001, 0, 0, 7, "1|2|3"), "配置文件 Data\\Scp\\WeaponSoulDev.cse 装备ID= 2001 数据有误"},
         {DevRow(2001, 0, 0, 59, ""), "配置文件 Data\\Scp\\WeaponSoulDev.cse 装备ID= 2001 数据有误"},
         {DevRow(2001, 0, 0, 0, "a|b|c|d"), "配置文件 Data\\Scp\\WeaponSoulDev.cse 装备ID= 2001 数据有误"},
-        {DevRow(1001, 0, 0) + "\r\n" + DevRow(1001, 0, 0), "配置文件 Data\\Scp\\WeaponSoulDev.cse 装备ID= 1001重复"},
+        {DevRow(1001, 0, 0) + "\r\n" + DevRow(1001, 0, 0),
+         "配置文件 Data\\Scp\\WeaponSoulDev.cse 装备ID= 1001重复"},
         {Row({"短行", "2002"}), "配置文件 Data\\Scp\\WeaponSoulDev.cse 装备ID= 2002 数据有误"},
     };
     for (const auto& c : cases)
@@ -125,7 +129,8 @@ TEST_F(WeaponSoulTest, ABadDevFileFailsAndKeepsTheTableAsItWas)
         m_Loader.journal.clear();
         Write(DEV_FILE, Rows({"表头", DevRow(3001, 0, 0), c.row}));
         EXPECT_FALSE(m_Table.Load()) << c.row.substr(0, 40);
-        EXPECT_EQ(m_Loader.journal, std::vector<std::string>{DEV_PATH}) << "the load stops at the refused file";
+        EXPECT_EQ(m_Loader.journal, std::vector<std::string>{DEV_PATH})
+            << "the load stops at the refused file";
         EXPECT_EQ(TakeTrace(), std::vector<std::string>{c.trace});
         EXPECT_EQ(m_Table.GetWeaponSoulLevel(1001, 3), before) << "the live table stays";
         EXPECT_EQ(Exp(1001, 3), 103);
@@ -140,12 +145,14 @@ TEST_F(WeaponSoulTest, ABadDevFileFailsAndKeepsTheTableAsItWas)
 
 TEST_F(WeaponSoulTest, ExperienceAbove30000FailsWithoutTouchingAnyLevel)
 {
-    WriteAll({"表头", DevRow(1001, 5, 6), DevRow(1002, 5, 6)}, {"表头", ExpRow(1001, 100), ExpRow(1002, 200)}, {"表头"});
+    WriteAll({"表头", DevRow(1001, 5, 6), DevRow(1002, 5, 6)}, {"表头", ExpRow(1001, 100), ExpRow(1002, 200)},
+             {"表头"});
     ASSERT_TRUE(m_Table.Load());
     TakeTrace();
     Write(EXP_FILE, Rows({"表头", ExpRow(1001, 1000, 0, 30000), ExpRow(1002, 2000, 5, 30001)}));
     EXPECT_FALSE(LoadThrough(EXP_PATH, &m_Table));
-    EXPECT_EQ(TakeTrace(), std::vector<std::string>{"配置文件 Data\\Scp\\WeaponSoulExp.cse 装备ID= 1002  经验大于30000"});
+    EXPECT_EQ(TakeTrace(),
+              std::vector<std::string>{"配置文件 Data\\Scp\\WeaponSoulExp.cse 装备ID= 1002  经验大于30000"});
     EXPECT_EQ(Exp(1001, 0), 100) << "the row before the bad one is not applied either";
     EXPECT_EQ(Exp(1002, 0), 200);
 
@@ -189,15 +196,16 @@ std::string NeiDanRow(int id, int grade, int value, int key, const std::string& 
 
 class NeiDanTest : public ConfigTest
 {
-protected:
+  protected:
     CConfigNeiDanBase m_Table;
 };
 
 TEST_F(NeiDanTest, RecordsByIdAndGradeAreCopiedOut)
 {
     const std::string longName(30, 'n'), longText(200, 't');
-    Write(NEIDAN_FILE, Rows({NeiDanRow(1, 1, 100, 5001, longName, longText), NeiDanRow(1, 2, 300, 5001, "", ""),
-                             NeiDanRow(1, 2, 301, 5001), Row({"2", "短"})}));
+    Write(NEIDAN_FILE,
+          Rows({NeiDanRow(1, 1, 100, 5001, longName, longText), NeiDanRow(1, 2, 300, 5001, "", ""),
+                NeiDanRow(1, 2, 301, 5001), Row({"2", "短"})}));
     ASSERT_TRUE(m_Table.Load());
     SNEIDAN_BASE out;
     std::memset(&out, 0x5A, sizeof out);
@@ -224,9 +232,10 @@ TEST_F(NeiDanTest, RecordsByIdAndGradeAreCopiedOut)
 
 TEST_F(NeiDanTest, FindChoosesTheSmallestQualifyingGrade)
 {
-    Write(NEIDAN_FILE, Rows({NeiDanRow(1, 3, 500, 5001), NeiDanRow(1, 2, 400, 5001), NeiDanRow(1, 1, 100, 5001),
-                             NeiDanRow(2, 0, 900, 5002), NeiDanRow(2, 4, 900, 5002), NeiDanRow(3, 2, -1, 5003),
-                             NeiDanRow(0, 1, 900, 5004), NeiDanRow(4, 0, 900, 5005), NeiDanRow(5, 1, 10, 5001)}));
+    Write(NEIDAN_FILE,
+          Rows({NeiDanRow(1, 3, 500, 5001), NeiDanRow(1, 2, 400, 5001), NeiDanRow(1, 1, 100, 5001),
+                NeiDanRow(2, 0, 900, 5002), NeiDanRow(2, 4, 900, 5002), NeiDanRow(3, 2, -1, 5003),
+                NeiDanRow(0, 1, 900, 5004), NeiDanRow(4, 0, 900, 5005), NeiDanRow(5, 1, 10, 5001)}));
     ASSERT_TRUE(m_Table.Load());
     struct
     {
@@ -234,13 +243,12 @@ TEST_F(NeiDanTest, FindChoosesTheSmallestQualifyingGrade)
         unsigned minimum;
         int id, grade; // id 0: null
     } const cases[] = {
-        {5001, 10, 5, 1},  // the key's last row names id 5
-        {5002, 900, 2, 4}, // grade 0 counts as nothing chosen yet
-        {5002, 901, 0, 0},
-        {5003, 4000000000u, 3, 2}, // compared as unsigned
-        {5004, 0, 0, 0},           // a key that names id 0
-        {5005, 0, 4, 0},           // grade 0 is taken when it is alone
-        {5006, 0, 0, 0},           // absent key
+        {5001, 10, 5, 1},                             // the key's last row names id 5
+        {5002, 900, 2, 4},                            // grade 0 counts as nothing chosen yet
+        {5002, 901, 0, 0}, {5003, 4000000000u, 3, 2}, // compared as unsigned
+        {5004, 0, 0, 0},                              // a key that names id 0
+        {5005, 0, 4, 0},                              // grade 0 is taken when it is alone
+        {5006, 0, 0, 0},                              // absent key
         {5001, 11, 0, 0},
     };
     for (const auto& c : cases)
@@ -263,7 +271,8 @@ TEST_F(NeiDanTest, FindChoosesTheSmallestQualifyingGrade)
 
 TEST_F(NeiDanTest, FindAmongGradesOfOneId)
 {
-    Write(NEIDAN_FILE, Rows({NeiDanRow(1, 3, 500, 5001), NeiDanRow(1, 2, 400, 5001), NeiDanRow(1, 1, 100, 5001)}));
+    Write(NEIDAN_FILE,
+          Rows({NeiDanRow(1, 3, 500, 5001), NeiDanRow(1, 2, 400, 5001), NeiDanRow(1, 1, 100, 5001)}));
     ASSERT_TRUE(m_Table.Load());
     EXPECT_EQ(+m_Table.FindNeiDanBase(5001, 300, nullptr)->nValues1[0], 2);
     EXPECT_EQ(m_Table.FindNeiDanBase(5001, 501, nullptr), nullptr);
@@ -274,7 +283,8 @@ TEST_F(NeiDanTest, AnEmptyFileIsRefused)
 {
     Write(NEIDAN_FILE, "");
     EXPECT_FALSE(m_Table.Load());
-    EXPECT_EQ(TakeTrace(), std::vector<std::string>{"加载Data\\scp\\WorkSkillScp\\NeiDanBase.cse脚本不成功！"});
+    EXPECT_EQ(TakeTrace(),
+              std::vector<std::string>{"加载Data\\scp\\WorkSkillScp\\NeiDanBase.cse脚本不成功！"});
     Write(NEIDAN_FILE, Rows({NeiDanRow(1, 1, 1, 1)}));
     EXPECT_TRUE(m_Table.Load());
     Write(NEIDAN_FILE, Rows({NeiDanRow(2, 1, 1, 1)}));

@@ -14,8 +14,7 @@
 #include <cstring>
 #include <vector>
 
-namespace
-{
+namespace {
 // The overflow reports go nowhere, so that a long run does not pile them up.
 class QuietTrace final : public ITrace
 {

@@ -3,8 +3,7 @@
 
 #include <gtest/gtest.h>
 
-namespace
-{
+namespace {
 // Read while static objects are constructed, before main.
 const UINT g_staticClientType =
     GetPrivateProfileIntA("option", "CLIENTTYPE", 77, CLIENT_SOURCE_DIR "/sample/config.ini");

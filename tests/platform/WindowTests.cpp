@@ -6,8 +6,7 @@
 #include <thread>
 #include <vector>
 
-namespace
-{
+namespace {
 std::vector<UINT> g_seen;
 
 LRESULT CALLBACK RecordingProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
@@ -94,12 +93,10 @@ TEST(Windows, EachThreadHasItsOwnQueue)
 {
     PostMessageA(nullptr, WM_USER + 5, 0, 0);
     bool otherSawIt = true;
-    std::thread other(
-        [&]
-        {
-            MSG msg;
-            otherSawIt = PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE);
-        });
+    std::thread other([&] {
+        MSG msg;
+        otherSawIt = PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE);
+    });
     other.join();
     EXPECT_FALSE(otherSawIt);
     MSG msg;

@@ -7,8 +7,7 @@
 
 #include <cstddef>
 
-namespace
-{
+namespace {
 // The table slot of a virtual operation (a pointer to it holds 1 + its offset in the table).
 template <class Operation> std::ptrdiff_t SlotOf(Operation operation)
 {

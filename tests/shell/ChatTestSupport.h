@@ -19,8 +19,7 @@
 #include <functional>
 #include <string>
 
-namespace chat
-{
+namespace chat {
 inline uint16_t Rgb565(int r, int g, int b)
 {
     return static_cast<uint16_t>(((r >> 3) << 11) | ((g >> 2) << 5) | (b >> 3));

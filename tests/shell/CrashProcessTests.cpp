@@ -24,8 +24,8 @@ Started Start(const std::string& line, const char* folder = nullptr, const char*
     startup.cb = sizeof startup;
     PROCESS_INFORMATION process = {};
     std::string buffer = line;
-    result.created = CreateProcessA(nullptr, buffer.data(), nullptr, nullptr, FALSE, 0, nullptr, folder, &startup,
-                                    &process);
+    result.created = CreateProcessA(nullptr, buffer.data(), nullptr, nullptr, FALSE, 0, nullptr, folder,
+                                    &startup, &process);
     result.error = GetLastError();
     if (!result.created)
         return result;
@@ -113,10 +113,13 @@ TEST(Spawn, BadArgumentsStartNothing)
     STARTUPINFOA startup = {};
     PROCESS_INFORMATION process = {};
     char line[] = "Tellmark.dll";
-    EXPECT_FALSE(CreateProcessA(nullptr, nullptr, nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process));
-    EXPECT_FALSE(CreateProcessA(nullptr, line, nullptr, nullptr, FALSE, 0, nullptr, nullptr, nullptr, &process));
+    EXPECT_FALSE(
+        CreateProcessA(nullptr, nullptr, nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process));
+    EXPECT_FALSE(
+        CreateProcessA(nullptr, line, nullptr, nullptr, FALSE, 0, nullptr, nullptr, nullptr, &process));
     char blank[] = "   ";
-    EXPECT_FALSE(CreateProcessA(nullptr, blank, nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process));
+    EXPECT_FALSE(
+        CreateProcessA(nullptr, blank, nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process));
     EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_FILE_NOT_FOUND));
 }
 } // namespace

@@ -7,8 +7,7 @@
 
 #include <functional>
 
-namespace
-{
+namespace {
 using Pixel = std::function<COLORREF(int x, int y)>; // RGB () values
 
 // A 24-bit bitmap file, rows bottom-up as such files keep them.
@@ -77,23 +76,27 @@ const COLORREF kBlack = RGB(0, 0, 0);
 const RegionCase kCases[] = {
     {"AllWhite", 5, 4, [](int, int) { return kWhite; }, kWhite, 0x101010},
     {"AllBlack", 4, 3, [](int, int) { return kBlack; }, kWhite, 0x101010},
-    {"NearWhiteStays", 6, 2, [](int x, int) { return x % 2 ? RGB(250, 250, 250) : kWhite; }, kWhite, 0x101010},
+    {"NearWhiteStays", 6, 2, [](int x, int) { return x % 2 ? RGB(250, 250, 250) : kWhite; }, kWhite,
+     0x101010},
     // An L shape: a flipped row order would show.
-    {"Asymmetric", 7, 5, [](int x, int y) { return (y == 0 || x == 0 || (x == 6 && y == 4)) ? kBlack : kWhite; },
-     kWhite, 0x101010},
+    {"Asymmetric", 7, 5,
+     [](int x, int y) { return (y == 0 || x == 0 || (x == 6 && y == 4)) ? kBlack : kWhite; }, kWhite,
+     0x101010},
     // 2500 runs: more than one batch of rectangles is merged.
-    {"Checkerboard", 100, 50, [](int x, int y) { return (x + y) % 2 ? kWhite : RGB(10, 20, 30); }, kWhite, 0x101010},
+    {"Checkerboard", 100, 50, [](int x, int y) { return (x + y) % 2 ? kWhite : RGB(10, 20, 30); }, kWhite,
+     0x101010},
     {"WideRuns", 300, 3, [](int x, int y) { return x == 150 + y ? kWhite : RGB(1, 2, 3); }, kWhite, 0x101010},
     // A coloured key: each channel against its own range.
     {"RedKeyWithTolerance", 4, 4,
      [](int x, int y) {
-         static const COLORREF kPixels[] = {RGB(255, 0, 0), RGB(250, 0, 0), RGB(255, 16, 16), RGB(255, 17, 0),
-                                            RGB(0, 0, 255), RGB(255, 255, 255), RGB(255, 8, 0), kBlack};
+         static const COLORREF kPixels[] = {RGB(255, 0, 0),  RGB(250, 0, 0), RGB(255, 16, 16),
+                                            RGB(255, 17, 0), RGB(0, 0, 255), RGB(255, 255, 255),
+                                            RGB(255, 8, 0),  kBlack};
          return kPixels[(x + 4 * y) % 8];
      },
      RGB(255, 0, 0), 0x101010},
-    {"GreyKeyRange", 8, 1, [](int x, int) { return RGB(100 + 10 * x, 100 + 10 * x, 100 + 10 * x); }, RGB(110, 110, 110),
-     0x202020},
+    {"GreyKeyRange", 8, 1, [](int x, int) { return RGB(100 + 10 * x, 100 + 10 * x, 100 + 10 * x); },
+     RGB(110, 110, 110), 0x202020},
 };
 
 class BitmapRegion : public ::testing::TestWithParam<RegionCase>
@@ -121,8 +124,9 @@ TEST_P(BitmapRegion, CoversExactlyThePixelsNotOfTheKeyColour)
             EXPECT_EQ(PtInRegion(region, x, y) != 0, expected) << "pixel " << x << "," << y;
         }
     RECT box;
-    EXPECT_EQ(GetRgnBox(region, &box), opaque == 0 ? NULLREGION : opaque == c.width * c.height ? SIMPLEREGION
-                                                                                               : COMPLEXREGION);
+    EXPECT_EQ(GetRgnBox(region, &box), opaque == 0                    ? NULLREGION
+                                       : opaque == c.width * c.height ? SIMPLEREGION
+                                                                      : COMPLEXREGION);
     EXPECT_TRUE(DeleteObject(region));
     EXPECT_TRUE(DeleteObject(bitmap));
 }
@@ -191,7 +195,7 @@ TEST_P(ProgramShape, IsTheBitmapsNonWhitePixels)
         for (int x = 0; x < c.width; ++x)
             mismatches += (GetPixel(dc, x, y) != kWhite) != (PtInRegion(region, x, y) != 0);
     EXPECT_EQ(mismatches, 0);
-    EXPECT_FALSE(PtInRegion(region, 0, 0));                       // a cut corner
+    EXPECT_FALSE(PtInRegion(region, 0, 0));                     // a cut corner
     EXPECT_TRUE(PtInRegion(region, c.width / 2, c.height / 2)); // the body
     SelectObject(dc, before);
     DeleteDC(dc);
@@ -216,7 +220,7 @@ TEST(BlitBitmap, CopiesTheWholeBitmapToThePlaceClipped)
     EXPECT_EQ(GetPixel(target, 2, 1), RGB(0, 0, 30));
     EXPECT_EQ(GetPixel(target, 3, 2), RGB(10, 20, 30));
     EXPECT_EQ(GetPixel(target, 1, 1), RGB(0, 0, 0)); // left of it: untouched
-    BlitBitmap(target, nullptr, 0, 0);                // copies nothing
+    BlitBitmap(target, nullptr, 0, 0);               // copies nothing
     EXPECT_EQ(GetPixel(target, 0, 0), RGB(0, 0, 0));
     SelectObject(target, before);
     DeleteDC(target);

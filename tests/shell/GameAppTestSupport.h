@@ -21,8 +21,7 @@
 #include <string>
 #include <vector>
 
-namespace gameapp
-{
+namespace gameapp {
 // A module folder with every library of the program but the one left out.
 inline std::string ModuleFolderWithout(const test::TempFolder& root, const std::string& missing)
 {
@@ -38,7 +37,7 @@ inline std::string ModuleFolderWithout(const test::TempFolder& root, const std::
 // The timer axis's clock, frozen at the value the test gives.
 class ScriptedClock
 {
-public:
+  public:
     void Bind()
     {
         m_set = reinterpret_cast<PFN_TickrowSetTestClock>(
@@ -54,7 +53,7 @@ public:
     void Advance(DWORD milliseconds) { At(m_now + milliseconds); }
     DWORD Now() const { return m_now; }
 
-private:
+  private:
     PFN_TickrowSetTestClock m_set = nullptr;
     DWORD m_now = 1000;
 };
@@ -64,7 +63,7 @@ private:
 // input when told to.
 class FakeWindowManager : public IWindowManager
 {
-public:
+  public:
     explicit FakeWindowManager(ScriptedClock* clock = nullptr) : m_clock(clock) {}
     int FilterMessage(UINT message, WPARAM, LPARAM) override
     {
@@ -98,14 +97,14 @@ public:
     std::vector<UINT> filtered;
     std::vector<Command> commands;
 
-private:
+  private:
     ScriptedClock* m_clock;
 };
 
 // A controller that answers what the test says and records what reached it.
 class FakeController : public IController
 {
-public:
+  public:
     void SetBusy(BOOL) override {}
     int OnLButtonUp(WPARAM, LPARAM) override { return Input("LButtonUp"); }
     int OnLButtonDown(WPARAM, LPARAM) override { return Input("LButtonDown"); }
@@ -127,7 +126,7 @@ public:
     int commandAnswer = 1;
     std::vector<std::string> calls;
 
-private:
+  private:
     int Input(const char* name)
     {
         calls.push_back(name);

@@ -17,16 +17,16 @@ const char kEnd[] = "\r\n****************************** END ********************
 std::string DateLine(const SYSTEMTIME& t)
 {
     char line[128];
-    snprintf(line, sizeof line, "//                                             %4d-%2d-%2d   //", t.wYear, t.wMonth,
-             t.wDay);
+    snprintf(line, sizeof line, "//                                             %4d-%2d-%2d   //", t.wYear,
+             t.wMonth, t.wDay);
     return line;
 }
 
 std::string TimeLine(const SYSTEMTIME& t)
 {
     char line[128];
-    snprintf(line, sizeof line, "//                                                    %02d:%02d:%02d  //", t.wHour,
-             t.wMinute, t.wSecond);
+    snprintf(line, sizeof line, "//                                                    %02d:%02d:%02d  //",
+             t.wHour, t.wMinute, t.wSecond);
     return line;
 }
 

@@ -13,8 +13,7 @@
 
 #include <jpeglib.h>
 
-namespace shot
-{
+namespace shot {
 inline WORD Rgb565(int r, int g, int b)
 {
     return static_cast<WORD>(((r >> 3) << 11) | ((g >> 2) << 5) | (b >> 3));

@@ -9,8 +9,7 @@
 
 #include <cstring>
 
-namespace
-{
+namespace {
 struct SizeCase
 {
     int width;
@@ -42,7 +41,8 @@ INSTANTIATE_TEST_SUITE_P(Sizes, Screenshot,
                          ::testing::Values(SizeCase{800, 600}, SizeCase{1024, 768}, SizeCase{290, 559},
                                            SizeCase{101, 33}),
                          [](const ::testing::TestParamInfo<SizeCase>& info) {
-                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                             return std::to_string(info.param.width) + "x" +
+                                    std::to_string(info.param.height);
                          });
 
 TEST(Screenshot, PureColoursKeepTheirValues)
@@ -101,7 +101,8 @@ const LibraryCase kLibraryCases[] = {
     {"SizesDiffer", [](JPEG_CORE_PROPERTIES& p) { p.JPGWidth = 5; }, IJL_INVALID_JPEG_PROPERTIES},
     {"NoPixels", [](JPEG_CORE_PROPERTIES& p) { p.DIBBytes = nullptr; }, IJL_INVALID_JPEG_PROPERTIES},
     {"QualityZero", [](JPEG_CORE_PROPERTIES& p) { p.jquality = 0; }, IJL_INVALID_JPEG_PROPERTIES},
-    {"UnknownSubsampling", [](JPEG_CORE_PROPERTIES& p) { p.JPGSubSampling = 7; }, IJL_UNSUPPORTED_SUBSAMPLING},
+    {"UnknownSubsampling", [](JPEG_CORE_PROPERTIES& p) { p.JPGSubSampling = 7; },
+     IJL_UNSUPPORTED_SUBSAMPLING},
     {"NoFile", [](JPEG_CORE_PROPERTIES& p) { p.JPGFile = nullptr; }, IJL_INVALID_FILENAME},
     {"BottomUpRows", [](JPEG_CORE_PROPERTIES& p) { p.DIBHeight = -p.DIBHeight; }, IJL_OK},
     {"NoSubsampling", [](JPEG_CORE_PROPERTIES& p) { p.JPGSubSampling = IJL_NONE; }, IJL_OK},
@@ -120,7 +121,8 @@ TEST_P(JpegLibrary, WritesOnlyAPictureItCanRead)
     std::vector<BYTE> pixels;
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
-            pixels.insert(pixels.end(), y < 2 ? std::initializer_list<BYTE>{255, 0, 0} : std::initializer_list<BYTE>{0, 0, 255});
+            pixels.insert(pixels.end(), y < 2 ? std::initializer_list<BYTE>{255, 0, 0}
+                                              : std::initializer_list<BYTE>{0, 0, 255});
     std::string path = folder / "lib.jpg";
     JPEG_CORE_PROPERTIES p;
     memset(&p, 0, sizeof p);

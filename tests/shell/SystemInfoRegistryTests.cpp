@@ -9,7 +9,7 @@
 namespace {
 class Registry : public ::testing::Test
 {
-protected:
+  protected:
     void SetUp() override
     {
         test::WriteFile(m_folder / "registry.ini", "; store\r\n"
@@ -54,7 +54,8 @@ TEST_F(Registry, KeysOpenIgnoringCaseAndGiveTheirTextValues)
     EXPECT_STREQ(value, "4.09.00.0904");
     EXPECT_EQ(size, 13u);
     EXPECT_EQ(type, static_cast<DWORD>(REG_SZ));
-    EXPECT_EQ(m_query(key, "Missing", nullptr, &type, reinterpret_cast<LPBYTE>(value), &size), ERROR_FILE_NOT_FOUND);
+    EXPECT_EQ(m_query(key, "Missing", nullptr, &type, reinterpret_cast<LPBYTE>(value), &size),
+              ERROR_FILE_NOT_FOUND);
     EXPECT_EQ(m_close(key), ERROR_SUCCESS);
     EXPECT_EQ(m_close(key), ERROR_INVALID_HANDLE) << "closed once";
 }
@@ -68,7 +69,8 @@ TEST_F(Registry, SizesAreAskedForAndShortBuffersRefused)
     EXPECT_EQ(size, 13u);
     char small[4] = {'x', 'x', 'x', 'x'};
     size = sizeof small;
-    EXPECT_EQ(m_query(key, "Version", nullptr, nullptr, reinterpret_cast<LPBYTE>(small), &size), ERROR_MORE_DATA);
+    EXPECT_EQ(m_query(key, "Version", nullptr, nullptr, reinterpret_cast<LPBYTE>(small), &size),
+              ERROR_MORE_DATA);
     EXPECT_EQ(size, 13u);
     EXPECT_EQ(small[0], 'x') << "nothing written";
     EXPECT_EQ(m_query(key, "Version", nullptr, nullptr, reinterpret_cast<LPBYTE>(small), nullptr),
@@ -85,7 +87,8 @@ TEST_F(Registry, KeysBelowOpenKeysAndKeysOnTheWayExist)
     ASSERT_EQ(m_open(vendor, "Game\\Paths", 0, KEY_READ, &paths), ERROR_SUCCESS);
     char value[64];
     DWORD size = sizeof value;
-    EXPECT_EQ(m_query(paths, "Root", nullptr, nullptr, reinterpret_cast<LPBYTE>(value), &size), ERROR_SUCCESS);
+    EXPECT_EQ(m_query(paths, "Root", nullptr, nullptr, reinterpret_cast<LPBYTE>(value), &size),
+              ERROR_SUCCESS);
     EXPECT_STREQ(value, "C:\\Game");
     HKEY none = reinterpret_cast<HKEY>(0x1234);
     EXPECT_EQ(m_open(vendor, "Nothing", 0, KEY_READ, &none), ERROR_FILE_NOT_FOUND);
@@ -101,14 +104,16 @@ TEST_F(Registry, WithoutTheStoreNoKeyOpens)
 {
     PlatformSetRegistryFile((m_folder / "missing.ini").c_str());
     HKEY key = nullptr;
-    EXPECT_EQ(m_open(HKEY_LOCAL_MACHINE, "SOFTWARE\\Microsoft\\DirectX", 0, KEY_READ, &key), ERROR_FILE_NOT_FOUND);
+    EXPECT_EQ(m_open(HKEY_LOCAL_MACHINE, "SOFTWARE\\Microsoft\\DirectX", 0, KEY_READ, &key),
+              ERROR_FILE_NOT_FOUND);
 }
 
 TEST(RegistryStore, TheProgramsOwnStoreHoldsTheDirectXVersion)
 {
     PlatformSetRegistryFile(nullptr);
     HKEY key = nullptr;
-    ASSERT_EQ(RegOpenKeyExA(HKEY_LOCAL_MACHINE, "SOFTWARE\\Microsoft\\DirectX", 0, KEY_READ, &key), ERROR_SUCCESS);
+    ASSERT_EQ(RegOpenKeyExA(HKEY_LOCAL_MACHINE, "SOFTWARE\\Microsoft\\DirectX", 0, KEY_READ, &key),
+              ERROR_SUCCESS);
     char value[64];
     DWORD size = sizeof value;
     EXPECT_EQ(RegQueryValueExA(key, "Version", nullptr, nullptr, reinterpret_cast<LPBYTE>(value), &size),

@@ -9,8 +9,7 @@
 
 using namespace part_test;
 
-namespace
-{
+namespace {
 const WORD kBind = 0x106E;
 
 std::vector<unsigned char> BindMessage(std::initializer_list<std::pair<int, int>> entries, int count,

@@ -12,8 +12,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
 
-namespace
-{
+namespace {
 // Well-formed buffers, so that mutations reach past the first checks.
 std::vector<std::vector<uint8_t>> Seeds()
 {

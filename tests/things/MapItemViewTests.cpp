@@ -11,8 +11,7 @@
 
 using namespace map_test;
 
-namespace
-{
+namespace {
 struct Forward
 {
     const char* name;
@@ -54,7 +53,8 @@ const Forward kForwards[] = {
      GROUNDEL_COMMAND, 1, 13, 6},
     {"SetVipLevel", [](CMapItemViewHelper& v) { v.SetVipLevel(5); }, GROUNDEL_COMMAND, 1, 16, 5},
     {"SetVipFlag", [](CMapItemViewHelper& v) { v.SetVipFlag(2); }, GROUNDEL_COMMAND, 1, 17, 2},
-    {"GetActionState", [](CMapItemViewHelper& v) { EXPECT_EQ(v.GetActionState(), 0); }, GROUNDEL_COMMAND, 2, 11, 0},
+    {"GetActionState", [](CMapItemViewHelper& v) { EXPECT_EQ(v.GetActionState(), 0); }, GROUNDEL_COMMAND, 2,
+     11, 0},
     {"PlayDie", [](CMapItemViewHelper& v) { v.PlayDie(1, nullptr); }, GROUNDEL_COMMAND, 5, 1, 0},
     {"SetPart", [](CMapItemViewHelper& v) { v.SetPart(3, 700); }, GROUNDEL_COMMAND, 7, 3, 0},
     {"SetNudePart", [](CMapItemViewHelper& v) { v.SetNudePart(4, 701); }, GROUNDEL_COMMAND, 8, 4, 0},
@@ -65,14 +65,16 @@ const Forward kForwards[] = {
     {"Command25", [](CMapItemViewHelper& v) { v.Command25(9, 10); }, GROUNDEL_COMMAND, 25, kAny, Pair(9, 10)},
     {"SetSpecialPosture", [](CMapItemViewHelper& v) { v.SetSpecialPosture(); }, GROUNDEL_COMMAND, 18, 1, 0},
     {"EndSkillAnimation", [](CMapItemViewHelper& v) { v.EndSkillAnimation(); }, GROUNDEL_COMMAND, 22, 0, 0},
-    {"EndSkillAnimationEx", [](CMapItemViewHelper& v) { v.EndSkillAnimationEx(); }, GROUNDEL_COMMAND, 24, 0, 0},
+    {"EndSkillAnimationEx", [](CMapItemViewHelper& v) { v.EndSkillAnimationEx(); }, GROUNDEL_COMMAND, 24, 0,
+     0},
     {"AddFlag", [](CMapItemViewHelper& v) { v.AddFlag(256); }, GROUNDEL_ADD_FLAG, 0, 256, 0},
     {"RemoveFlag", [](CMapItemViewHelper& v) { v.RemoveFlag(2); }, GROUNDEL_REMOVE_FLAG, 0, 2, 0},
-    {"SetMarkColor", [](CMapItemViewHelper& v) { v.SetMarkColor(0x123456); }, GROUNDEL_SET_MARK, 0, 0x123456, 0},
-    {"SetMarkColorRGB cyan", [](CMapItemViewHelper& v) { v.SetMarkColorRGB(0, 255, 255); }, GROUNDEL_SET_MARK, 0,
-     0x00FFFF, 0},
-    {"SetMarkColorRGB odd", [](CMapItemViewHelper& v) { v.SetMarkColorRGB(255, 210, 44); }, GROUNDEL_SET_MARK, 0,
-     0xFFD02D, 0},
+    {"SetMarkColor", [](CMapItemViewHelper& v) { v.SetMarkColor(0x123456); }, GROUNDEL_SET_MARK, 0, 0x123456,
+     0},
+    {"SetMarkColorRGB cyan", [](CMapItemViewHelper& v) { v.SetMarkColorRGB(0, 255, 255); }, GROUNDEL_SET_MARK,
+     0, 0x00FFFF, 0},
+    {"SetMarkColorRGB odd", [](CMapItemViewHelper& v) { v.SetMarkColorRGB(255, 210, 44); }, GROUNDEL_SET_MARK,
+     0, 0xFFD02D, 0},
 };
 } // namespace
 

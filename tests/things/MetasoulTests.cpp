@@ -7,8 +7,7 @@
 
 using namespace things_test;
 
-namespace
-{
+namespace {
 std::vector<unsigned char> Soul(DWORD id, std::map<int, int> props, std::vector<int> gems = {}, int extra = 0)
 {
     std::vector<unsigned char> bytes = ContextBytes().Metasoul(id, std::move(gems), extra).bytes;
@@ -48,17 +47,17 @@ TEST(Metasoul, GradesFollowTheirThresholds)
         int lifeGrade, vitalityGrade;
     };
     const GradeCase kCases[] = {
-        {150, 100, 150, 100, 0, -1, 5}, {0, 100, 0, 100, 0, 0, 0},      {5, 0, 5, 0, 0, 4, 5},
-        {25, 1000, 200, 1000, 0, 1, 1}, {251, 1000, 201, 1000, 0, 2, 2}, {750, 1000, 600, 1000, 0, 3, 3},
+        {150, 100, 150, 100, 0, -1, 5},  {0, 100, 0, 100, 0, 0, 0},       {5, 0, 5, 0, 0, 4, 5},
+        {25, 1000, 200, 1000, 0, 1, 1},  {251, 1000, 201, 1000, 0, 2, 2}, {750, 1000, 600, 1000, 0, 3, 3},
         {751, 1000, 801, 1000, 0, 4, 5}, {0, 100, 0, 100, 1, 4, 5},
     };
     int id = 1;
     for (const GradeCase& c : kCases)
     {
         SCOPED_TRACE(id);
-        IMetasoul* soul =
-            Enter(id, Soul(static_cast<DWORD>(id), {{11, c.life}, {12, c.lifeLimit}, {9, c.vitality},
-                                                    {10, c.vitalityLimit}, {8, c.top}}));
+        IMetasoul* soul = Enter(
+            id, Soul(static_cast<DWORD>(id),
+                     {{11, c.life}, {12, c.lifeLimit}, {9, c.vitality}, {10, c.vitalityLimit}, {8, c.top}}));
         ASSERT_NE(soul, nullptr);
         EXPECT_EQ(soul->GetLifeGrade(), c.lifeGrade);
         EXPECT_EQ(soul->GetVitalityGrade(), c.vitalityGrade);
@@ -69,7 +68,8 @@ TEST(Metasoul, GradesFollowTheirThresholds)
 TEST(Metasoul, LevelBandsAndMilestones)
 {
     GoodsWorld world;
-    const int kBands[][3] = {{0, -1, 0}, {1, 0, 0}, {10, 0, 1}, {11, 1, 0}, {20, 1, 1}, {41, 4, 0}, {50, 4, 1}, {51, -1, 0}};
+    const int kBands[][3] = {{0, -1, 0}, {1, 0, 0},  {10, 0, 1}, {11, 1, 0},
+                             {20, 1, 1}, {41, 4, 0}, {50, 4, 1}, {51, -1, 0}};
     int id = 1;
     for (auto [level, band, milestone] : kBands)
     {
@@ -169,12 +169,9 @@ TEST(Metasoul, CanEquipByLevelAndKind)
         const char* tip;
     };
     const EquipCase kCases[] = {
-        {1, 10, 9, 0, 8, TRUE, nullptr},
-        {1, 11, 9, 0, 8, FALSE, "您等级不够，元神装备失败！"},
-        {1, 11, 9, 1, 11, TRUE, nullptr},
-        {1, 0, 9, 0, 7, FALSE, "装备位置错误，元神装备失败！"},
-        {2, 0, 9, 0, 7, TRUE, nullptr},
-        {2, 0, 9, 0, 8, FALSE, "装备位置错误，元神装备失败！"},
+        {1, 10, 9, 0, 8, TRUE, nullptr},  {1, 11, 9, 0, 8, FALSE, "您等级不够，元神装备失败！"},
+        {1, 11, 9, 1, 11, TRUE, nullptr}, {1, 0, 9, 0, 7, FALSE, "装备位置错误，元神装备失败！"},
+        {2, 0, 9, 0, 7, TRUE, nullptr},   {2, 0, 9, 0, 8, FALSE, "装备位置错误，元神装备失败！"},
         {3, 0, 9, 0, 99, TRUE, nullptr},
     };
     int id = 1;

@@ -23,8 +23,7 @@
 
 using namespace part_test;
 
-namespace
-{
+namespace {
 typedef std::tuple<int, void*, WORD, BYTE, void*> SubscriptionName;
 
 std::vector<SubscriptionName> Names(const std::vector<BellvarSubscription>& live)
@@ -279,8 +278,7 @@ TEST(PartMaster, ClassOneIsAPlayerAndTheDescriptorSaysCreature)
     EXPECT_TRUE(library.hub.Containers().empty());
 }
 
-namespace
-{
+namespace {
 class TakingListener final : public IActionSink
 {
   public:

@@ -10,8 +10,7 @@
 #include <string>
 #include <vector>
 
-namespace
-{
+namespace {
 std::vector<char> Block(std::initializer_list<unsigned> words)
 {
     std::vector<char> bytes;
