@@ -74,10 +74,13 @@ namespace {
 const int kMaxSide = 16384;
 
 // Where a DC's pixels are: a bitmap or a window surface.
+// A window's pixels stay locked while the plane is in use (a copy into them
+// may run without the GDI lock).
 struct Plane
 {
     BitmapObject* bitmap = nullptr;
-    WindowSurface* surface = nullptr;
+    std::shared_ptr<SurfaceBuffer> surface;
+    std::unique_lock<std::recursive_mutex> surfaceLock;
     int width = 0;
     int height = 0;
 
@@ -108,9 +111,11 @@ bool PlaneOf(DeviceContext* context, Plane* plane)
         plane->height = plane->bitmap->height;
         return true;
     }
-    plane->surface = SurfaceOf(context->window, context->kind == DcKind::WindowWhole);
-    if (!plane->surface)
+    WindowSurface* surface = SurfaceOf(context->window, context->kind == DcKind::WindowWhole);
+    if (!surface)
         return false;
+    plane->surface = surface->buffer;
+    plane->surfaceLock = std::unique_lock<std::recursive_mutex>(plane->surface->lock);
     plane->width = plane->surface->width;
     plane->height = plane->surface->height;
     return true;

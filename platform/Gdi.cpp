@@ -52,6 +52,37 @@ HDC NewDc(DeviceContext context)
     return dc;
 }
 
+// The rows of a top-down RGB565 image that SetDIBitsToDevice copies.
+struct DibRows
+{
+    int xDest, yDest, width, height, xSrc, ySrc;
+    int srcWidth, srcHeight;
+    const uint16_t* source;
+};
+
+// Clipped to the source image and to the target: calls copy(dy, from, left,
+// right) for each row inside both, with [left, right) the columns to copy
+// (possibly none) and from the row's source pixels offset by xSrc. Returns the
+// rows visited.
+template <typename Copy> int CopyDibRows(const DibRows& r, int targetWidth, int targetHeight, Copy copy)
+{
+    const int left = std::max({0, -r.xSrc, -r.xDest});
+    const int right = std::min({r.width, r.srcWidth - r.xSrc, targetWidth - r.xDest});
+    int copied = 0;
+    for (int row = 0; row < r.height; ++row)
+    {
+        int sy = r.ySrc + row;
+        int dy = r.yDest + row;
+        if (sy < 0 || sy >= r.srcHeight || dy < 0 || dy >= targetHeight)
+            continue;
+        if (left < right)
+            copy(dy, &r.source[static_cast<size_t>(sy) * static_cast<size_t>(r.srcWidth) + r.xSrc], left,
+                 right);
+        ++copied;
+    }
+    return copied;
+}
+
 bool IsRgb565(const BITMAPINFO* info)
 {
     const BITMAPINFOHEADER& h = info->bmiHeader;
@@ -106,13 +137,11 @@ WindowSurface* SurfaceOf(HWND window, bool whole)
         return nullptr;
     int width = whole ? windowRect.right - windowRect.left : client.right - client.left;
     int height = whole ? windowRect.bottom - windowRect.top : client.bottom - client.top;
+    width = std::max(width, 0);
+    height = std::max(height, 0);
     WindowSurface& surface = (whole ? State().wholeSurfaces : State().clientSurfaces)[window];
-    if (surface.width != width || surface.height != height)
-    {
-        surface.width = std::max(width, 0);
-        surface.height = std::max(height, 0);
-        surface.pixels.assign(static_cast<size_t>(surface.width) * static_cast<size_t>(surface.height), 0);
-    }
+    if (!surface.buffer || surface.buffer->width != width || surface.buffer->height != height)
+        surface.buffer = std::make_shared<SurfaceBuffer>(width, height);
     return &surface;
 }
 
@@ -292,59 +321,64 @@ int WINAPI SetDIBitsToDevice(HDC dc, int xDest, int yDest, DWORD width, DWORD he
         SetLastError(ERROR_INVALID_PARAMETER);
         return 0;
     }
-    Guard guard(GdiLock());
-    DeviceContext* context = platform::FindDc(dc);
-    if (!context)
-    {
-        SetLastError(ERROR_INVALID_HANDLE);
-        return 0;
-    }
-    const int srcWidth = info->bmiHeader.biWidth;
-    const int srcHeight =
-        static_cast<int>(std::min<UINT>(lines, static_cast<UINT>(-info->bmiHeader.biHeight)));
-    const uint16_t* source = static_cast<const uint16_t*>(bits);
+    platform::DibRows rows;
+    rows.xDest = xDest;
+    rows.yDest = yDest;
+    rows.width = static_cast<int>(width);
+    rows.height = static_cast<int>(height);
+    rows.xSrc = xSrc;
+    rows.ySrc = ySrc;
+    rows.srcWidth = info->bmiHeader.biWidth;
+    rows.srcHeight = static_cast<int>(std::min<UINT>(lines, static_cast<UINT>(-info->bmiHeader.biHeight)));
+    rows.source = static_cast<const uint16_t*>(bits);
 
-    platform::WindowSurface* surface = nullptr;
-    platform::BitmapObject* bitmap = nullptr;
-    if (context->kind == DcKind::Memory)
-        bitmap = platform::FindBitmap(context->bitmap);
-    else
-        surface = platform::SurfaceOf(context->window, context->kind == DcKind::WindowWhole);
-    if (!surface && !bitmap)
-        return 0;
-    const int targetWidth = surface ? surface->width : bitmap->width;
-    const int targetHeight = surface ? surface->height : bitmap->height;
-
-    // Clipped to the source image and to the target, one span per row.
-    int left = std::max({0, -xSrc, -xDest});
-    int right = std::min({static_cast<int>(width), srcWidth - xSrc, targetWidth - xDest});
-    int copied = 0;
-    for (int row = 0; row < static_cast<int>(height); ++row)
+    // The handles are looked up under the GDI lock; the pixels of a window are
+    // copied under their own lock only.
+    std::shared_ptr<platform::SurfaceBuffer> buffer;
+    bool clipped = false;
+    platform::Region clip;
     {
-        int sy = ySrc + row;
-        int dy = yDest + row;
-        if (sy < 0 || sy >= srcHeight || dy < 0 || dy >= targetHeight)
-            continue;
-        const uint16_t* from = &source[static_cast<size_t>(sy) * static_cast<size_t>(srcWidth) + xSrc];
-        if (surface && !context->clipped && left < right)
-            memcpy(&surface->pixels[static_cast<size_t>(dy) * static_cast<size_t>(surface->width) + xDest +
-                                    left],
-                   from + left, static_cast<size_t>(right - left) * sizeof(uint16_t));
-        else
-            for (int x = left; x < right; ++x)
-            {
-                if (context->clipped && !context->clip.Contains(xDest + x, dy))
-                    continue;
-                if (surface)
-                    surface
-                        ->pixels[static_cast<size_t>(dy) * static_cast<size_t>(surface->width) + xDest + x] =
-                        from[x];
-                else
-                    bitmap->Put(xDest + x, dy, platform::Rgb565ToRgb(from[x]));
-            }
-        ++copied;
+        Guard guard(GdiLock());
+        DeviceContext* context = platform::FindDc(dc);
+        if (!context)
+        {
+            SetLastError(ERROR_INVALID_HANDLE);
+            return 0;
+        }
+        if (context->kind == DcKind::Memory)
+        {
+            // A bitmap lives in the GDI tables: it is drawn with the lock held.
+            platform::BitmapObject* bitmap = platform::FindBitmap(context->bitmap);
+            if (!bitmap)
+                return 0;
+            return platform::CopyDibRows(
+                rows, bitmap->width, bitmap->height, [&](int dy, const uint16_t* from, int left, int right) {
+                    for (int x = left; x < right; ++x)
+                        if (!context->clipped || context->clip.Contains(xDest + x, dy))
+                            bitmap->Put(xDest + x, dy, platform::Rgb565ToRgb(from[x]));
+                });
+        }
+        platform::WindowSurface* surface =
+            platform::SurfaceOf(context->window, context->kind == DcKind::WindowWhole);
+        if (!surface)
+            return 0;
+        buffer = surface->buffer;
+        clipped = context->clipped;
+        if (clipped)
+            clip = context->clip;
     }
-    return copied;
+    std::lock_guard<std::recursive_mutex> pixels(buffer->lock);
+    const size_t stride = static_cast<size_t>(buffer->width);
+    return platform::CopyDibRows(
+        rows, buffer->width, buffer->height, [&](int dy, const uint16_t* from, int left, int right) {
+            uint16_t* to = &buffer->pixels[static_cast<size_t>(dy) * stride + xDest];
+            if (!clipped)
+                memcpy(to + left, from + left, static_cast<size_t>(right - left) * sizeof(uint16_t));
+            else
+                for (int x = left; x < right; ++x)
+                    if (clip.Contains(xDest + x, dy))
+                        to[x] = from[x];
+        });
 }
 
 PlatformWindowPixels PlatformReadWindowPixels(HWND window)
@@ -354,9 +388,11 @@ PlatformWindowPixels PlatformReadWindowPixels(HWND window)
     auto it = platform::State().clientSurfaces.find(window);
     if (it != platform::State().clientSurfaces.end())
     {
-        result.width = it->second.width;
-        result.height = it->second.height;
-        result.pixels = it->second.pixels;
+        platform::SurfaceBuffer& buffer = *it->second.buffer;
+        std::lock_guard<std::recursive_mutex> pixels(buffer.lock);
+        result.width = buffer.width;
+        result.height = buffer.height;
+        result.pixels = buffer.pixels;
     }
     return result;
 }
@@ -372,19 +408,26 @@ PlatformWindowPixels PlatformReadWindowFrame(HWND window)
     result.height = windowRect.bottom - windowRect.top;
     result.pixels.assign(static_cast<size_t>(std::max(result.width, 0)) * std::max(result.height, 0), 0);
     auto whole = platform::State().wholeSurfaces.find(window);
-    if (whole != platform::State().wholeSurfaces.end() && whole->second.width == result.width &&
-        whole->second.height == result.height)
-        result.pixels = whole->second.pixels;
+    if (whole != platform::State().wholeSurfaces.end() && whole->second.buffer->width == result.width &&
+        whole->second.buffer->height == result.height)
+    {
+        std::lock_guard<std::recursive_mutex> pixels(whole->second.buffer->lock);
+        result.pixels = whole->second.buffer->pixels;
+    }
     auto inner = platform::State().clientSurfaces.find(window);
     if (inner != platform::State().clientSurfaces.end())
-        for (int y = 0; y < inner->second.height; ++y)
-            for (int x = 0; x < inner->second.width; ++x)
+    {
+        const platform::SurfaceBuffer& buffer = *inner->second.buffer;
+        std::lock_guard<std::recursive_mutex> pixels(inner->second.buffer->lock);
+        for (int y = 0; y < buffer.height; ++y)
+            for (int x = 0; x < buffer.width; ++x)
             {
                 int wx = client.left + x, wy = client.top + y;
                 if (wx >= 0 && wy >= 0 && wx < result.width && wy < result.height)
                     result.pixels[static_cast<size_t>(wy) * result.width + wx] =
-                        inner->second.pixels[static_cast<size_t>(y) * inner->second.width + x];
+                        buffer.pixels[static_cast<size_t>(y) * buffer.width + x];
             }
+    }
     // What lies outside the window's region is not part of the window.
     if (platform::RegionObject* shape = platform::FindRegion(platform::WindowRegionOf(window)))
         for (int y = 0; y < result.height; ++y)

@@ -5,6 +5,7 @@
 #include "platform/PlatformInternal.h"
 
 #include <cstdint>
+#include <memory>
 #include <mutex>
 #include <utility>
 #include <vector>
@@ -116,13 +117,27 @@ BitmapObject* FindBitmap(HGDIOBJ handle);
 RegionObject* FindRegion(HGDIOBJ handle);
 DeviceContext* FindDc(HDC dc);
 
+// The pixels of a window surface. A copy into them takes only their own lock,
+// so the GDI lock is not held while a frame is copied. The size never changes:
+// a resize puts a new buffer in place and a copy already under way finishes
+// into the old one, as if it had come just before the resize.
+struct SurfaceBuffer
+{
+    SurfaceBuffer(int w, int h)
+        : width(w), height(h), pixels(static_cast<size_t>(w) * static_cast<size_t>(h), 0)
+    {
+    }
+    const int width;
+    const int height;
+    std::recursive_mutex lock;    // recursive: a blit from a window to itself
+    std::vector<uint16_t> pixels; // RGB565
+};
+
 // What a window DC draws on: the window's client or whole-window surface, made
 // to the window's current size. With the lock held; null for a gone window.
 struct WindowSurface
 {
-    int width = 0;
-    int height = 0;
-    std::vector<uint16_t> pixels; // RGB565
+    std::shared_ptr<SurfaceBuffer> buffer;
 };
 WindowSurface* SurfaceOf(HWND window, bool whole);
 // The region the window owns, or null.

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -115,5 +117,42 @@ TEST(WindowPictures, AWindowDestroyedWhileShownLeavesItsLastFrameAtExit)
     ASSERT_TRUE(test::ReadPng(folder / "window-1.png", image));
     EXPECT_EQ(image.width, 16);
     ExpectSamePixels(image, KnownPixels(16, 9));
+}
+// Each thread presents whole frames of one colour; what is read, and what a
+// blit from the window to itself leaves, is always one whole frame.
+TEST(WindowPictures, FramesPresentedFromOtherThreadsAreReadWhole)
+{
+    const int width = 64, height = 48;
+    HWND window = ShownWindow("ThreadsClass", width, height);
+    ASSERT_NE(window, nullptr);
+    const uint16_t colours[2] = {0x1234, 0xABCD};
+    std::vector<std::thread> presenters;
+    for (uint16_t colour : colours)
+        presenters.emplace_back([&, colour] {
+            std::vector<uint16_t> frame(static_cast<size_t>(width) * height, colour);
+            for (int i = 0; i < 300; ++i)
+                Blit(window, frame, width, height);
+        });
+    // Checked after the joins: a failed assertion must not leave a thread running.
+    bool blitted = true;
+    int torn = -1;
+    for (int i = 0; i < 300 && torn < 0; ++i)
+    {
+        HDC dc = GetDC(window);
+        blitted = blitted && BitBlt(dc, 0, 0, width, height, dc, 0, 0, SRCCOPY);
+        ReleaseDC(window, dc);
+        PlatformWindowPixels read = PlatformReadWindowPixels(window);
+        const uint16_t first = read.pixels.empty() ? 1 : read.pixels[0];
+        if (read.pixels.size() != static_cast<size_t>(width) * height ||
+            (first != 0 && first != colours[0] && first != colours[1]) ||
+            std::count(read.pixels.begin(), read.pixels.end(), first) !=
+                static_cast<long>(read.pixels.size()))
+            torn = i;
+    }
+    for (std::thread& presenter : presenters)
+        presenter.join();
+    EXPECT_TRUE(blitted);
+    EXPECT_EQ(torn, -1) << "a torn frame";
+    DestroyWindow(window);
 }
 } // namespace
