@@ -4,7 +4,7 @@
 // table that is not constant-time per thing shows it.
 #include "bench/BenchRatio.h"
 #include "include/shell/ServerMessages.h"
-#include "include/things/IThing.h"
+#include "tests/common/NullThings.h"
 #include "shell/CMainActionDataReceiver.h"
 #include "shell/CThingTable.h"
 #include "shell/Globals.h"
@@ -19,38 +19,23 @@
 namespace {
 const size_t kPayload = 64;
 
-class BenchThing final : public IThing
+class BenchThing final : public test::NullThing<>
 {
   public:
-    BenchThing(THING_UID uid, IThingTable* table) : m_uid(uid), m_table(table) {}
+    BenchThing(THING_UID id, IThingTable* table) : NullThing(id), m_table(table) {}
     void Release() override
     {
         if (m_table)
-            m_table->RemoveByUID(m_uid.dwLow, m_uid.dwHigh);
+            m_table->RemoveByUID(uid.dwLow, uid.dwHigh);
     }
-    void SetUID(DWORD low, DWORD high) override { m_uid = {low, high}; }
-    THING_UID GetUID() override { return m_uid; }
     WORD GetThingClassID() override { return 1; }
-    void SetLoc(DWORD) override {}
-    DWORD* GetLoc(DWORD* loc) override { return loc; }
-    IThingClass* GetThingClassInfo() override { return nullptr; }
     BOOL OnSetPrivateContext(const void*, int) override { return TRUE; }
-    BOOL OnGetPrivateContext(void*, int*) override { return FALSE; }
     BOOL OnSetPublicContext(const void*, int) override { return TRUE; }
-    BOOL OnGetPublicContext(void*, int*) override { return FALSE; }
-    BOOL Command(int, intptr_t, intptr_t) override { return FALSE; }
     BOOL OnMessage(WORD, const void* data, int length) override
     {
         Take(data, length);
         return TRUE;
     }
-    void FireResponse(WORD, const void*, int) override {}
-    BOOL SubscribeResponse(WORD, IResponseSink*, const char*) override { return FALSE; }
-    BOOL SubscribeAction(WORD, IActionSink*, const char*) override { return FALSE; }
-    BOOL SubscribeVote(WORD, IVoteSink*, const char*) override { return FALSE; }
-    BOOL UnsubscribeResponse(WORD, IResponseSink*) override { return FALSE; }
-    BOOL UnsubscribeAction(WORD, IActionSink*) override { return FALSE; }
-    BOOL UnsubscribeVote(WORD, IVoteSink*) override { return FALSE; }
 
     void Take(const void* data, int length)
     {
@@ -59,7 +44,6 @@ class BenchThing final : public IThing
     void SetTable(IThingTable* table) { m_table = table; }
 
   private:
-    THING_UID m_uid;
     IThingTable* m_table;
     unsigned char m_last[kPayload] = {};
 };

@@ -180,6 +180,14 @@ ChildResult RunInChild(const std::function<int()>& fn)
     return result;
 }
 
+ChildResult RunChecksInChild(const std::function<void()>& body)
+{
+    return RunInChild([&] {
+        body();
+        return 0;
+    });
+}
+
 ProgramRun StartProgram(const std::string& program, const std::vector<std::string>& args,
                         const std::string& cwd, const std::map<std::string, std::string>& env)
 {

@@ -57,6 +57,9 @@ std::ostream& operator<<(std::ostream& out, const ChildResult& result);
 // Runs fn in a forked child, so that process-wide state stays apart. A failed
 // EXPECT_* in the child makes a result of 0 into 1.
 ChildResult RunInChild(const std::function<int()>& fn);
+// Runs checks in a forked child: body checks with EXPECT_* and ASSERT_*, and
+// a failed check fails the result (0 when every check held) with its values.
+ChildResult RunChecksInChild(const std::function<void()>& body);
 
 struct ProgramRun
 {

@@ -63,7 +63,7 @@ BOOL ConfigTest::LoadThrough(const char* path, IScriptSink* sink)
 
 BOOL ConfigTest::Reload(const char* path, IScriptSink* sink)
 {
-    CReloadSink reload(sink);
+    test::ReloadSink reload(sink);
     return m_pRealLoader->LoadScript(path, &reload);
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "tests/common/RecordingTrace.h"
+#include "tests/common/ReloadSink.h"
 
 #include "outside/Logvane/ITrace.h"
 #include "outside/Novaleaf/IScriptLoader.h"
@@ -30,24 +31,6 @@ class CRecordingLoader final : public IScriptLoader
 
     IScriptLoader* m_pTarget = nullptr;
     std::vector<std::string> journal;
-};
-
-// Hands every load to the sink's second operation, as a reload by the loader would.
-class CReloadSink final : public IScriptSink
-{
-  public:
-    explicit CReloadSink(IScriptSink* target) : m_pTarget(target) {}
-    BOOL OnScriptLoaded(IScriptTable* table, IScriptDocument* document, const char* fileName) override
-    {
-        return m_pTarget->OnScriptReloaded(table, document, fileName);
-    }
-    BOOL OnScriptReloaded(IScriptTable* table, IScriptDocument* document, const char* fileName) override
-    {
-        return m_pTarget->OnScriptReloaded(table, document, fileName);
-    }
-
-  private:
-    IScriptSink* m_pTarget;
 };
 
 // Cells joined by tabs; rows ended by "\r\n". Texts are GBK already.

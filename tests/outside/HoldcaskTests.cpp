@@ -8,8 +8,8 @@
 #include "outside/Holdcask/IContainer.h"
 #include "outside/Holdcask/IContainerGoods.h"
 #include "outside/Holdcask/IContainerManager.h"
-#include "include/shell/IGlobal.h"
 #include "include/things/SCONTAINER_VOTE.h"
+#include "tests/common/NullGlobal.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +24,7 @@ template <typename Proc> Proc As(FARPROC proc)
 }
 
 // A hub that offers only its event server.
-class VoteHub final : public IGlobal
+class VoteHub final : public test::NullGlobal
 {
   public:
     VoteHub()
@@ -40,32 +40,6 @@ class VoteHub final : public IGlobal
         if (m_hBellvar)
             FreeLibrary(m_hBellvar);
     }
-    ICooldownSystem* GetCooldownSystem() override { return nullptr; }
-    ISoundSystem* GetSoundSystem() override { return nullptr; }
-    IChatService* GetChatService() override { return nullptr; }
-    IController* GetController() override { return nullptr; }
-    IFriendSystem* GetFriendSystem() override { return nullptr; }
-    IInteractSystem* GetInteractSystem() override { return nullptr; }
-    IContainerManager* GetContainerManager() override { return nullptr; }
-    IPKSystem* GetPKSystem() override { return nullptr; }
-    ITeamModule* GetTeamModule() override { return nullptr; }
-    IStatusSystem* GetStatusSystem() override { return nullptr; }
-    IEffectFactory* GetEffectFactory() override { return nullptr; }
-    IMedicineSystem* GetMedicineSystem() override { return nullptr; }
-    IWorkSkillSystem* GetWorkSkillSystem() override { return nullptr; }
-    INpcTradeSystem* GetNpcTradeSystem() override { return nullptr; }
-    IWordFilter* GetWordFilter() override { return nullptr; }
-    IClanSystem* GetClanSystem() override { return nullptr; }
-    void SetScreenUpdate(BOOL) override {}
-    ILoginInfo* GetLoginInfo() override { return nullptr; }
-    IFriendSystem2* GetFriendSystem2() override { return nullptr; }
-    IAccountSystem* GetAccountSystem() override { return nullptr; }
-    IFriendSystem3* GetFriendSystem3() override { return nullptr; }
-    int GetSharedValue1() override { return 0; }
-    int SetSharedValue1(int) override { return 0; }
-    void SetSharedValue2(int) override {}
-    int GetSharedValue2() override { return 0; }
-    int GetClientType() override { return 1; }
 
   private:
     HMODULE m_hBellvar = nullptr;

@@ -63,6 +63,15 @@ struct Made
     std::vector<void*> objects; // what the factory wrote, in argument order
 };
 
+// What a factory made that writes one object through its last pointer
+// argument: call passes the pointer on and returns the factory's result.
+template <class Object, class Call> Made One(Call call)
+{
+    Object* o = nullptr;
+    BOOL r = call(&o);
+    return Made{r, {o}};
+}
+
 struct StandInCase
 {
     const char* library;
@@ -75,70 +84,50 @@ struct StandInCase
 const StandInCase kStandIns[] = {
     {"Hoardwin", "CreateResMgr", 5, 6,
      [](FARPROC f, DWORD v) {
-         IResMgr* o = nullptr;
-         BOOL r = As<PFN_CreateResMgr>(f)(v, nullptr, &o);
-         return Made{r, {o}};
+         return One<IResMgr>([&](auto o) { return As<PFN_CreateResMgr>(f)(v, nullptr, o); });
      }},
     {"Groundel", "CreateItemClassFactory", 3, 2,
      [](FARPROC f, DWORD v) {
-         IItemClassFactory* o = nullptr;
-         BOOL r = As<PFN_CreateItemClassFactory>(f)(v, &o, nullptr);
-         return Made{r, {o}};
+         return One<IItemClassFactory>(
+             [&](auto o) { return As<PFN_CreateItemClassFactory>(f)(v, o, nullptr); });
      }},
     {"Dextrell", "CreateSkillManager", 1, 11,
      [](FARPROC f, DWORD v) {
-         ISkillManager* o = nullptr;
-         BOOL r = As<PFN_CreateSkillManager>(f)(v, &o, nullptr);
-         return Made{r, {o}};
+         return One<ISkillManager>([&](auto o) { return As<PFN_CreateSkillManager>(f)(v, o, nullptr); });
      }},
     {"Recharra", "CreateRecharraSysObject", 0, 0,
      [](FARPROC f, DWORD) {
-         ICooldownSystem* o = nullptr;
-         BOOL r =
-             As<PFN_CreateRecharraSysObject>(f)(&o, nullptr, nullptr, "data\\scp\\Recharra.res", nullptr);
-         return Made{r, {o}};
+         return One<ICooldownSystem>([&](auto o) {
+             return As<PFN_CreateRecharraSysObject>(f)(o, nullptr, nullptr, "data\\scp\\Recharra.res",
+                                                       nullptr);
+         });
      }},
     {"Sonnary", "CreateSound", 0, 5,
      [](FARPROC f, DWORD) {
-         ISoundSystem* o = nullptr;
-         BOOL r = As<PFN_CreateSound>(f)(nullptr, &o, 16);
-         return Made{r, {o}};
+         return One<ISoundSystem>([&](auto o) { return As<PFN_CreateSound>(f)(nullptr, o, 16); });
      }},
     {"Fraymark", "CreatePKSystem", 0, 0,
      [](FARPROC f, DWORD) {
-         IPKSystem* o = nullptr;
-         BOOL r = As<PFN_CreatePKSystem>(f)(&o, nullptr);
-         return Made{r, {o}};
+         return One<IPKSystem>([&](auto o) { return As<PFN_CreatePKSystem>(f)(o, nullptr); });
      }},
     {"Condara", "CreateStatusSysObject", 0, 0,
      [](FARPROC f, DWORD) {
-         IStatusSystem* o = nullptr;
-         BOOL r = As<PFN_CreateStatusSysObject>(f)(&o, nullptr, 0);
-         return Made{r, {o}};
+         return One<IStatusSystem>([&](auto o) { return As<PFN_CreateStatusSysObject>(f)(o, nullptr, 0); });
      }},
     {"Glimmar", "CreateEffectFactory", 0, 0,
      [](FARPROC f, DWORD) {
-         IEffectFactory* o = nullptr;
-         BOOL r = As<PFN_CreateEffectFactory>(f)(&o, nullptr, 0);
-         return Made{r, {o}};
+         return One<IEffectFactory>([&](auto o) { return As<PFN_CreateEffectFactory>(f)(o, nullptr, 0); });
      }},
     {"Craftlin", "CreateWorkSkillSystemObject", 0, 0,
      [](FARPROC f, DWORD) {
-         IWorkSkillSystem* o = nullptr;
-         BOOL r = As<PFN_CreateWorkSkillSystemObject>(f)(&o, nullptr, 0);
-         return Made{r, {o}};
+         return One<IWorkSkillSystem>(
+             [&](auto o) { return As<PFN_CreateWorkSkillSystemObject>(f)(o, nullptr, 0); });
      }},
     {"Sievron", "CreateSievron", 0, -1,
-     [](FARPROC f, DWORD) {
-         IWordFilter* o = nullptr;
-         BOOL r = As<PFN_CreateSievron>(f)(&o);
-         return Made{r, {o}};
-     }},
+     [](FARPROC f, DWORD) { return One<IWordFilter>([&](auto o) { return As<PFN_CreateSievron>(f)(o); }); }},
     {"Tonicar", "CreateTonicar", 2, -1,
      [](FARPROC f, DWORD v) {
-         IMedicineSystem* o = nullptr;
-         BOOL r = As<PFN_CreateTonicar>(f)(v, nullptr, &o);
-         return Made{r, {o}};
+         return One<IMedicineSystem>([&](auto o) { return As<PFN_CreateTonicar>(f)(v, nullptr, o); });
      }},
     {"Playcore", "CreatePlaycore", 2, -1,
      [](FARPROC f, DWORD v) {
@@ -146,15 +135,11 @@ const StandInCase kStandIns[] = {
      }},
     {"Chirrum", "CreateChirrum", 1, 4,
      [](FARPROC f, DWORD v) {
-         IChatService* o = nullptr;
-         BOOL r = As<PFN_CreateChirrum>(f)(v, nullptr, &o);
-         return Made{r, {o}};
+         return One<IChatService>([&](auto o) { return As<PFN_CreateChirrum>(f)(v, nullptr, o); });
      }},
     {"Mingarra", "CreateMingarra", 1, 4,
      [](FARPROC f, DWORD v) {
-         IInteractSystem* o = nullptr;
-         BOOL r = As<PFN_CreateMingarra>(f)(v, nullptr, &o);
-         return Made{r, {o}};
+         return One<IInteractSystem>([&](auto o) { return As<PFN_CreateMingarra>(f)(v, nullptr, o); });
      }},
     {"Amicor", "CreateAmicor", 1, 0,
      [](FARPROC f, DWORD v) {
@@ -166,51 +151,35 @@ const StandInCase kStandIns[] = {
      }},
     {"Holdcask", "CreateContainerMgr", 0, 0,
      [](FARPROC f, DWORD) {
-         IContainerManager* o = nullptr;
-         BOOL r = As<PFN_CreateContainerMgr>(f)(&o, nullptr);
-         return Made{r, {o}};
+         return One<IContainerManager>([&](auto o) { return As<PFN_CreateContainerMgr>(f)(o, nullptr); });
      }},
     {"Cohorra", "CreateCohorra", 1, 0,
      [](FARPROC f, DWORD v) {
-         ITeamModule* o = nullptr;
-         BOOL r = As<PFN_CreateCohorra>(f)(v, nullptr, &o);
-         return Made{r, {o}};
+         return One<ITeamModule>([&](auto o) { return As<PFN_CreateCohorra>(f)(v, nullptr, o); });
      }},
     {"Bartrel", "CreateNpcBartrel", 1, 0,
      [](FARPROC f, DWORD v) {
-         INpcTradeSystem* o = nullptr;
-         BOOL r = As<PFN_CreateNpcBartrel>(f)(v, nullptr, &o);
-         return Made{r, {o}};
+         return One<INpcTradeSystem>([&](auto o) { return As<PFN_CreateNpcBartrel>(f)(v, nullptr, o); });
      }},
     {"Kinfold", "getKinfoldInstance", 1, 0,
      [](FARPROC f, DWORD v) {
-         IClanSystem* o = nullptr;
-         BOOL r = As<PFN_getKinfoldInstance>(f)(v, nullptr, &o);
-         return Made{r, {o}};
+         return One<IClanSystem>([&](auto o) { return As<PFN_getKinfoldInstance>(f)(v, nullptr, o); });
      }},
     {"Ledgerim", "CreateLedgerim", 1, 10,
      [](FARPROC f, DWORD v) {
-         IAccountSystem* o = nullptr;
-         BOOL r = As<PFN_CreateLedgerim>(f)(v, &o);
-         return Made{r, {o}};
+         return One<IAccountSystem>([&](auto o) { return As<PFN_CreateLedgerim>(f)(v, o); });
      }},
     {"Pictrel", "CreateICanvas", 1, 28,
      [](FARPROC f, DWORD v) {
-         ICanvas* o = nullptr;
-         BOOL r = As<PFN_CreateICanvas>(f)(v, &o, nullptr);
-         return Made{r, {o}};
+         return One<ICanvas>([&](auto o) { return As<PFN_CreateICanvas>(f)(v, o, nullptr); });
      }},
     {"Pictrel", "CreateIBitmap", 1, 28,
      [](FARPROC f, DWORD v) {
-         IBitmap* o = nullptr;
-         BOOL r = As<PFN_CreateIBitmap>(f)(v, &o, nullptr);
-         return Made{r, {o}};
+         return One<IBitmap>([&](auto o) { return As<PFN_CreateIBitmap>(f)(v, o, nullptr); });
      }},
     {"Packwold", "CreatePackwold", 1, 7,
      [](FARPROC f, DWORD v) {
-         IPackwold* o = nullptr;
-         BOOL r = As<PFN_CreatePackwold>(f)(v, ".", 0, nullptr, &o, 0);
-         return Made{r, {o}};
+         return One<IPackwold>([&](auto o) { return As<PFN_CreatePackwold>(f)(v, ".", 0, nullptr, o, 0); });
      }},
 };
 

@@ -7,7 +7,7 @@
 #include "shell/Globals.h"
 #include "shell/WinMain.h"
 #include "tests/common/TestSupport.h"
-#include "include/things/IActor.h"
+#include "tests/common/NullThings.h"
 
 #include <gtest/gtest.h>
 
@@ -20,61 +20,11 @@
 
 namespace {
 // A hero that only has a name.
-class CNamedHero final : public IActor
+class CNamedHero final : public test::NullActor<>
 {
   public:
     explicit CNamedHero(std::string name) : m_name(std::move(name)) {}
     const char* GetName() override { return m_name.c_str(); }
-
-    void Release() override {}
-    void SetUID(DWORD, DWORD) override {}
-    THING_UID GetUID() override { return INVALID_THING_UID; }
-    WORD GetThingClassID() override { return 0; }
-    void SetLoc(DWORD) override {}
-    DWORD* GetLoc(DWORD* loc) override { return loc; }
-    IThingClass* GetThingClassInfo() override { return nullptr; }
-    BOOL OnSetPrivateContext(const void*, int) override { return FALSE; }
-    BOOL OnGetPrivateContext(void*, int*) override { return FALSE; }
-    BOOL OnSetPublicContext(const void*, int) override { return FALSE; }
-    BOOL OnGetPublicContext(void*, int*) override { return FALSE; }
-    BOOL Command(int, intptr_t, intptr_t) override { return FALSE; }
-    BOOL OnMessage(WORD, const void*, int) override { return FALSE; }
-    void FireResponse(WORD, const void*, int) override {}
-    BOOL SubscribeResponse(WORD, IResponseSink*, const char*) override { return FALSE; }
-    BOOL SubscribeAction(WORD, IActionSink*, const char*) override { return FALSE; }
-    BOOL SubscribeVote(WORD, IVoteSink*, const char*) override { return FALSE; }
-    BOOL UnsubscribeResponse(WORD, IResponseSink*) override { return FALSE; }
-    BOOL UnsubscribeAction(WORD, IActionSink*) override { return FALSE; }
-    BOOL UnsubscribeVote(WORD, IVoteSink*) override { return FALSE; }
-    int Accept(IThingVisitor*) override { return 0; }
-    IMapItemView* GetMapItemView() override { return nullptr; }
-    void SetMapItemView(IMapItemView*) override {}
-    int SetPropNum(int, int) override { return 0; }
-    int GetPropNum(int) override { return 0; }
-    const char* SetPropStr(int, const char*) override { return ""; }
-    const char* GetPropStr(int) override { return ""; }
-    BOOL AddPart(IThingPart*) override { return FALSE; }
-    BOOL RemovePart(DWORD) override { return FALSE; }
-    IThingPart* GetPart(DWORD) override { return nullptr; }
-    BOOL ChangeState(int, int, int) override { return FALSE; }
-    IHeroState* GetState() override { return nullptr; }
-    BOOL SetController(IHeroController*) override { return FALSE; }
-    IBitmap* GetHeadImage() override { return nullptr; }
-    void SetDead(BOOL) override {}
-    BOOL IsDead() override { return FALSE; }
-    BOOL IsAdvanced() override { return FALSE; }
-    int GetProp1001() override { return 0; }
-    int GetProp1002() override { return 0; }
-    int GetProp1065() override { return 0; }
-    const void* GetPrivateData8() override { return nullptr; }
-    const void* GetPrivateData32() override { return nullptr; }
-    const void* GetPrivateRecords(int* count) override
-    {
-        if (count)
-            *count = 0;
-        return nullptr;
-    }
-    const void* GetPrivateData104() override { return nullptr; }
 
   private:
     std::string m_name;

@@ -15,7 +15,7 @@
 #include "include/shell/IThingTable.h"
 #include "shell/MainWindow.h"
 #include "tests/common/TestSupport.h"
-#include "include/things/IThing.h"
+#include "tests/common/NullThings.h"
 
 #include <gtest/gtest.h>
 
@@ -98,44 +98,22 @@ inline std::vector<std::string> ModuleEvents(std::initializer_list<const char*> 
 
 // A thing of the world that notes, when it is released, whether a map view
 // was still published and which libraries had been freed by then.
-class WitnessThing final : public IThing
+class WitnessThing final : public test::NullThing<>
 {
   public:
-    WitnessThing(DWORD low, DWORD high) : m_uid{low, high} {}
+    WitnessThing(DWORD low, DWORD high) : NullThing(THING_UID{low, high}) {}
     void Release() override
     {
         ++releases;
         viewPublished = g.m_pMapScene != nullptr;
         eventsBefore = PlatformModuleJournal().size();
         if (IClientWorld* world = g.m_pWorld)
-            world->GetThingTable()->RemoveByUID(m_uid.dwLow, m_uid.dwHigh);
+            world->GetThingTable()->RemoveByUID(uid.dwLow, uid.dwHigh);
     }
-    void SetUID(DWORD low, DWORD high) override { m_uid = {low, high}; }
-    THING_UID GetUID() override { return m_uid; }
-    WORD GetThingClassID() override { return m_uid.GetThingClassID(); }
-    void SetLoc(DWORD) override {}
-    DWORD* GetLoc(DWORD* loc) override { return loc; }
-    IThingClass* GetThingClassInfo() override { return nullptr; }
-    BOOL OnSetPrivateContext(const void*, int) override { return FALSE; }
-    BOOL OnGetPrivateContext(void*, int*) override { return FALSE; }
-    BOOL OnSetPublicContext(const void*, int) override { return FALSE; }
-    BOOL OnGetPublicContext(void*, int*) override { return FALSE; }
-    BOOL Command(int, intptr_t, intptr_t) override { return FALSE; }
-    BOOL OnMessage(WORD, const void*, int) override { return FALSE; }
-    void FireResponse(WORD, const void*, int) override {}
-    BOOL SubscribeResponse(WORD, IResponseSink*, const char*) override { return FALSE; }
-    BOOL SubscribeAction(WORD, IActionSink*, const char*) override { return FALSE; }
-    BOOL SubscribeVote(WORD, IVoteSink*, const char*) override { return FALSE; }
-    BOOL UnsubscribeResponse(WORD, IResponseSink*) override { return FALSE; }
-    BOOL UnsubscribeAction(WORD, IActionSink*) override { return FALSE; }
-    BOOL UnsubscribeVote(WORD, IVoteSink*) override { return FALSE; }
 
     int releases = 0;
     bool viewPublished = false;
     size_t eventsBefore = 0;
-
-  private:
-    THING_UID m_uid;
 };
 
 // Runs body in a child process in a fresh copy of the sample folder; body

@@ -5,7 +5,7 @@
 #include "shell/Globals.h"
 #include "include/shell/ServerMessages.h"
 #include "tests/common/TestSupport.h"
-#include "include/things/IThing.h"
+#include "tests/common/NullThings.h"
 #include "include/things/IThingFactory.h"
 
 #include <gtest/gtest.h>
@@ -23,35 +23,22 @@ struct Call
 
 // A thing that records what reaches it; its Release removes it from the
 // table, as every thing's does.
-class RecordingThing : public IThing
+class RecordingThing : public test::NullThing<>
 {
   public:
-    RecordingThing(DWORD low, DWORD high, IThingTable* table = nullptr) : m_uid{low, high}, m_table(table) {}
+    RecordingThing(DWORD low, DWORD high, IThingTable* table = nullptr)
+        : NullThing(THING_UID{low, high}), m_table(table)
+    {
+    }
     void Release() override
     {
         ++releases;
         if (m_table && !keepEntry)
-            m_table->RemoveByUID(m_uid.dwLow, m_uid.dwHigh);
+            m_table->RemoveByUID(uid.dwLow, uid.dwHigh);
     }
-    void SetUID(DWORD low, DWORD high) override { m_uid = {low, high}; }
-    THING_UID GetUID() override { return m_uid; }
-    WORD GetThingClassID() override { return m_uid.GetThingClassID(); }
-    void SetLoc(DWORD) override {}
-    DWORD* GetLoc(DWORD* loc) override { return loc; }
-    IThingClass* GetThingClassInfo() override { return nullptr; }
     BOOL OnSetPrivateContext(const void* c, int n) override { return Record("private", 0, c, n); }
-    BOOL OnGetPrivateContext(void*, int*) override { return FALSE; }
     BOOL OnSetPublicContext(const void* c, int n) override { return Record("public", 0, c, n); }
-    BOOL OnGetPublicContext(void*, int*) override { return FALSE; }
-    BOOL Command(int, intptr_t, intptr_t) override { return FALSE; }
     BOOL OnMessage(WORD message, const void* d, int n) override { return Record("message", message, d, n); }
-    void FireResponse(WORD, const void*, int) override {}
-    BOOL SubscribeResponse(WORD, IResponseSink*, const char*) override { return FALSE; }
-    BOOL SubscribeAction(WORD, IActionSink*, const char*) override { return FALSE; }
-    BOOL SubscribeVote(WORD, IVoteSink*, const char*) override { return FALSE; }
-    BOOL UnsubscribeResponse(WORD, IResponseSink*) override { return FALSE; }
-    BOOL UnsubscribeAction(WORD, IActionSink*) override { return FALSE; }
-    BOOL UnsubscribeVote(WORD, IVoteSink*) override { return FALSE; }
 
     BOOL Record(const char* what, int message, const void* data, int length)
     {
@@ -64,7 +51,6 @@ class RecordingThing : public IThing
     bool keepEntry = false;
 
   private:
-    THING_UID m_uid;
     IThingTable* m_table;
 };
 

@@ -50,98 +50,22 @@ ActorTestHub::ActorTestHub(ActorHubOptions options)
     if (options.map.containers)
         MakeContainers();
     if (options.map.itemClassFactory)
-        if (auto create = ProcAs<PFN_CreateItemClassFactory>("Groundel", "CreateItemClassFactory"))
-            create(3, &m_pItemClassFactory, this);
+        MakeItemClassFactory();
     FailViews(0);
     if (!options.partSystems)
         return;
-    Load("Recharra");
-    if (auto create = ProcAs<PFN_CreateRecharraSysObject>("Recharra", "CreateRecharraSysObject"))
-        create(&m_pCooldown, nullptr, nullptr, "data\\scp\\Recharra.res", this);
-    Load("Condara");
-    if (auto create = ProcAs<PFN_CreateStatusSysObject>("Condara", "CreateStatusSysObject"))
-        create(&m_pStatus, this, 0);
-    Load("Craftlin");
-    if (auto create = ProcAs<PFN_CreateWorkSkillSystemObject>("Craftlin", "CreateWorkSkillSystemObject"))
-        create(&m_pWorkSkill, this, 0);
-    Load("Kinfold");
-    if (auto create = ProcAs<PFN_getKinfoldInstance>("Kinfold", "getKinfoldInstance"))
-        create(1, this, &m_pClan);
-    Load("Fraymark");
-    if (auto create = ProcAs<PFN_CreatePKSystem>("Fraymark", "CreatePKSystem"))
-        create(&m_pPK, this);
-    Load("Dextrell");
-    if (auto create = ProcAs<PFN_CreateSkillManager>("Dextrell", "CreateSkillManager"))
-        create(1, &m_pSkillManager, this);
+    for (const char* library : things_test::kPartLibraries)
+        MakeSystem(library);
 }
 
 ActorTestHub::~ActorTestHub()
 {
-    for (const char* library : {"Recharra", "Condara", "Craftlin", "Kinfold", "Fraymark", "Dextrell"})
+    for (const char* library : things_test::kPartLibraries)
         DropSystem(library);
     if (m_pItemClassFactory)
         m_pItemClassFactory->Release();
     m_pItemClassFactory = nullptr;
     m_pConfigManager = nullptr;
-}
-
-void ActorTestHub::DropSystem(const std::string& library)
-{
-    auto drop = [](auto*& system) {
-        if (system)
-            system->Release();
-        system = nullptr;
-    };
-    if (library == "Recharra")
-        drop(m_pCooldown);
-    else if (library == "Condara")
-        drop(m_pStatus);
-    else if (library == "Craftlin")
-        drop(m_pWorkSkill);
-    else if (library == "Kinfold")
-        drop(m_pClan);
-    else if (library == "Fraymark")
-        drop(m_pPK);
-    else if (library == "Dextrell")
-        drop(m_pSkillManager);
-}
-
-std::vector<SGroundelCall> ActorTestHub::ViewCalls(IMapItemView* view) const
-{
-    auto get = ProcAs<PFN_GroundelViewCalls>("Groundel", "GroundelViewCalls");
-    int count = get ? get(view, nullptr, 0) : 0;
-    if (count <= 0)
-        return {};
-    std::vector<SGroundelCall> calls(static_cast<size_t>(count));
-    get(view, calls.data(), count);
-    return calls;
-}
-
-SGroundelViewInfo ActorTestHub::View(IMapItemView* view) const
-{
-    SGroundelViewInfo info{};
-    info.type = -1;
-    if (auto get = ProcAs<PFN_GroundelViewInfo>("Groundel", "GroundelViewInfo"))
-        get(view, &info);
-    return info;
-}
-
-int ActorTestHub::LiveViews() const
-{
-    auto get = ProcAs<PFN_GroundelLiveViews>("Groundel", "GroundelLiveViews");
-    return get ? get() : -1;
-}
-
-void ActorTestHub::FailViews(int count) const
-{
-    if (auto set = ProcAs<PFN_GroundelFailViews>("Groundel", "GroundelFailViews"))
-        set(count);
-}
-
-int ActorTestHub::LiveParts(const std::string& library) const
-{
-    auto count = ProcAs<int (*)()>(library.c_str(), (library + "LiveParts").c_str());
-    return count ? count() : -1;
 }
 
 std::vector<unsigned char> PublicContext(const char* name, int x, int y)

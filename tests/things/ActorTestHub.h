@@ -15,24 +15,10 @@
 
 namespace actor_test {
 // Guardian levels 1-9 have a look resource of 7000 + level.
-class TestDemonConfig final : public INewDemonConfig
+class TestDemonConfig final : public things_test::NullDemonConfig
 {
   public:
-    SNEWDEMON_PROPERTY* GetProperty(int) override { return nullptr; }
-    SNEWDEMON_SKILL* GetSkill(int) override { return nullptr; }
-    SNEWDEMON_SKILL* RandomSkill(int, int) override { return nullptr; }
     SNEWDEMON_INFO* GetInfo(int level) override;
-    SNEWDEMON_START_EQUIP* GetStartEquip(int) override { return nullptr; }
-    int RandomLetterQuality(int, int, int) override { return 0; }
-    int GetLetterValue1(int) override { return -1; }
-    int GetLetterValue2(int) override { return -1; }
-    int GetLetterValue3(int) override { return -1; }
-    int GetLetterValue4(int) override { return 0; }
-    int GetStartEquipValue(int) override { return 0; }
-    int GetQualityInterval(int, int) override { return 0; }
-    int RandomQualityByRows(const int*, int) override { return 0; }
-    int RandomQualitySkill(int) override { return 0; }
-    int GetExtraValue(int) override { return 0; }
 
   private:
     std::map<int, SNEWDEMON_INFO> m_Levels;
@@ -66,15 +52,6 @@ class ActorTestHub final : public things_test::HubBase
   public:
     explicit ActorTestHub(ActorHubOptions options = {});
     ~ActorTestHub();
-
-    std::vector<SGroundelCall> ViewCalls(IMapItemView* view) const;
-    SGroundelViewInfo View(IMapItemView* view) const;
-    int LiveViews() const;
-    void FailViews(int count) const;
-    // Parts made by that library ("Condara" ...) and not yet released.
-    int LiveParts(const std::string& library) const;
-    // The part-making system of that library leaves the hub.
-    void DropSystem(const std::string& library);
 
     things_test::RecordingNetLink net;
     things_test::HubWorld world;

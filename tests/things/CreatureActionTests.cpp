@@ -61,14 +61,7 @@ class TestState final : public IHeroState
     int id;
 };
 
-class MonsterBase : public StubCreature<IMonster>
-{
-  public:
-    int GetMonsterID() override { return 0; }
-    const void* GetPrivateRecord() override { return nullptr; }
-    int GetMonsterType() override { return 0; }
-    const void* GetPetRecord() override { return nullptr; }
-};
+using MonsterBase = test::NullMonster<StubCreature<IMonster>>;
 
 // A creature with a recording view, properties by id, and a log of what the
 // listeners asked of it.

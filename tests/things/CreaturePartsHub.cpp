@@ -47,9 +47,7 @@ PartsHub::PartsHub(PartsHubOptions options)
     MakeTimerAxis();
     if (options.containers)
         MakeContainers();
-    Load("Groundel");
-    if (auto create = ProcAs<PFN_CreateItemClassFactory>("Groundel", "CreateItemClassFactory"))
-        create(3, &m_pItemClassFactory, this);
+    MakeItemClassFactory();
     SetClock(1000);
 }
 
@@ -64,16 +62,6 @@ IMapItemView* PartsHub::MakeView()
 {
     int context[2] = {0, 0};
     return m_pItemClassFactory ? m_pItemClassFactory->CreateView(12, context, sizeof context) : nullptr;
-}
-
-std::vector<SGroundelCall> PartsHub::ViewCalls(IMapItemView* view) const
-{
-    auto calls = ProcAs<PFN_GroundelViewCalls>("Groundel", "GroundelViewCalls");
-    if (!calls || !view)
-        return {};
-    std::vector<SGroundelCall> all(static_cast<size_t>(calls(view, nullptr, 0)));
-    calls(view, all.data(), static_cast<int>(all.size()));
-    return all;
 }
 
 std::vector<BellvarSubscription> PartsHub::Naming(const void* object) const

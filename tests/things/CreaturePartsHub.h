@@ -79,7 +79,6 @@ class PartsHub final : public things_test::HubBase
 
     // A fresh view of the item class factory; the caller releases it.
     IMapItemView* MakeView();
-    std::vector<SGroundelCall> ViewCalls(IMapItemView* view) const;
     // Sets the timer axis' clock to now and runs its check.
     void Tick(DWORD now);
     // Live subscriptions whose source or sink is that object.

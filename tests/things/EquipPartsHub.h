@@ -27,24 +27,11 @@ struct IGoods;
 struct IItemClassFactory;
 
 namespace equip_test {
-class GuardianTable final : public INewDemonConfig
+class GuardianTable final : public things_test::NullDemonConfig
 {
   public:
-    SNEWDEMON_PROPERTY* GetProperty(int) override { return nullptr; }
-    SNEWDEMON_SKILL* GetSkill(int) override { return nullptr; }
-    SNEWDEMON_SKILL* RandomSkill(int, int) override { return nullptr; }
     SNEWDEMON_INFO* GetInfo(int level) override;
-    SNEWDEMON_START_EQUIP* GetStartEquip(int) override { return nullptr; }
-    int RandomLetterQuality(int, int, int) override { return 0; }
-    int GetLetterValue1(int) override { return -1; }
-    int GetLetterValue2(int) override { return -1; }
-    int GetLetterValue3(int) override { return -1; }
-    int GetLetterValue4(int) override { return 0; }
-    int GetStartEquipValue(int) override { return 0; }
-    int GetQualityInterval(int, int) override { return 0; }
     int RandomQualityByRows(const int*, int) override { return 1; }
-    int RandomQualitySkill(int) override { return 0; }
-    int GetExtraValue(int) override { return 0; }
 
     std::map<int, int> looks; // guardian level -> look resource
     SNEWDEMON_INFO info = {};

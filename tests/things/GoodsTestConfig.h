@@ -4,6 +4,7 @@
 #pragma once
 
 #include "include/config/IConfigManager.h"
+#include "include/config/INewDemonConfig.h"
 #include "include/config/SEQUIPMENT_CONFIG.h"
 #include "include/config/SGOODS_CONFIG.h"
 #include "include/config/SWEAPON_SOUL.h"
@@ -13,6 +14,28 @@
 #include <utility>
 
 namespace things_test {
+// The guardian tables answering nothing (letter values -1); a test's table
+// gives what it answers.
+class NullDemonConfig : public INewDemonConfig
+{
+  public:
+    SNEWDEMON_PROPERTY* GetProperty(int) override { return nullptr; }
+    SNEWDEMON_SKILL* GetSkill(int) override { return nullptr; }
+    SNEWDEMON_SKILL* RandomSkill(int, int) override { return nullptr; }
+    SNEWDEMON_INFO* GetInfo(int) override { return nullptr; }
+    SNEWDEMON_START_EQUIP* GetStartEquip(int) override { return nullptr; }
+    int RandomLetterQuality(int, int, int) override { return 0; }
+    int GetLetterValue1(int) override { return -1; }
+    int GetLetterValue2(int) override { return -1; }
+    int GetLetterValue3(int) override { return -1; }
+    int GetLetterValue4(int) override { return 0; }
+    int GetStartEquipValue(int) override { return 0; }
+    int GetQualityInterval(int, int) override { return 0; }
+    int RandomQualityByRows(const int*, int) override { return 0; }
+    int RandomQualitySkill(int) override { return 0; }
+    int GetExtraValue(int) override { return 0; }
+};
+
 class GoodsConfig : public IConfigManager
 {
   public:

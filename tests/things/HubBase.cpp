@@ -1,5 +1,12 @@
 #include "tests/things/HubBase.h"
+#include "outside/Condara/IStatusSystem.h"
+#include "outside/Craftlin/IWorkSkillSystem.h"
+#include "outside/Dextrell/ISkillManager.h"
+#include "outside/Fraymark/IPKSystem.h"
+#include "outside/Groundel/IItemClassFactory.h"
 #include "outside/Holdcask/IContainerManager.h"
+#include "outside/Kinfold/IClanSystem.h"
+#include "outside/Recharra/ICooldownSystem.h"
 #include "outside/Tickrow/ITimerAxis.h"
 #include "outside/Tickrow/TickrowTestClock.h"
 
@@ -168,6 +175,107 @@ void HubBase::MakeContainers()
     Load("Holdcask");
     if (auto create = ProcAs<PFN_CreateContainerMgr>("Holdcask", "CreateContainerMgr"))
         create(&m_pContainers, this);
+}
+
+void HubBase::MakeItemClassFactory()
+{
+    Load("Groundel");
+    if (auto create = ProcAs<PFN_CreateItemClassFactory>("Groundel", "CreateItemClassFactory"))
+        create(3, &m_pItemClassFactory, this);
+}
+
+void HubBase::MakeSystem(const std::string& library)
+{
+    Load(library.c_str());
+    if (library == "Recharra")
+    {
+        if (auto create = ProcAs<PFN_CreateRecharraSysObject>("Recharra", "CreateRecharraSysObject"))
+            create(&m_pCooldown, nullptr, nullptr, "data\\scp\\Recharra.res", this);
+    }
+    else if (library == "Condara")
+    {
+        if (auto create = ProcAs<PFN_CreateStatusSysObject>("Condara", "CreateStatusSysObject"))
+            create(&m_pStatus, this, 0);
+    }
+    else if (library == "Craftlin")
+    {
+        if (auto create = ProcAs<PFN_CreateWorkSkillSystemObject>("Craftlin", "CreateWorkSkillSystemObject"))
+            create(&m_pWorkSkill, this, 0);
+    }
+    else if (library == "Kinfold")
+    {
+        if (auto create = ProcAs<PFN_getKinfoldInstance>("Kinfold", "getKinfoldInstance"))
+            create(1, this, &m_pClan);
+    }
+    else if (library == "Fraymark")
+    {
+        if (auto create = ProcAs<PFN_CreatePKSystem>("Fraymark", "CreatePKSystem"))
+            create(&m_pPK, this);
+    }
+    else if (library == "Dextrell")
+    {
+        if (auto create = ProcAs<PFN_CreateSkillManager>("Dextrell", "CreateSkillManager"))
+            create(1, &m_pSkillManager, this);
+    }
+}
+
+void HubBase::DropSystem(const std::string& library)
+{
+    auto drop = [](auto*& system) {
+        if (system)
+            system->Release();
+        system = nullptr;
+    };
+    if (library == "Recharra")
+        drop(m_pCooldown);
+    else if (library == "Condara")
+        drop(m_pStatus);
+    else if (library == "Craftlin")
+        drop(m_pWorkSkill);
+    else if (library == "Kinfold")
+        drop(m_pClan);
+    else if (library == "Fraymark")
+        drop(m_pPK);
+    else if (library == "Dextrell")
+        drop(m_pSkillManager);
+}
+
+SGroundelViewInfo HubBase::View(IMapItemView* view) const
+{
+    SGroundelViewInfo info{};
+    info.type = -1;
+    if (auto get = ProcAs<PFN_GroundelViewInfo>("Groundel", "GroundelViewInfo"))
+        get(view, &info);
+    return info;
+}
+
+std::vector<SGroundelCall> HubBase::ViewCalls(IMapItemView* view) const
+{
+    auto get = ProcAs<PFN_GroundelViewCalls>("Groundel", "GroundelViewCalls");
+    int count = get ? get(view, nullptr, 0) : 0;
+    if (count <= 0)
+        return {};
+    std::vector<SGroundelCall> calls(static_cast<size_t>(count));
+    get(view, calls.data(), count);
+    return calls;
+}
+
+int HubBase::LiveViews() const
+{
+    auto get = ProcAs<PFN_GroundelLiveViews>("Groundel", "GroundelLiveViews");
+    return get ? get() : -1;
+}
+
+void HubBase::FailViews(int count) const
+{
+    if (auto set = ProcAs<PFN_GroundelFailViews>("Groundel", "GroundelFailViews"))
+        set(count);
+}
+
+int HubBase::LiveParts(const std::string& library) const
+{
+    auto count = ProcAs<int (*)()>(library.c_str(), (library + "LiveParts").c_str());
+    return count ? count() : -1;
 }
 
 std::vector<BellvarSubscription> HubBase::Subscriptions() const

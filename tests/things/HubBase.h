@@ -6,6 +6,7 @@
 #pragma once
 
 #include "outside/Bellvar/BellvarTestHooks.h"
+#include "outside/Groundel/GroundelTestHooks.h"
 #include "outside/Holdcask/HoldcaskTestHooks.h"
 #include "outside/Bellvar/IEventServer.h"
 #include "outside/Logvane/ITrace.h"
@@ -20,6 +21,8 @@
 #include "include/things/IThing.h"
 #include "include/things/IThingFactory.h"
 #include "things/CThingClassInfo.h"
+#include "tests/common/NullGlobal.h"
+#include "tests/common/NullThings.h"
 
 #include <map>
 #include <string>
@@ -85,40 +88,19 @@ class HubWorld final : public IClientWorld
 // it loads by file name (freed last), and no system unless a hub makes one.
 // Made systems are released by the hub that made them; the containers, the
 // event server and the timer axis go here, before the libraries.
-class HubBase : public IGlobal
+class HubBase : public test::NullGlobal
 {
   public:
     HubBase();
-    ~HubBase();
-    HubBase(const HubBase&) = delete;
-    HubBase& operator=(const HubBase&) = delete;
+    ~HubBase() override;
 
     ICooldownSystem* GetCooldownSystem() override { return m_pCooldown; }
-    ISoundSystem* GetSoundSystem() override { return nullptr; }
-    IChatService* GetChatService() override { return nullptr; }
-    IController* GetController() override { return nullptr; }
-    IFriendSystem* GetFriendSystem() override { return nullptr; }
-    IInteractSystem* GetInteractSystem() override { return nullptr; }
     IContainerManager* GetContainerManager() override { return m_pContainers; }
     IPKSystem* GetPKSystem() override { return m_pPK; }
-    ITeamModule* GetTeamModule() override { return nullptr; }
     IStatusSystem* GetStatusSystem() override { return m_pStatus; }
     IEffectFactory* GetEffectFactory() override { return effectFactory; }
-    IMedicineSystem* GetMedicineSystem() override { return nullptr; }
     IWorkSkillSystem* GetWorkSkillSystem() override { return m_pWorkSkill; }
-    INpcTradeSystem* GetNpcTradeSystem() override { return nullptr; }
-    IWordFilter* GetWordFilter() override { return nullptr; }
     IClanSystem* GetClanSystem() override { return m_pClan; }
-    void SetScreenUpdate(BOOL) override {}
-    ILoginInfo* GetLoginInfo() override { return nullptr; }
-    IFriendSystem2* GetFriendSystem2() override { return nullptr; }
-    IAccountSystem* GetAccountSystem() override { return nullptr; }
-    IFriendSystem3* GetFriendSystem3() override { return nullptr; }
-    int GetSharedValue1() override { return 0; }
-    int SetSharedValue1(int) override { return 0; }
-    void SetSharedValue2(int) override {}
-    int GetSharedValue2() override { return 0; }
-    int GetClientType() override { return 1; }
 
     // Live subscriptions at the event server (empty without one).
     std::vector<BellvarSubscription> Subscriptions() const;
@@ -143,6 +125,19 @@ class HubBase : public IGlobal
     // Containers released while still active, since the library was loaded.
     int EndedActive() const;
 
+    // The view library's test hooks (GroundelTestHooks.h): its look at a
+    // view, the calls the view received in order, views not yet released,
+    // and the next count of views that fail to be made.
+    SGroundelViewInfo View(IMapItemView* view) const;
+    std::vector<SGroundelCall> ViewCalls(IMapItemView* view) const;
+    int LiveViews() const;
+    void FailViews(int count) const;
+    // Parts made by that library ("Condara" ...) and not yet released.
+    int LiveParts(const std::string& library) const;
+    // The part-making system of that library ("Recharra", "Condara",
+    // "Craftlin", "Kinfold", "Fraymark", "Dextrell") leaves the hub.
+    void DropSystem(const std::string& library);
+
     RecordingTrace trace;
     HubScriptLoader scripts;                 // m_pScriptManager
     IEffectFactory* effectFactory = nullptr; // none unless a test gives one
@@ -158,6 +153,11 @@ class HubBase : public IGlobal
     void MakeEventServer();
     void MakeTimerAxis();
     void MakeContainers();
+    // The view library's item class factory, over this hub.
+    void MakeItemClassFactory();
+    // The part-making system of that library (as DropSystem names them),
+    // loaded and made over this hub.
+    void MakeSystem(const std::string& library);
 
     ICooldownSystem* m_pCooldown = nullptr;
     IContainerManager* m_pContainers = nullptr;
@@ -169,6 +169,10 @@ class HubBase : public IGlobal
   private:
     std::map<std::string, HMODULE> m_Modules;
 };
+
+// The part-making libraries, in the order their systems are made and released.
+inline constexpr const char* kPartLibraries[] = {"Recharra", "Condara",  "Craftlin",
+                                                 "Kinfold",  "Fraymark", "Dextrell"};
 
 struct HubOptions
 {
@@ -210,84 +214,30 @@ class EventListener final : public IVoteSink, public IActionSink, public IRespon
     void Hear(int kind, IEvent* event);
 };
 
-// A creature of the given interface answering nothing: each test thing
-// gives its name and what it does beyond that.
-template <class Interface> class StubCreature : public Interface
+// A creature of the given interface answering nothing, with a class record
+// of its own: each test thing gives its name and what it does beyond that.
+template <class Interface> class StubCreature : public test::NullCreature<Interface>
 {
   public:
-    void Release() override {}
-    void SetUID(DWORD low, DWORD high) override { uid = {low, high}; }
-    THING_UID GetUID() override { return uid; }
-    WORD GetThingClassID() override { return uid.GetThingClassID(); }
-    void SetLoc(DWORD) override {}
-    DWORD* GetLoc(DWORD* loc) override { return loc; }
     IThingClass* GetThingClassInfo() override { return &info; }
     BOOL OnSetPrivateContext(const void*, int) override { return TRUE; }
-    BOOL OnGetPrivateContext(void*, int*) override { return FALSE; }
     BOOL OnSetPublicContext(const void*, int) override { return TRUE; }
-    BOOL OnGetPublicContext(void*, int*) override { return FALSE; }
-    BOOL Command(int, intptr_t, intptr_t) override { return FALSE; }
-    BOOL OnMessage(WORD, const void*, int) override { return FALSE; }
-    void FireResponse(WORD, const void*, int) override {}
-    BOOL SubscribeResponse(WORD, IResponseSink*, const char*) override { return FALSE; }
-    BOOL SubscribeAction(WORD, IActionSink*, const char*) override { return FALSE; }
-    BOOL SubscribeVote(WORD, IVoteSink*, const char*) override { return FALSE; }
-    BOOL UnsubscribeResponse(WORD, IResponseSink*) override { return FALSE; }
-    BOOL UnsubscribeAction(WORD, IActionSink*) override { return FALSE; }
-    BOOL UnsubscribeVote(WORD, IVoteSink*) override { return FALSE; }
-    int Accept(IThingVisitor*) override { return 0; }
-    IMapItemView* GetMapItemView() override { return nullptr; }
-    void SetMapItemView(IMapItemView*) override {}
-    int SetPropNum(int, int) override { return 0; }
-    int GetPropNum(int) override { return 0; }
-    const char* SetPropStr(int, const char*) override { return ""; }
-    const char* GetPropStr(int) override { return ""; }
-    BOOL AddPart(IThingPart*) override { return FALSE; }
-    BOOL RemovePart(DWORD) override { return FALSE; }
-    IThingPart* GetPart(DWORD) override { return nullptr; }
-    BOOL ChangeState(int, int, int) override { return FALSE; }
-    IHeroState* GetState() override { return nullptr; }
-    BOOL SetController(IHeroController*) override { return FALSE; }
-    IBitmap* GetHeadImage() override { return nullptr; }
-    void SetDead(BOOL) override {}
-    BOOL IsDead() override { return FALSE; }
-    BOOL IsAdvanced() override { return FALSE; }
 
-    THING_UID uid = INVALID_THING_UID;
     CThingClassInfo info;
 };
 
 // An actor answering nothing of the actor's own.
-class StubActor : public StubCreature<IActor>
-{
-  public:
-    int GetProp1001() override { return 0; }
-    int GetProp1002() override { return 0; }
-    int GetProp1065() override { return 0; }
-    const void* GetPrivateData8() override { return nullptr; }
-    const void* GetPrivateData32() override { return nullptr; }
-    const void* GetPrivateRecords(int* count) override
-    {
-        if (count)
-            *count = 0;
-        return nullptr;
-    }
-    const void* GetPrivateData104() override { return nullptr; }
-};
+using StubActor = test::NullActor<StubCreature<IActor>>;
 
 // A monster-shaped thing of any class that only counts its releases (the
 // test owns it).
-class CountingThing final : public StubCreature<IMonster>
+class CountingThing final : public test::NullMonster<StubCreature<IMonster>>
 {
   public:
     explicit CountingThing(DWORD classId);
 
     void Release() override { ++releases; }
     const char* GetName() override { return "counting"; }
-    int GetMonsterID() override { return 0; }
-    const void* GetPrivateRecord() override { return nullptr; }
-    int GetMonsterType() override { return 0; }
-    const void* GetPetRecord() override { return nullptr; }
 
     int releases = 0;
 };

@@ -73,62 +73,21 @@ MapThingTestHub::MapThingTestHub(MapHubOptions options)
     if (options.containers)
         MakeContainers();
     if (options.itemClassFactory)
-        if (auto create = ProcAs<PFN_CreateItemClassFactory>("Groundel", "CreateItemClassFactory"))
-            create(3, &m_pItemClassFactory, this);
+        MakeItemClassFactory();
     if (options.creatureSystems)
     {
-        Load("Recharra");
-        if (auto create = ProcAs<PFN_CreateRecharraSysObject>("Recharra", "CreateRecharraSysObject"))
-            create(&m_pCooldown, nullptr, nullptr, "data\\scp\\Recharra.res", this);
-        Load("Condara");
-        if (auto create = ProcAs<PFN_CreateStatusSysObject>("Condara", "CreateStatusSysObject"))
-            create(&m_pStatus, this, 0);
+        MakeSystem("Recharra");
+        MakeSystem("Condara");
     }
     FailViews(0);
 }
 
 MapThingTestHub::~MapThingTestHub()
 {
-    if (m_pCooldown)
-        m_pCooldown->Release();
-    if (m_pStatus)
-        m_pStatus->Release();
+    DropSystem("Recharra");
+    DropSystem("Condara");
     if (m_pItemClassFactory)
         m_pItemClassFactory->Release();
-}
-
-SGroundelViewInfo MapThingTestHub::View(IMapItemView* view) const
-{
-    SGroundelViewInfo info{};
-    info.type = -1;
-    if (auto get = ProcAs<PFN_GroundelViewInfo>("Groundel", "GroundelViewInfo"))
-        get(view, &info);
-    return info;
-}
-
-std::vector<SGroundelCall> MapThingTestHub::ViewCalls(IMapItemView* view) const
-{
-    auto get = ProcAs<PFN_GroundelViewCalls>("Groundel", "GroundelViewCalls");
-    if (!get)
-        return {};
-    int count = get(view, nullptr, 0);
-    if (count <= 0)
-        return {};
-    std::vector<SGroundelCall> calls(static_cast<size_t>(count));
-    get(view, calls.data(), count);
-    return calls;
-}
-
-int MapThingTestHub::LiveViews() const
-{
-    auto get = ProcAs<PFN_GroundelLiveViews>("Groundel", "GroundelLiveViews");
-    return get ? get() : -1;
-}
-
-void MapThingTestHub::FailViews(int count) const
-{
-    if (auto set = ProcAs<PFN_GroundelFailViews>("Groundel", "GroundelFailViews"))
-        set(count);
 }
 
 void MapThingTestHub::FireCreated(IThing* thing)

@@ -124,11 +124,6 @@ class MapThingTestHub final : public things_test::HubBase
     }
     void GiveStatus(IStatusSystem* status) { m_pStatus = status; }
 
-    // The item class factory's look at a view.
-    SGroundelViewInfo View(IMapItemView* view) const;
-    std::vector<SGroundelCall> ViewCalls(IMapItemView* view) const;
-    int LiveViews() const;
-    void FailViews(int count) const;
     // Fires the creation of a thing (0x4037) as the factory does.
     void FireCreated(IThing* thing);
 

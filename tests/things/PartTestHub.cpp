@@ -21,30 +21,10 @@ PartTestHub::PartTestHub(PartHubOptions options)
         MakeTimerAxis();
     if (options.containers)
         MakeContainers();
-    Load("Recharra");
-    if (auto create = ProcAs<PFN_CreateRecharraSysObject>("Recharra", "CreateRecharraSysObject"))
-        create(&m_pCooldown, nullptr, nullptr, "data\\scp\\Recharra.res", this);
-    Load("Condara");
-    if (auto create = ProcAs<PFN_CreateStatusSysObject>("Condara", "CreateStatusSysObject"))
-        create(&m_pStatus, this, 0);
-    Load("Craftlin");
-    if (auto create = ProcAs<PFN_CreateWorkSkillSystemObject>("Craftlin", "CreateWorkSkillSystemObject"))
-        create(&m_pWorkSkill, this, 0);
-    Load("Kinfold");
-    if (auto create = ProcAs<PFN_getKinfoldInstance>("Kinfold", "getKinfoldInstance"))
-        create(1, this, &m_pClan);
-    Load("Fraymark");
-    if (auto create = ProcAs<PFN_CreatePKSystem>("Fraymark", "CreatePKSystem"))
-        create(&m_pPK, this);
-    Load("Dextrell");
-    if (auto create = ProcAs<PFN_CreateSkillManager>("Dextrell", "CreateSkillManager"))
-        create(1, &m_pSkillManager, this);
+    for (const char* library : things_test::kPartLibraries)
+        MakeSystem(library);
     if (options.views)
-    {
-        Load("Groundel");
-        if (auto create = ProcAs<PFN_CreateItemClassFactory>("Groundel", "CreateItemClassFactory"))
-            create(3, &m_pItemClassFactory, this);
-    }
+        MakeItemClassFactory();
     if (options.friends)
     {
         Load("Amicor");
@@ -55,19 +35,8 @@ PartTestHub::PartTestHub(PartHubOptions options)
 
 PartTestHub::~PartTestHub()
 {
-    if (m_pCooldown)
-        m_pCooldown->Release();
-    if (m_pStatus)
-        m_pStatus->Release();
-    if (m_pWorkSkill)
-        m_pWorkSkill->Release();
-    if (m_pClan)
-        m_pClan->Release();
-    if (m_pPK)
-        m_pPK->Release();
-    if (m_pSkillManager)
-        m_pSkillManager->Release();
-    m_pSkillManager = nullptr;
+    for (const char* library : things_test::kPartLibraries)
+        DropSystem(library);
     if (m_pFriend1)
         m_pFriend1->Release();
     if (m_pFriend2)
@@ -92,23 +61,6 @@ IMapItemView* PartTestHub::MakeView()
 {
     const unsigned char context[4] = {1, 0, 0, 0};
     return m_pItemClassFactory ? m_pItemClassFactory->CreateView(1, context, sizeof context) : nullptr;
-}
-
-std::vector<SGroundelCall> PartTestHub::ViewCalls(IMapItemView* view) const
-{
-    auto get = ProcAs<PFN_GroundelViewCalls>("Groundel", "GroundelViewCalls");
-    int count = get ? get(view, nullptr, 0) : 0;
-    if (count <= 0)
-        return {};
-    std::vector<SGroundelCall> calls(static_cast<size_t>(count));
-    get(view, calls.data(), count);
-    return calls;
-}
-
-int PartTestHub::LiveParts(const std::string& library) const
-{
-    auto count = ProcAs<int (*)()>(library.c_str(), (library + "LiveParts").c_str());
-    return count ? count() : -1;
 }
 
 PartLibrary::PartLibrary(PartHubOptions options) : hub(options)

@@ -30,16 +30,12 @@ class PartTestHub final : public things_test::HubBase
 
     // Sets the timer axis' clock to now and runs its check.
     void Tick(DWORD now);
-    // Parts made by that library ("Condara" ...) and not yet released.
-    int LiveParts(const std::string& library) const;
     IFriendSystem3* GetFriendSystem3() override { return m_pFriend3; }
     // A loaded stand-in's export (its test hooks), or null.
     using HubBase::ProcAs;
     // A player's view of the item class factory (the test releases it); null
     // without the factory.
     IMapItemView* MakeView();
-    // The calls the view received, in order.
-    std::vector<SGroundelCall> ViewCalls(IMapItemView* view) const;
 
     // The world's things by uid (the facade's GetThing, GetGoods).
     void AddThing(IThing* thing) { world.table.Add(thing); }

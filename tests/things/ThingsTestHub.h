@@ -47,7 +47,7 @@ template <class Base> class EventedThing : public Base
 
 // A thing of any class: its messages and subscriptions go the way of every
 // thing class; Release only counts (the test owns it).
-class TestThing final : public EventedThing<StubCreature<IMonster>>
+class TestThing final : public EventedThing<test::NullMonster<StubCreature<IMonster>>>
 {
   public:
     explicit TestThing(DWORD classId, int monsterType = 0);
@@ -55,10 +55,7 @@ class TestThing final : public EventedThing<StubCreature<IMonster>>
     void Release() override { ++releases; }
     BOOL OnMessage(WORD message, const void* data, int length) override;
     const char* GetName() override { return "test"; }
-    int GetMonsterID() override { return 0; }
-    const void* GetPrivateRecord() override { return nullptr; }
     int GetMonsterType() override { return monsterType; }
-    const void* GetPetRecord() override { return nullptr; }
 
     int monsterType;
     int releases = 0;
