@@ -17,13 +17,6 @@ IEventServer* EventServer()
 {
     return g_pThingFacade ? g_pThingFacade->GetEventServer() : nullptr;
 }
-
-BOOL NoContext(int* length)
-{
-    if (length)
-        *length = 0;
-    return TRUE;
-}
 } // namespace
 
 BOOL CActorPartVip::Create(IThing* master, const char*, int)
@@ -41,26 +34,6 @@ void CActorPartVip::Release()
     if (IEventServer* server = EventServer(); server && m_pMaster)
         server->UnsubscribeAction(this, kVipMessage, EVENT_SRC_ACTOR, m_pMaster);
     delete this;
-}
-
-DWORD CActorPartVip::GetPartID()
-{
-    return THINGPART_VIP;
-}
-
-BOOL CActorPartVip::GetContextA(char*, int* length)
-{
-    return NoContext(length);
-}
-
-BOOL CActorPartVip::GetContextB(char*, int* length)
-{
-    return NoContext(length);
-}
-
-BOOL CActorPartVip::GetContextC(char*, int* length)
-{
-    return NoContext(length);
 }
 
 BOOL CActorPartVip::IsVip()

@@ -2,27 +2,17 @@
 // this client, so the part keeps only its master.
 #pragma once
 
+#include "include/things/CThingPartOf.h"
 #include "include/things/IContainerPart.h"
 #include "include/things/ThingPartIds.h"
 
-class CActorPart_Metasoul final : public IContainerPart
+class CActorPart_Metasoul final : public CThingPartOf<IContainerPart>
 {
   public:
-    CActorPart_Metasoul() = default;
-    CActorPart_Metasoul(const CActorPart_Metasoul&) = delete;
-    CActorPart_Metasoul& operator=(const CActorPart_Metasoul&) = delete;
+    CActorPart_Metasoul() : CThingPartOf(THINGPART_METASOUL) {}
 
     BOOL Create(IThing* master, const char* context, int length) override;
     void Release() override;
-    DWORD GetPartID() override { return THINGPART_METASOUL; }
-    IThing* GetMaster() override { return m_pMaster; }
-    BOOL SetContextA(const char*, int) override { return TRUE; }
-    BOOL OnRelease() override { return TRUE; }
-    BOOL GetContextA(char*, int* length) override { return NoContext(length); }
-    BOOL GetContextB(char*, int* length) override { return NoContext(length); }
-    BOOL GetContextC(char*, int* length) override { return NoContext(length); }
-    int OnNotify(int, int, int) override { return 0; }
-    BOOL SetContextB(const char*, int) override { return TRUE; }
 
     IContainer* GetContainer() override { return nullptr; }
     BOOL HasGoods(int, unsigned) override { return FALSE; }
@@ -32,16 +22,4 @@ class CActorPart_Metasoul final : public IContainerPart
     IContainerBinder* GetContainerBinder() override { return nullptr; }
     IContainer* GetSubContainer(DWORD) override { return nullptr; }
     int GetCapacity() override { return 0; }
-
-    virtual ~CActorPart_Metasoul() = default;
-
-  private:
-    static BOOL NoContext(int* length)
-    {
-        if (length)
-            *length = 0;
-        return FALSE;
-    }
-
-    IThing* m_pMaster = nullptr;
 };

@@ -33,13 +33,6 @@ IEventServer* EventServer()
     return g_pThingFacade ? g_pThingFacade->GetEventServer() : nullptr;
 }
 
-BOOL NoContext(int* length)
-{
-    if (length)
-        *length = 0;
-    return TRUE;
-}
-
 // Reads every field or none: a message shorter than its sub-command's fields
 // changes nothing.
 template <size_t N> bool ReadAll(CBufferArchive& reader, DWORD (&fields)[N])
@@ -66,26 +59,6 @@ void CActorPart_Train::Release()
     if (IEventServer* server = EventServer(); server && m_pMaster)
         server->UnsubscribeAction(this, kTrainMessage, EVENT_SRC_ACTOR, m_pMaster);
     delete this;
-}
-
-DWORD CActorPart_Train::GetPartID()
-{
-    return THINGPART_TRAIN;
-}
-
-BOOL CActorPart_Train::GetContextA(char*, int* length)
-{
-    return NoContext(length);
-}
-
-BOOL CActorPart_Train::GetContextB(char*, int* length)
-{
-    return NoContext(length);
-}
-
-BOOL CActorPart_Train::GetContextC(char*, int* length)
-{
-    return NoContext(length);
 }
 
 const char* CActorPart_Train::GetTrainLevelText()

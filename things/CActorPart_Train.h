@@ -4,26 +4,17 @@
 #pragma once
 
 #include "outside/Bellvar/IActionSink.h"
+#include "include/things/CThingPartOf.h"
 #include "include/things/ITrainPart.h"
+#include "include/things/ThingPartIds.h"
 
-class CActorPart_Train : public ITrainPart, public IActionSink
+class CActorPart_Train : public CThingPartOf<ITrainPart, TRUE>, public IActionSink
 {
   public:
-    CActorPart_Train() = default;
-    CActorPart_Train(const CActorPart_Train&) = delete;
-    CActorPart_Train& operator=(const CActorPart_Train&) = delete;
+    CActorPart_Train() : CThingPartOf(THINGPART_TRAIN) {}
 
     BOOL Create(IThing* master, const char* context, int length) override;
     void Release() override;
-    DWORD GetPartID() override;
-    IThing* GetMaster() override { return m_pMaster; }
-    BOOL SetContextA(const char*, int) override { return TRUE; }
-    BOOL OnRelease() override { return TRUE; }
-    BOOL GetContextA(char* buffer, int* length) override;
-    BOOL GetContextB(char* buffer, int* length) override;
-    BOOL GetContextC(char* buffer, int* length) override;
-    int OnNotify(int, int, int) override { return 0; }
-    BOOL SetContextB(const char*, int) override { return TRUE; }
 
     int IsTrainFlag() override { return m_nTrainFlag; }
     DWORD GetTrainParam3() override { return m_dwParam3; }
@@ -34,12 +25,10 @@ class CActorPart_Train : public ITrainPart, public IActionSink
     DWORD GetTrainLevel() override { return m_dwLevel; }
     BOOL TrainReserved18(int) override { return TRUE; }
     const char* GetTrainLevelText() override;
-    virtual ~CActorPart_Train() = default;
 
     void OnAction(IEvent* event) override;
 
   private:
-    IThing* m_pMaster = nullptr;
     DWORD m_dwParam1 = 0;
     DWORD m_dwLevel = 0;
     DWORD m_dwParam3 = 0;

@@ -89,7 +89,7 @@ BOOL CBox::Create()
 }
 
 // The window manager and the network link may be missing (before login, in
-// tests): each call is guarded instead of relying on a caught fault. The
+// tests): each call is guarded, and none of them throws. The
 // thing leaves the table whenever there is one and its view is always
 // released, with or without a map. Its permissions go with it: the server
 // sends them again with the box's context.
@@ -97,18 +97,12 @@ void CBox::Release()
 {
     CBoxPopedomManager::Instance().ForgetBox(m_UID.Value());
     OnMessage(THINGMSG_ACTION_RELEASE, nullptr, 0);
-    try
+    if (m_Context.dwState == BOX_STATE_OPENED || m_Context.dwState == BOX_STATE_LISTED)
     {
-        if (m_Context.dwState == BOX_STATE_OPENED || m_Context.dwState == BOX_STATE_LISTED)
-        {
-            WindowCommand(WINDOW_CLOSE, 0);
-            RequestClose();
-        }
-        ReleaseContainers();
+        WindowCommand(WINDOW_CLOSE, 0);
+        RequestClose();
     }
-    catch (...)
-    {
-    }
+    ReleaseContainers();
     IThingTable* table = g_pThingFacade ? g_pThingFacade->GetThingTable() : nullptr;
     if (!table || !table->RemoveByUID(m_UID.dwLow, m_UID.dwHigh))
         TraceFormat(&g_ThingTrace, "从ThingTable中清除%s失败！", m_Context.szName);

@@ -39,15 +39,7 @@ CBoxPopedomManager& CBoxPopedomManager::Instance()
 
 CBoxPopedomManager::~CBoxPopedomManager()
 {
-    try
-    {
-        m_Popedoms.clear();
-        m_Pending.clear();
-        Uninit();
-    }
-    catch (...)
-    {
-    }
+    Reset();
 }
 
 BOOL CBoxPopedomManager::Init()

@@ -26,13 +26,6 @@ IEventServer* EventServer()
 }
 } // namespace
 
-BOOL CHeroPart_Edumon::NoContext(int* length)
-{
-    if (length)
-        *length = 0;
-    return FALSE;
-}
-
 BOOL CHeroPart_Edumon::Create(IThing* master, const char*, int)
 {
     m_pMaster = master;

@@ -7,33 +7,23 @@
 #include "outside/Bellvar/IActionSink.h"
 #include "outside/Bellvar/IResponseSink.h"
 #include "outside/Bellvar/IVoteSink.h"
+#include "include/things/CThingPartOf.h"
 #include "include/things/IContainerPart.h"
 #include "include/things/ThingPartIds.h"
 #include "things/CAvatarEquipPart.h"
 #include "things/CContainerBinder.h"
 
-class CHeroPart_Equip final : public IContainerPart,
+class CHeroPart_Equip final : public CThingPartOf<IContainerPart>,
                               public IActionSink,
                               public IVoteSink,
                               public IResponseSink
 {
   public:
-    CHeroPart_Equip() = default;
-    CHeroPart_Equip(const CHeroPart_Equip&) = delete;
-    CHeroPart_Equip& operator=(const CHeroPart_Equip&) = delete;
+    CHeroPart_Equip() : CThingPartOf(THINGPART_EQUIP) {}
 
     // Both columns are made whatever becomes of the first; TRUE when both are.
     BOOL Create(IThing* master, const char* context, int length) override;
     void Release() override;
-    DWORD GetPartID() override { return THINGPART_EQUIP; }
-    IThing* GetMaster() override { return m_pMaster; }
-    BOOL SetContextA(const char*, int) override { return TRUE; }
-    BOOL OnRelease() override { return TRUE; }
-    BOOL GetContextA(char*, int* length) override { return NoContext(length); }
-    BOOL GetContextB(char*, int* length) override { return NoContext(length); }
-    BOOL GetContextC(char*, int* length) override { return NoContext(length); }
-    int OnNotify(int, int, int) override { return 0; }
-    BOOL SetContextB(const char*, int) override { return TRUE; }
 
     IContainer* GetContainer() override { return m_pContainer; }
     BOOL HasGoods(int, unsigned) override { return FALSE; }
@@ -45,23 +35,15 @@ class CHeroPart_Equip final : public IContainerPart,
     IContainer* GetSubContainer(DWORD containerId) override;
     int GetCapacity() override { return 0; }
 
-    virtual ~CHeroPart_Equip() = default;
-
     void OnAction(IEvent* event) override;
+
     BOOL OnVote(IEvent* event) override;
     void OnResponse(IEvent* event) override;
 
   private:
-    static BOOL NoContext(int* length)
-    {
-        if (length)
-            *length = 0;
-        return FALSE;
-    }
     BOOL CreateEquipContainer(IThing* master);
     bool IsCostumeShown();
 
-    IThing* m_pMaster = nullptr;
     IContainer* m_pContainer = nullptr;
     CContainerBinder m_Binder;
     CAvatarEquipPart m_Avatar;

@@ -33,13 +33,6 @@ int Capacity(ULONGLONG value)
 }
 } // namespace
 
-BOOL CHeroPart_EudemonStorage::NoContext(int* length)
-{
-    if (length)
-        *length = 0;
-    return FALSE;
-}
-
 BOOL CHeroPart_EudemonStorage::Create(IThing* master, const char*, int)
 {
     m_pMaster = master;

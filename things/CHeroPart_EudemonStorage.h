@@ -6,30 +6,20 @@
 #include "outside/Bellvar/IActionSink.h"
 #include "outside/Bellvar/IResponseSink.h"
 #include "outside/Bellvar/IVoteSink.h"
+#include "include/things/CThingPartOf.h"
 #include "include/things/IContainerPart.h"
 #include "include/things/ThingPartIds.h"
 
-class CHeroPart_EudemonStorage final : public IContainerPart,
+class CHeroPart_EudemonStorage final : public CThingPartOf<IContainerPart>,
                                        public IActionSink,
                                        public IVoteSink,
                                        public IResponseSink
 {
   public:
-    CHeroPart_EudemonStorage() = default;
-    CHeroPart_EudemonStorage(const CHeroPart_EudemonStorage&) = delete;
-    CHeroPart_EudemonStorage& operator=(const CHeroPart_EudemonStorage&) = delete;
+    CHeroPart_EudemonStorage() : CThingPartOf(THINGPART_EUDEMONSTORAGE) {}
 
     BOOL Create(IThing* master, const char* context, int length) override;
     void Release() override;
-    DWORD GetPartID() override { return THINGPART_EUDEMONSTORAGE; }
-    IThing* GetMaster() override { return m_pMaster; }
-    BOOL SetContextA(const char*, int) override { return TRUE; }
-    BOOL OnRelease() override { return TRUE; }
-    BOOL GetContextA(char*, int* length) override { return NoContext(length); }
-    BOOL GetContextB(char*, int* length) override { return NoContext(length); }
-    BOOL GetContextC(char*, int* length) override { return NoContext(length); }
-    int OnNotify(int, int, int) override { return 0; }
-    BOOL SetContextB(const char*, int) override { return TRUE; }
 
     IContainer* GetContainer() override { return m_pContainer; }
     BOOL HasGoods(int goodsId, unsigned n) override;
@@ -39,7 +29,6 @@ class CHeroPart_EudemonStorage final : public IContainerPart,
     IContainerBinder* GetContainerBinder() override { return nullptr; }
     IContainer* GetSubContainer(DWORD) override { return nullptr; }
     int GetCapacity() override { return m_nCapacity; }
-    virtual ~CHeroPart_EudemonStorage() = default;
 
     void OnAction(IEvent* event) override;
     BOOL OnVote(IEvent* event) override;
@@ -50,12 +39,10 @@ class CHeroPart_EudemonStorage final : public IContainerPart,
     static constexpr int kFirstCapacity = 6;
     static constexpr int kFirstType = 36;
 
-    static BOOL NoContext(int* length);
     BOOL CreateStorage(DWORD containerId);
     // The places the walks cover: the capacity, never past the container's own count.
     int Places() const;
 
-    IThing* m_pMaster = nullptr;
     IContainer* m_pContainer = nullptr;
     int m_nCapacity = kFirstCapacity;
     int m_nContainerType = kFirstType;

@@ -4,26 +4,18 @@
 #pragma once
 
 #include "outside/Bellvar/IVoteSink.h"
+#include "include/things/CThingPartOf.h"
 #include "include/things/IContainerPart.h"
 #include "include/things/ThingPartIds.h"
 
-class CHeroPart_Metasoul final : public IContainerPart, public IVoteSink
+class CHeroPart_Metasoul final : public CThingPartOf<IContainerPart>, public IVoteSink
 {
   public:
-    CHeroPart_Metasoul() = default;
-    CHeroPart_Metasoul(const CHeroPart_Metasoul&) = delete;
-    CHeroPart_Metasoul& operator=(const CHeroPart_Metasoul&) = delete;
+    CHeroPart_Metasoul() : CThingPartOf(THINGPART_METASOUL) {}
 
     BOOL Create(IThing* master, const char* context, int length) override;
     void Release() override;
-    DWORD GetPartID() override { return THINGPART_METASOUL; }
-    IThing* GetMaster() override { return m_pMaster; }
-    BOOL SetContextA(const char*, int) override { return TRUE; }
     BOOL OnRelease() override { return FALSE; }
-    BOOL GetContextA(char*, int* length) override { return NoContext(length); }
-    BOOL GetContextB(char*, int* length) override { return NoContext(length); }
-    BOOL GetContextC(char*, int* length) override { return NoContext(length); }
-    int OnNotify(int, int, int) override { return 0; }
     BOOL SetContextB(const char*, int) override { return FALSE; }
 
     IContainer* GetContainer() override { return m_pContainer; }
@@ -36,18 +28,8 @@ class CHeroPart_Metasoul final : public IContainerPart, public IVoteSink
     IContainer* GetSubContainer(DWORD) override { return nullptr; }
     int GetCapacity() override { return 0; }
 
-    virtual ~CHeroPart_Metasoul() = default;
-
     BOOL OnVote(IEvent* event) override;
 
   private:
-    static BOOL NoContext(int* length)
-    {
-        if (length)
-            *length = 0;
-        return FALSE;
-    }
-
-    IThing* m_pMaster = nullptr;
     IContainer* m_pContainer = nullptr;
 };

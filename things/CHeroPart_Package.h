@@ -4,27 +4,17 @@
 // it hears nothing.
 #pragma once
 
+#include "include/things/CThingPartOf.h"
 #include "include/things/IContainerPart.h"
 #include "include/things/ThingPartIds.h"
 
-class CHeroPart_Package final : public IContainerPart
+class CHeroPart_Package final : public CThingPartOf<IContainerPart>
 {
   public:
-    CHeroPart_Package() = default;
-    CHeroPart_Package(const CHeroPart_Package&) = delete;
-    CHeroPart_Package& operator=(const CHeroPart_Package&) = delete;
+    CHeroPart_Package() : CThingPartOf(THINGPART_PACKAGE) {}
 
     BOOL Create(IThing* master, const char* context, int length) override;
     void Release() override;
-    DWORD GetPartID() override { return THINGPART_PACKAGE; }
-    IThing* GetMaster() override { return m_pMaster; }
-    BOOL SetContextA(const char*, int) override { return TRUE; }
-    BOOL OnRelease() override { return TRUE; }
-    BOOL GetContextA(char*, int* length) override { return NoContext(length); }
-    BOOL GetContextB(char*, int* length) override { return NoContext(length); }
-    BOOL GetContextC(char*, int* length) override { return NoContext(length); }
-    int OnNotify(int, int, int) override { return 0; }
-    BOOL SetContextB(const char*, int) override { return TRUE; }
 
     IContainer* GetContainer() override { return m_pContainer; }
     BOOL HasGoods(int goodsId, unsigned n) override;
@@ -35,16 +25,6 @@ class CHeroPart_Package final : public IContainerPart
     IContainer* GetSubContainer(DWORD) override { return nullptr; }
     int GetCapacity() override { return 0; }
 
-    virtual ~CHeroPart_Package() = default;
-
   private:
-    static BOOL NoContext(int* length)
-    {
-        if (length)
-            *length = 0;
-        return FALSE;
-    }
-
-    IThing* m_pMaster = nullptr;
     IContainer* m_pContainer = nullptr;
 };

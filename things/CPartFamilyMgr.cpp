@@ -39,13 +39,6 @@ IEventServer* EventServer()
     return g_pThingFacade ? g_pThingFacade->GetEventServer() : nullptr;
 }
 
-BOOL NoContext(int* length)
-{
-    if (length)
-        *length = 0;
-    return TRUE;
-}
-
 // The class's incomplete-message trace, for a sub-command whose fields run
 // past the end of the message.
 void TraceShort(int length)
@@ -70,26 +63,6 @@ void CPartFamilyMgr::Release()
         server->UnsubscribeAction(this, kFamilyMessage, EVENT_SRC_ACTOR, m_pMaster);
     OnRelease();
     delete this;
-}
-
-DWORD CPartFamilyMgr::GetPartID()
-{
-    return THINGPART_FAMILY;
-}
-
-BOOL CPartFamilyMgr::GetContextA(char*, int* length)
-{
-    return NoContext(length);
-}
-
-BOOL CPartFamilyMgr::GetContextB(char*, int* length)
-{
-    return NoContext(length);
-}
-
-BOOL CPartFamilyMgr::GetContextC(char*, int* length)
-{
-    return NoContext(length);
 }
 
 BOOL CPartFamilyMgr::IsFamilyMember(DWORD memberId)

@@ -4,29 +4,20 @@
 #pragma once
 
 #include "outside/Bellvar/IActionSink.h"
+#include "include/things/CThingPartOf.h"
 #include "include/things/IFamilyPart.h"
+#include "include/things/ThingPartIds.h"
 #include "things/PartNameText.h"
 
 #include <list>
 
-class CPartFamilyMgr : public IFamilyPart, public IActionSink
+class CPartFamilyMgr : public CThingPartOf<IFamilyPart, TRUE>, public IActionSink
 {
   public:
-    CPartFamilyMgr() = default;
-    CPartFamilyMgr(const CPartFamilyMgr&) = delete;
-    CPartFamilyMgr& operator=(const CPartFamilyMgr&) = delete;
+    CPartFamilyMgr() : CThingPartOf(THINGPART_FAMILY) {}
 
     BOOL Create(IThing* master, const char* context, int length) override;
     void Release() override;
-    DWORD GetPartID() override;
-    IThing* GetMaster() override { return m_pMaster; }
-    BOOL SetContextA(const char*, int) override { return TRUE; }
-    BOOL OnRelease() override { return TRUE; }
-    BOOL GetContextA(char* buffer, int* length) override;
-    BOOL GetContextB(char* buffer, int* length) override;
-    BOOL GetContextC(char* buffer, int* length) override;
-    int OnNotify(int, int, int) override { return 0; }
-    BOOL SetContextB(const char*, int) override { return TRUE; }
 
     DWORD GetFamilySubID() override { return m_dwSubID; }
     BOOL HasFamilySubID() override { return m_dwSubID != NO_SUB_ID ? TRUE : FALSE; }
@@ -36,7 +27,6 @@ class CPartFamilyMgr : public IFamilyPart, public IActionSink
     BOOL IsFamilyMember(DWORD memberId) override;
     int GetFamilyMemberNum() override { return static_cast<int>(m_Members.size()); }
     int GetFamilyFlag() override { return m_nFlag; }
-    virtual ~CPartFamilyMgr() = default;
 
     void OnAction(IEvent* event) override;
 
@@ -48,7 +38,6 @@ class CPartFamilyMgr : public IFamilyPart, public IActionSink
     void AskToShow();
 
     std::list<DWORD> m_Members;
-    IThing* m_pMaster = nullptr;
     DWORD m_dwFamilyID = 0;
     DWORD m_dwSubID = NO_SUB_ID;
     char m_szName[PART_NAME_BUFFER] = {};

@@ -37,13 +37,6 @@ IEventServer* EventServer()
 {
     return g_pThingFacade ? g_pThingFacade->GetEventServer() : nullptr;
 }
-
-BOOL NoContext(int* length)
-{
-    if (length)
-        *length = 0;
-    return TRUE;
-}
 } // namespace
 
 BOOL CPartWarTeamMgr::Create(IThing* master, const char*, int)
@@ -62,26 +55,6 @@ void CPartWarTeamMgr::Release()
         server->UnsubscribeAction(this, kWarTeamMessage, EVENT_SRC_ACTOR, m_pMaster);
     OnRelease();
     delete this;
-}
-
-DWORD CPartWarTeamMgr::GetPartID()
-{
-    return THINGPART_WARTEAM;
-}
-
-BOOL CPartWarTeamMgr::GetContextA(char*, int* length)
-{
-    return NoContext(length);
-}
-
-BOOL CPartWarTeamMgr::GetContextB(char*, int* length)
-{
-    return NoContext(length);
-}
-
-BOOL CPartWarTeamMgr::GetContextC(char*, int* length)
-{
-    return NoContext(length);
 }
 
 void CPartWarTeamMgr::TakeIconValue()

@@ -4,27 +4,18 @@
 #pragma once
 
 #include "outside/Bellvar/IActionSink.h"
+#include "include/things/CThingPartOf.h"
 #include "include/things/IWarTeamPart.h"
+#include "include/things/ThingPartIds.h"
 #include "things/PartNameText.h"
 
-class CPartWarTeamMgr : public IWarTeamPart, public IActionSink
+class CPartWarTeamMgr : public CThingPartOf<IWarTeamPart, TRUE>, public IActionSink
 {
   public:
-    CPartWarTeamMgr() = default;
-    CPartWarTeamMgr(const CPartWarTeamMgr&) = delete;
-    CPartWarTeamMgr& operator=(const CPartWarTeamMgr&) = delete;
+    CPartWarTeamMgr() : CThingPartOf(THINGPART_WARTEAM) {}
 
     BOOL Create(IThing* master, const char* context, int length) override;
     void Release() override;
-    DWORD GetPartID() override;
-    IThing* GetMaster() override { return m_pMaster; }
-    BOOL SetContextA(const char*, int) override { return TRUE; }
-    BOOL OnRelease() override { return TRUE; }
-    BOOL GetContextA(char* buffer, int* length) override;
-    BOOL GetContextB(char* buffer, int* length) override;
-    BOOL GetContextC(char* buffer, int* length) override;
-    int OnNotify(int, int, int) override { return 0; }
-    BOOL SetContextB(const char*, int) override { return TRUE; }
 
     DWORD GetWarTeamID() override { return m_dwID; }
     BOOL HasWarTeam() override { return m_dwID != 0 ? TRUE : FALSE; }
@@ -33,7 +24,6 @@ class CPartWarTeamMgr : public IWarTeamPart, public IActionSink
     void RefreshWarTeamView() override {}
     int GetWarTeamValue() override { return m_nValue; }
     int GetWarTeamIcon() override { return m_nIconID; }
-    virtual ~CPartWarTeamMgr() = default;
 
     void OnAction(IEvent* event) override;
 
@@ -43,7 +33,6 @@ class CPartWarTeamMgr : public IWarTeamPart, public IActionSink
     // No war team: no name, value, icon or picture.
     void ClearIfNone();
 
-    IThing* m_pMaster = nullptr;
     DWORD m_dwID = 0;
     char m_szName[PART_NAME_BUFFER] = {};
     int m_nValue = 0;
