@@ -12,6 +12,7 @@
 #include "things/CThingFacade.h"
 #include "things/PropertyIdList.h"
 #include "things/ThingGlobals.h"
+#include "things/MapThingView.h"
 
 #include <algorithm>
 #include <cstring>
@@ -261,14 +262,14 @@ BOOL CActor::MakeView()
     return TRUE;
 }
 
-BOOL CActor::Create()
+BOOL CActor::PlaceView(int* direction, int* bar)
 {
     if (!MakeView())
         return FALSE;
     CMapItemViewHelper view(m_pView);
     DWORD loc = StoredLoc();
-    int direction = ReadProp(THINGPROP_DIRECTION);
-    int bar = ReadProp(THINGPROP_BAR_CUR);
+    *direction = ReadProp(THINGPROP_DIRECTION);
+    *bar = ReadProp(THINGPROP_BAR_CUR);
     view.SetThing(this);
     view.AddToMap(loc);
     view.SetPos(loc);
@@ -276,6 +277,15 @@ BOOL CActor::Create()
     view.SetNameColor(static_cast<DWORD>(ReadProp(THINGPROP_NAME_COLOR)));
     view.AddFlag(kFlagShown);
     view.SetRideID(ReadProp(THINGPROP_RIDE_ID));
+    return TRUE;
+}
+
+BOOL CActor::Create()
+{
+    int direction = 0, bar = 0;
+    if (!PlaceView(&direction, &bar))
+        return FALSE;
+    CMapItemViewHelper view(m_pView);
     view.SetMarkColorRGB(0, 255, 255);
     view.SetHPBar(bar, std::max(bar, ReadProp(THINGPROP_BAR_MAX)));
     view.AddFlag(kFlagShown);
@@ -438,10 +448,7 @@ void CActor::Release()
         GetLoc(&loc);
         int xy[2];
         CMapItemViewHelper::Unpack(loc, xy);
-        if (scene && !scene->RemoveItem(xy, m_pView, 0))
-            TraceFormat(&g_ThingTrace, "清除MapItem失败！%s[%d, %d]", GetName(), xy[0], xy[1]);
-        m_pView->Release();
-        m_pView = nullptr;
+        ReleaseMapThingView(m_pView, xy, GetName());
     }
     delete this;
 }

@@ -87,6 +87,10 @@ class CActor : public CCreatureBase<IActor>, public IPositionSink
 
     // Steps 1-7 of Create: the view made, told its actor, dressed.
     BOOL MakeView();
+    // Create's shared start: the view made and put on the map at the stored
+    // place, named, coloured, shown and told the ride; direction and bar
+    // read before the view hears anything. FALSE without a view.
+    BOOL PlaceView(int* direction, int* bar);
     void RefreshLook();
     void RefreshRide();
     void ShowRideEffect(BOOL show);

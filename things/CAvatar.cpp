@@ -115,31 +115,7 @@ BOOL CAvatar::OnGetPublicContext(void* buffer, int* length)
 
 int CAvatar::GetPropNum(DWORD id)
 {
-    switch (id)
-    {
-    case 4:
-        return 1;
-    case 5:
-    case 6:
-        return 10;
-    case 7:
-    case 8:
-    case 9:
-    case 10:
-        return 0;
-    default:
-        TraceFormat(&g_ThingTrace, "error : CAvatar::GetPropNum : Invalid Propertiy ID[ %d ]!",
-                    static_cast<int>(id));
-        return 0;
-    }
-}
-
-void CAvatar::GetCurMaxValue(int* cur, int* max)
-{
-    if (cur)
-        *cur = 10;
-    if (max)
-        *max = 10;
+    return UnwornPropNum(id, "CAvatar");
 }
 
 IEffect* CAvatar::GetEffect(int index)

@@ -28,7 +28,7 @@ class CAvatar final : public CEquipment, public IAvatar
     BOOL OnGetPublicContext(void* buffer, int* length) override;
     int GetPropNum(DWORD id) override;
     int GetNumber() override { return 1; }
-    void GetCurMaxValue(int* cur, int* max) override;
+    void GetCurMaxValue(int* cur, int* max) override { UnwornCurMaxValue(cur, max); }
     IEffect* GetEffect(int index) override;
     int GetEquipLevel() override { return 0; }
     int GetEquipParam() override { return 0; }

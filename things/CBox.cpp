@@ -1,6 +1,5 @@
 #include "things/CBox.h"
 #include "outside/Bellvar/IEventServer.h"
-#include "outside/Chartel/IMapScene.h"
 #include "outside/Groundel/IItemClassFactory.h"
 #include "outside/Groundel/IMapItemView.h"
 #include "outside/Holdcask/IContainer.h"
@@ -18,6 +17,7 @@
 #include "include/things/IActor.h"
 #include "include/things/IThingVisitor.h"
 #include "things/ThingGlobals.h"
+#include "things/MapThingView.h"
 #include "include/things/ThingMessages.h"
 
 #include <cstring>
@@ -106,15 +106,8 @@ void CBox::Release()
     IThingTable* table = g_pThingFacade ? g_pThingFacade->GetThingTable() : nullptr;
     if (!table || !table->RemoveByUID(m_UID.dwLow, m_UID.dwHigh))
         TraceFormat(&g_ThingTrace, "从ThingTable中清除%s失败！", m_Context.szName);
-    if (m_pView)
-    {
-        IMapScene* scene = g_pThingFacade ? g_pThingFacade->GetMapScene() : nullptr;
-        int xy[2] = {m_Context.nX, m_Context.nY};
-        if (scene && !scene->RemoveItem(xy, m_pView, 0))
-            TraceFormat(&g_ThingTrace, "清除MapItem失败！%s[%d, %d]", m_Context.szName, xy[0], xy[1]);
-        m_pView->Release();
-        m_pView = nullptr;
-    }
+    int xy[2] = {m_Context.nX, m_Context.nY};
+    ReleaseMapThingView(m_pView, xy, m_Context.szName);
     delete this;
 }
 

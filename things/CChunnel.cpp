@@ -1,5 +1,4 @@
 #include "things/CChunnel.h"
-#include "outside/Chartel/IMapScene.h"
 #include "outside/Groundel/IItemClassFactory.h"
 #include "outside/Groundel/IMapItemView.h"
 #include "include/shell/IThingTable.h"
@@ -8,6 +7,7 @@
 #include "things/CThingFacade.h"
 #include "include/things/IThingVisitor.h"
 #include "things/ThingGlobals.h"
+#include "things/MapThingView.h"
 #include "include/things/ThingMessages.h"
 
 #include <algorithm>
@@ -48,15 +48,8 @@ void CChunnel::Release()
     if (IThingTable* table = g_pThingFacade ? g_pThingFacade->GetThingTable() : nullptr)
         if (!table->RemoveByUID(m_UID.dwLow, m_UID.dwHigh))
             TraceFormat(&g_ThingTrace, "从ThingTable中清除失败！%s", m_Context.szName);
-    if (m_pView)
-    {
-        IMapScene* scene = g_pThingFacade ? g_pThingFacade->GetMapScene() : nullptr;
-        int xy[2] = {m_Context.nX, m_Context.nY};
-        if (scene && !scene->RemoveItem(xy, m_pView, 0))
-            TraceFormat(&g_ThingTrace, "清除MapItem失败！%s[%d, %d]", m_Context.szName, xy[0], xy[1]);
-        m_pView->Release();
-        m_pView = nullptr;
-    }
+    int xy[2] = {m_Context.nX, m_Context.nY};
+    ReleaseMapThingView(m_pView, xy, m_Context.szName);
     delete this;
 }
 

@@ -6,18 +6,13 @@
 #include "things/ThingGlobals.h"
 #include "include/things/ThingMessages.h"
 
+#include <iterator>
+
 CCreatureActionManager g_CreatureActionManager;
 
 BOOL CCreatureActionManager::Create()
 {
-    if (!g_pThingFacade || !g_pThingFacade->GetEventServer())
-        return FALSE;
-    const struct
-    {
-        IActionSink* sink;
-        WORD message;
-        BYTE srcType;
-    } listeners[] = {
+    const CLibrarySubscriptions::SActionListener listeners[] = {
         {&m_4003, THINGMSG_ACTION_MOVE, EVENT_SRC_ACTOR},
         {&m_400D, THINGMSG_ACTION_SKILL, EVENT_SRC_ACTOR},
         {&m_400E, THINGMSG_ACTION_SKILL_EX, EVENT_SRC_ACTOR},
@@ -29,8 +24,6 @@ BOOL CCreatureActionManager::Create()
         {&m_4037, THINGMSG_ACTION_CREATED, EVENT_SRC_CREATURE},
         {&m_403E, THINGMSG_ACTION_TIP, EVENT_SRC_ACTOR},
     };
-    for (const auto& l : listeners)
-        CLibrarySubscriptions::SubscribeAction(l.sink, l.message, l.srcType, nullptr,
-                                               "CCreatureActionManager::Create");
-    return TRUE;
+    return CLibrarySubscriptions::SubscribeActions(listeners, static_cast<int>(std::size(listeners)),
+                                                   "CCreatureActionManager::Create");
 }

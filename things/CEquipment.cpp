@@ -33,19 +33,13 @@ void CEquipment::Release()
 {
     OnMessage(THINGMSG_ACTION_RELEASE, nullptr, 0);
     ReleaseEffects();
-    goods::RemoveFromThingTable(Self(), GetName());
-    goods::DropMetasoul(m_nMetasoulID, m_Uid);
+    LeaveWorld();
     delete this;
 }
 
 void CEquipment::ReleaseEffects()
 {
-    for (IEffect*& effect : m_pEffects)
-    {
-        if (effect)
-            effect->Release();
-        effect = nullptr;
-    }
+    goods::ReleaseEffects(m_pEffects);
     if (m_pInscriptionEffect)
         m_pInscriptionEffect->Release();
     m_pInscriptionEffect = nullptr;
@@ -79,15 +73,7 @@ BOOL CEquipment::OnSetPublicContext(const void* context, int length)
     IEffectFactory* factory = g_pThingFacade ? g_pThingFacade->GetEffectFactory() : nullptr;
     if (!factory)
         return FALSE;
-    for (int i = 0; i < 10; ++i)
-    {
-        int id = m_Context.wEffectID[i];
-        if (id && !factory->CreateEffect(id, &m_pEffects[i]))
-        {
-            m_pEffects[i] = nullptr;
-            goods::TraceEffectFailure(id, GetName());
-        }
-    }
+    goods::CreateEffects(factory, m_Context.wEffectID, m_pEffects, GetName());
     int inscription = GetInscriptionEffectID();
     if (inscription && m_nSubClass != kInscriptionSubClassWithoutEffect &&
         !factory->CreateEffect(inscription, &m_pInscriptionEffect))
@@ -118,24 +104,8 @@ BOOL CEquipment::SetMetasoulContext(const void* context, int length)
 
 BOOL CEquipment::OnGetPublicContext(void* buffer, int* length)
 {
-    if (!buffer || !length || *length < EQUIPMENT_CONTEXT_SIZE)
-        return FALSE;
-    IMetasoul* metasoul = GetMetasoul();
-    int offset = MetasoulOffset();
-    if (metasoul && *length - offset < METASOUL_CONTEXT_SIZE)
-        return FALSE;
-    if (metasoul)
-        m_Context.Head.byMetasoulFlags |= GOODS_METASOUL_FOLLOWS;
-    int capacity = *length;
-    WriteGoodsBytes(buffer, capacity, 0, &m_Context, EQUIPMENT_CONTEXT_SIZE);
-    *length = EQUIPMENT_CONTEXT_SIZE;
-    if (metasoul)
-    {
-        int n = METASOUL_CONTEXT_SIZE;
-        if (metasoul->GetContext(static_cast<char*>(buffer) + offset, &n))
-            *length = offset + n;
-    }
-    return TRUE;
+    return goods::WriteContextWithMetasoul(buffer, length, &m_Context, EQUIPMENT_CONTEXT_SIZE,
+                                           &m_Context.Head.byMetasoulFlags, MetasoulOffset(), GetMetasoul());
 }
 
 int CEquipment::GetPropNum(DWORD id)
@@ -184,19 +154,6 @@ const char* CEquipment::GetStrProp(DWORD id)
     return "";
 }
 
-IMetasoul* CEquipment::GetMetasoul()
-{
-    return m_nMetasoulID ? g_MetasoulManager.Find(&m_nMetasoulID) : nullptr;
-}
-
-BOOL CEquipment::SetMetasoulID(const int* id)
-{
-    if (!id)
-        return FALSE;
-    m_nMetasoulID = *id;
-    return TRUE;
-}
-
 void* CEquipment::QueryGoodsInterface(DWORD interfaceId)
 {
     return interfaceId == GOODS_IFACE_EQUIPMENT ? static_cast<IGoods*>(this) : nullptr;
@@ -208,11 +165,6 @@ void CEquipment::GetCurMaxValue(int* cur, int* max)
         *cur = static_cast<int>(m_Context.dwCurValue);
     if (max)
         *max = static_cast<int>(m_Context.dwMaxValue);
-}
-
-IEffect* CEquipment::GetEffect(int index)
-{
-    return index >= 0 && index < 10 ? m_pEffects[index] : nullptr;
 }
 
 BOOL CEquipment::SetInscriptionText(const char* text)
@@ -255,6 +207,35 @@ SEQUIPMENT_CONFIG* CEquipment::EquipmentRecord()
         return nullptr;
     SEQUIPMENT_CONFIG* record = config->GetEquipmentConfig(static_cast<int>(GetGoodsID()), GetEquipLevel());
     return record && record->Goods.nGoodsID ? record : nullptr;
+}
+
+int CEquipment::UnwornPropNum(DWORD id, const char* className)
+{
+    switch (id)
+    {
+    case 4:
+        return 1;
+    case 5:
+    case 6:
+        return 10;
+    case 7:
+    case 8:
+    case 9:
+    case 10:
+        return 0;
+    default:
+        TraceFormat(&g_ThingTrace, "error : %s::GetPropNum : Invalid Propertiy ID[ %d ]!", className,
+                    static_cast<int>(id));
+        return 0;
+    }
+}
+
+void CEquipment::UnwornCurMaxValue(int* cur, int* max)
+{
+    if (cur)
+        *cur = 10;
+    if (max)
+        *max = 10;
 }
 
 BOOL CEquipment::Refuse(IThing* target, const char* format, const char* name, const char* grade)

@@ -14,13 +14,13 @@
 //   (MetasoulOffset).
 #pragma once
 
-#include "things/CGoodsBase.h"
+#include "things/CEffectGoods.h"
 #include "things/GoodsTypes.h"
 #include "include/things/IEquipment.h"
 
 struct SEQUIPMENT_CONFIG;
 
-class CEquipment : public CGoodsBase<IEquipment>
+class CEquipment : public CEffectGoods<IEquipment>
 {
   public:
     CEquipment();
@@ -37,12 +37,9 @@ class CEquipment : public CGoodsBase<IEquipment>
     int GetNumber() override { return static_cast<int>(m_Context.Head.dwNumber); }
     int GetGoodsParam() override { return static_cast<int>(m_Context.Head.dwParam); }
     BOOL TestFlags(DWORD mask) override { return (m_Context.Head.dwFlags & mask) == mask; }
-    IMetasoul* GetMetasoul() override;
-    BOOL SetMetasoulID(const int* id) override;
     void* QueryGoodsInterface(DWORD interfaceId) override;
 
     void GetCurMaxValue(int* cur, int* max) override;
-    IEffect* GetEffect(int index) override;
     BOOL CanEquip(IThing* target, int place) override;
     int GetEquipLevel() override { return static_cast<int>(m_Context.dwEquipLevel); }
     int GetEquipParam() override { return static_cast<int>(m_Context.dwEquipParam); }
@@ -83,12 +80,15 @@ class CEquipment : public CGoodsBase<IEquipment>
     // Formats the refusal with the record's name, sends it to the target as
     // its tip, FALSE.
     static BOOL Refuse(IThing* target, const char* format, const char* name, const char* grade = nullptr);
+    // Goods that never wear (costumes, weapon souls): a count of 1, 10 of 10
+    // durability, 0 for properties 7-10; any other id is traced as the
+    // class's invalid property.
+    static int UnwornPropNum(DWORD id, const char* className);
+    static void UnwornCurMaxValue(int* cur, int* max);
 
     SEQUIPMENT_PROPERTY m_Context = {};
     char m_szName[32] = {};
     int m_nSubClass = 0;
-    IEffect* m_pEffects[10] = {};
     IEffect* m_pInscriptionEffect = nullptr;
-    int m_nMetasoulID = 0;
     char m_szInscription[17] = {};
 };

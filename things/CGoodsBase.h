@@ -7,7 +7,7 @@
 #include "include/things/IMapThing.h"
 #include "include/things/ThingTypes.h"
 #include "include/things/IThingVisitor.h"
-#include "things/ThingEvents.h"
+#include "things/CThingEventSlots.h"
 
 #include <cstring>
 
@@ -33,7 +33,7 @@ BOOL AttachMetasoul(int* metasoulId, THING_UID uid, const void* context, int len
 void DropMetasoul(int metasoulId, THING_UID uid);
 } // namespace goods
 
-template <class TInterface> class CGoodsBase : public TInterface
+template <class TInterface> class CGoodsBase : public CThingEventSlots<TInterface>
 {
   public:
     CGoodsBase() { m_ClassInfo.SetThingClassID(THINGCLASS_GOODS); }
@@ -51,45 +51,11 @@ template <class TInterface> class CGoodsBase : public TInterface
     IThingClass* GetThingClassInfo() override { return &m_ClassInfo; }
     BOOL OnGetPrivateContext(void*, int*) override { return FALSE; }
     BOOL Command(int, intptr_t, intptr_t) override { return FALSE; }
-    BOOL OnMessage(WORD message, const void* data, int length) override
-    {
-        return FireThingMessage(Self(), message, data, length);
-    }
-    void FireResponse(WORD message, const void* data, int length) override
-    {
-        FireThingResponse(Self(), message, data, length);
-    }
-    BOOL SubscribeResponse(WORD message, IResponseSink* sink, const char* description) override
-    {
-        return SubscribeThingResponse(Self(), message, sink, description);
-    }
-    BOOL SubscribeAction(WORD message, IActionSink* sink, const char* description) override
-    {
-        return SubscribeThingAction(Self(), message, sink, description);
-    }
-    BOOL SubscribeVote(WORD message, IVoteSink* sink, const char* description) override
-    {
-        return SubscribeThingVote(Self(), message, sink, description);
-    }
-    BOOL UnsubscribeResponse(WORD message, IResponseSink* sink) override
-    {
-        return UnsubscribeThingResponse(Self(), message, sink);
-    }
-    BOOL UnsubscribeAction(WORD message, IActionSink* sink) override
-    {
-        return UnsubscribeThingAction(Self(), message, sink);
-    }
-    BOOL UnsubscribeVote(WORD message, IVoteSink* sink) override
-    {
-        return UnsubscribeThingVote(Self(), message, sink);
-    }
     int Accept(IThingVisitor* visitor) override { return visitor ? visitor->VisitGoods() : 0; }
     IMapItemView* GetMapItemView() override { return nullptr; }
     void SetMapItemView(IMapItemView*) override {}
 
   protected:
-    IThing* Self() { return static_cast<IThing*>(this); }
-
     THING_UID m_Uid = INVALID_THING_UID;
     CThingClassInfo m_ClassInfo;
 };

@@ -13,8 +13,6 @@
 #include <cstring>
 
 namespace {
-const DWORD kFlagShown = 2;
-
 const SPropIdRange kHeroGets[] = {{3, 34},      {39, 41},     {59, 60},     {1001, 1008}, {1010, 1010},
                                   {1012, 1012}, {1014, 1014}, {1016, 1016}, {1018, 1018}, {1060, 1062},
                                   {1064, 1065}, {1070, 1072}, {1075, 1081}, {1083, 1090}, {1094, 1095}};
@@ -75,19 +73,10 @@ const char* CHero::GetPropStr(int propId)
 
 BOOL CHero::Create()
 {
-    if (!MakeView())
+    int direction = 0, bar = 0;
+    if (!PlaceView(&direction, &bar))
         return FALSE;
     CMapItemViewHelper view(m_pView);
-    DWORD loc = StoredLoc();
-    int direction = ReadProp(THINGPROP_DIRECTION);
-    int bar = ReadProp(THINGPROP_BAR_CUR);
-    view.SetThing(this);
-    view.AddToMap(loc);
-    view.SetPos(loc);
-    view.SetName(GetName());
-    view.SetNameColor(static_cast<DWORD>(ReadProp(THINGPROP_NAME_COLOR)));
-    view.AddFlag(kFlagShown);
-    view.SetRideID(ReadProp(THINGPROP_RIDE_ID));
     view.SetHPBar(bar, std::max(bar, ReadProp(THINGPROP_BAR_MAX)));
     view.SetMarkColorRGB(0, 255, 0);
     view.SetPosture(1);

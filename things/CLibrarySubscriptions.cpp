@@ -18,41 +18,46 @@ std::vector<CLibrarySubscriptions::Entry>& CLibrarySubscriptions::Entries()
     return entries;
 }
 
-void CLibrarySubscriptions::Remember(const Entry& entry)
+IEventServer* CLibrarySubscriptions::Remember(const Entry& entry)
 {
+    IEventServer* server = EventServer();
+    if (!server)
+        return nullptr;
     std::vector<Entry>& entries = Entries();
     if (std::find(entries.begin(), entries.end(), entry) == entries.end())
         entries.push_back(entry);
+    return server;
+}
+
+BOOL CLibrarySubscriptions::SubscribeActions(const SActionListener* listeners, int count,
+                                             const char* description)
+{
+    if (!EventServer())
+        return FALSE;
+    for (int i = 0; i < count; ++i)
+        SubscribeAction(listeners[i].sink, listeners[i].message, listeners[i].srcType, nullptr, description);
+    return TRUE;
 }
 
 BOOL CLibrarySubscriptions::SubscribeAction(IActionSink* sink, WORD message, BYTE srcType, void* source,
                                             const char* description)
 {
-    IEventServer* server = EventServer();
-    if (!server)
-        return FALSE;
-    Remember({ACTION, sink, message, srcType, source});
-    return server->SubscribeAction(sink, message, srcType, source, description);
+    IEventServer* server = Remember({ACTION, sink, message, srcType, source});
+    return server ? server->SubscribeAction(sink, message, srcType, source, description) : FALSE;
 }
 
 BOOL CLibrarySubscriptions::SubscribeVote(IVoteSink* sink, WORD message, BYTE srcType, void* source,
                                           const char* description)
 {
-    IEventServer* server = EventServer();
-    if (!server)
-        return FALSE;
-    Remember({VOTE, sink, message, srcType, source});
-    return server->SubscribeVote(sink, message, srcType, source, description);
+    IEventServer* server = Remember({VOTE, sink, message, srcType, source});
+    return server ? server->SubscribeVote(sink, message, srcType, source, description) : FALSE;
 }
 
 BOOL CLibrarySubscriptions::SubscribeResponse(IResponseSink* sink, WORD message, BYTE srcType, void* source,
                                               const char* description)
 {
-    IEventServer* server = EventServer();
-    if (!server)
-        return FALSE;
-    Remember({RESPONSE, sink, message, srcType, source});
-    return server->SubscribeResponse(sink, message, srcType, source, description);
+    IEventServer* server = Remember({RESPONSE, sink, message, srcType, source});
+    return server ? server->SubscribeResponse(sink, message, srcType, source, description) : FALSE;
 }
 
 void CLibrarySubscriptions::RemoveAll()

@@ -12,6 +12,7 @@
 struct IActionSink;
 struct IVoteSink;
 struct IResponseSink;
+struct IEventServer;
 
 class CLibrarySubscriptions
 {
@@ -23,6 +24,16 @@ class CLibrarySubscriptions
                               const char* description);
     static BOOL SubscribeResponse(IResponseSink* sink, WORD message, BYTE srcType, void* source,
                                   const char* description);
+    // A listener of a manager's table, heard from every source.
+    struct SActionListener
+    {
+        IActionSink* sink;
+        WORD message;
+        BYTE srcType;
+    };
+    // FALSE without an event server; else every listener of the table is
+    // subscribed, whatever each subscription answers.
+    static BOOL SubscribeActions(const SActionListener* listeners, int count, const char* description);
     // Unsubscribes every one of them at the facade's event server and forgets them.
     static void RemoveAll();
 
@@ -42,6 +53,8 @@ class CLibrarySubscriptions
         void* source;
         bool operator==(const Entry&) const = default;
     };
-    static void Remember(const Entry& entry);
+    // The facade's event server, null without one; the entry is kept once
+    // when there is a server.
+    static IEventServer* Remember(const Entry& entry);
     static std::vector<Entry>& Entries();
 };

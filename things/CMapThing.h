@@ -1,19 +1,16 @@
 // The base of every thing on the map (portals, boxes, stalls, players, the
 // hero, monsters): the uid, the class descriptor, the map-item view and the
-// event slots 12-19, written once. A class derives from CMapThing<ITS_INTERFACE>
-// and keeps its contexts, its Create and its Release; creatures derive from
-// CCreatureBase, which adds the part array.
-//
-// The event slots pass this thing as its IThing pointer and the source type of
-// its class descriptor (ThingEvents.h), so a subscription by source matches
-// whichever interface the caller held.
+// event slots 12-19 (CThingEventSlots, shared with the goods). A class
+// derives from CMapThing<ITS_INTERFACE> and keeps its contexts, its Create
+// and its Release; creatures derive from CCreatureBase, which adds the part
+// array.
 #pragma once
 
 #include "things/CThingClassInfo.h"
-#include "things/ThingEvents.h"
+#include "things/CThingEventSlots.h"
 #include "include/things/IMapThing.h"
 
-template <class Interface> class CMapThing : public Interface
+template <class Interface> class CMapThing : public CThingEventSlots<Interface>
 {
   public:
     CMapThing(const CMapThing&) = delete;
@@ -27,40 +24,6 @@ template <class Interface> class CMapThing : public Interface
     BOOL OnGetPublicContext(void*, int*) override { return FALSE; }
     BOOL Command(int, intptr_t, intptr_t) override { return FALSE; }
 
-    // A listener may release this thing: nothing after the fire touches it.
-    BOOL OnMessage(WORD message, const void* data, int length) override
-    {
-        return FireThingMessage(Self(), message, data, length);
-    }
-    void FireResponse(WORD message, const void* data, int length) override
-    {
-        FireThingResponse(Self(), message, data, length);
-    }
-    BOOL SubscribeResponse(WORD message, IResponseSink* sink, const char* description) override
-    {
-        return SubscribeThingResponse(Self(), message, sink, description);
-    }
-    BOOL SubscribeAction(WORD message, IActionSink* sink, const char* description) override
-    {
-        return SubscribeThingAction(Self(), message, sink, description);
-    }
-    BOOL SubscribeVote(WORD message, IVoteSink* sink, const char* description) override
-    {
-        return SubscribeThingVote(Self(), message, sink, description);
-    }
-    BOOL UnsubscribeResponse(WORD message, IResponseSink* sink) override
-    {
-        return UnsubscribeThingResponse(Self(), message, sink);
-    }
-    BOOL UnsubscribeAction(WORD message, IActionSink* sink) override
-    {
-        return UnsubscribeThingAction(Self(), message, sink);
-    }
-    BOOL UnsubscribeVote(WORD message, IVoteSink* sink) override
-    {
-        return UnsubscribeThingVote(Self(), message, sink);
-    }
-
     IMapItemView* GetMapItemView() override { return m_pView; }
     void SetMapItemView(IMapItemView* view) override { m_pView = view; }
 
@@ -69,8 +32,6 @@ template <class Interface> class CMapThing : public Interface
     explicit CMapThing(DWORD thingClassId) { m_ClassInfo.SetThingClassID(thingClassId); }
     // Things end through Release, which deletes the most derived class.
     virtual ~CMapThing() = default;
-
-    IThing* Self() { return this; }
 
     // x in the low 16 bits, y in the high 16 bits.
     static DWORD PackLoc(int x, int y)

@@ -17,6 +17,7 @@
 #include "things/CMapItemViewHelper.h"
 #include "things/CThingFacade.h"
 #include "things/ThingGlobals.h"
+#include "things/MapThingView.h"
 
 #include <cstdio>
 #include <cstring>
@@ -360,10 +361,7 @@ void CMonster::Release()
     {
         int xy[2];
         CMapItemViewHelper(m_pView).GetPos(xy);
-        if (scene && !scene->RemoveItem(xy, m_pView, 0))
-            TraceFormat(&g_ThingTrace, "清除MapItem失败！%s[%d, %d]", m_Data.szName, xy[0], xy[1]);
-        m_pView->Release();
-        m_pView = nullptr;
+        ReleaseMapThingView(m_pView, xy, m_Data.szName);
     }
     delete this;
 }

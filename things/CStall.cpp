@@ -11,6 +11,7 @@
 #include "things/CThingFacade.h"
 #include "include/things/IThingVisitor.h"
 #include "things/ThingGlobals.h"
+#include "things/MapThingView.h"
 #include "include/things/ThingMessages.h"
 
 #include <cstring>
@@ -100,15 +101,8 @@ void CStall::Release()
     if (IThingTable* table = g_pThingFacade ? g_pThingFacade->GetThingTable() : nullptr)
         if (!table->RemoveByUID(m_UID.dwLow, m_UID.dwHigh))
             TraceFormat(&g_ThingTrace, "从ThingTable中清除失败！摊位！");
-    if (m_pView)
-    {
-        IMapScene* scene = g_pThingFacade ? g_pThingFacade->GetMapScene() : nullptr;
-        int xy[2] = {m_Context.nX, m_Context.nY};
-        if (m_bOnMap && scene && !scene->RemoveItem(xy, m_pView, 0))
-            TraceFormat(&g_ThingTrace, "清除MapItem失败！摊位！[%d, %d]", xy[0], xy[1]);
-        m_pView->Release();
-        m_pView = nullptr;
-    }
+    int xy[2] = {m_Context.nX, m_Context.nY};
+    ReleaseMapThingView(m_pView, xy, "摊位！", m_bOnMap);
     if (m_pBanner)
         m_pBanner->Release();
     m_pBanner = nullptr;

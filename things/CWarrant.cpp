@@ -13,26 +13,15 @@ const int kContextSize = sizeof(SWARRANT_PROPERTY);
 
 CWarrant::~CWarrant()
 {
-    ReleaseEffects();
+    goods::ReleaseEffects(m_pEffects);
 }
 
 void CWarrant::Release()
 {
     OnMessage(THINGMSG_ACTION_RELEASE, nullptr, 0);
-    ReleaseEffects();
-    goods::RemoveFromThingTable(Self(), GetName());
-    goods::DropMetasoul(m_nMetasoulID, m_Uid);
+    goods::ReleaseEffects(m_pEffects);
+    LeaveWorld();
     delete this;
-}
-
-void CWarrant::ReleaseEffects()
-{
-    for (IEffect*& effect : m_pEffects)
-    {
-        if (effect)
-            effect->Release();
-        effect = nullptr;
-    }
 }
 
 BOOL CWarrant::CreateFromRecord()
@@ -49,19 +38,11 @@ BOOL CWarrant::OnSetPublicContext(const void* context, int length)
 {
     if (!ReadGoodsBytes(context, length, 0, &m_Context, kContextSize))
         return FALSE;
-    ReleaseEffects();
+    goods::ReleaseEffects(m_pEffects);
     IEffectFactory* factory = g_pThingFacade ? g_pThingFacade->GetEffectFactory() : nullptr;
     if (!factory)
         return FALSE;
-    for (int i = 0; i < 10; ++i)
-    {
-        int id = m_Context.wEffectID[i];
-        if (id && !factory->CreateEffect(id, &m_pEffects[i]))
-        {
-            m_pEffects[i] = nullptr;
-            goods::TraceEffectFailure(id, GetName());
-        }
-    }
+    goods::CreateEffects(factory, m_Context.wEffectID, m_pEffects, GetName());
     if ((m_Context.Head.byMetasoulFlags & GOODS_METASOUL_FOLLOWS) &&
         length - kContextSize >= METASOUL_CONTEXT_SIZE)
         return goods::AttachMetasoul(&m_nMetasoulID, m_Uid, static_cast<const char*>(context) + kContextSize,
@@ -71,20 +52,8 @@ BOOL CWarrant::OnSetPublicContext(const void* context, int length)
 
 BOOL CWarrant::OnGetPublicContext(void* buffer, int* length)
 {
-    if (!buffer || !length || *length < kContextSize)
-        return FALSE;
-    IMetasoul* metasoul = GetMetasoul();
-    if (metasoul && *length - kContextSize < METASOUL_CONTEXT_SIZE)
-        return FALSE;
-    if (metasoul)
-        m_Context.Head.byMetasoulFlags |= GOODS_METASOUL_FOLLOWS;
-    int capacity = *length;
-    WriteGoodsBytes(buffer, capacity, 0, &m_Context, kContextSize);
-    *length = kContextSize;
-    int n = METASOUL_CONTEXT_SIZE;
-    if (metasoul && metasoul->GetContext(static_cast<char*>(buffer) + kContextSize, &n))
-        *length = kContextSize + n;
-    return TRUE;
+    return goods::WriteContextWithMetasoul(buffer, length, &m_Context, kContextSize,
+                                           &m_Context.Head.byMetasoulFlags, kContextSize, GetMetasoul());
 }
 
 int CWarrant::GetPropNum(DWORD id)
@@ -105,25 +74,7 @@ const char* CWarrant::GetStrProp(DWORD id)
     return "";
 }
 
-IMetasoul* CWarrant::GetMetasoul()
-{
-    return m_nMetasoulID ? g_MetasoulManager.Find(&m_nMetasoulID) : nullptr;
-}
-
-BOOL CWarrant::SetMetasoulID(const int* id)
-{
-    if (!id)
-        return FALSE;
-    m_nMetasoulID = *id;
-    return TRUE;
-}
-
 void* CWarrant::QueryGoodsInterface(DWORD interfaceId)
 {
     return interfaceId == GOODS_IFACE_WARRANT ? static_cast<IGoods*>(this) : nullptr;
-}
-
-IEffect* CWarrant::GetEffect(int index)
-{
-    return index >= 0 && index < 10 ? m_pEffects[index] : nullptr;
 }

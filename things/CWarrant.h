@@ -6,11 +6,11 @@
 // a metasoul attached needs room for 91 bytes, a smaller buffer is refused.
 #pragma once
 
-#include "things/CGoodsBase.h"
+#include "things/CEffectGoods.h"
 #include "things/GoodsTypes.h"
 #include "include/things/IWarrant.h"
 
-class CWarrant final : public CGoodsBase<IWarrant>
+class CWarrant final : public CEffectGoods<IWarrant>
 {
   public:
     CWarrant() { m_ClassInfo.SetWarrant(); }
@@ -27,10 +27,7 @@ class CWarrant final : public CGoodsBase<IWarrant>
     int GetNumber() override { return static_cast<int>(m_Context.Head.dwNumber); }
     int GetGoodsParam() override { return static_cast<int>(m_Context.Head.dwParam); }
     BOOL TestFlags(DWORD mask) override { return (m_Context.Head.dwFlags & mask) == mask; }
-    IMetasoul* GetMetasoul() override;
-    BOOL SetMetasoulID(const int* id) override;
     void* QueryGoodsInterface(DWORD interfaceId) override;
-    IEffect* GetEffect(int index) override;
 
     virtual BOOL Reserved1(int, int) { return TRUE; }
     virtual BOOL Reserved2(int, int) { return TRUE; }
@@ -39,10 +36,6 @@ class CWarrant final : public CGoodsBase<IWarrant>
     BOOL CreateFromRecord();
 
   private:
-    void ReleaseEffects();
-
     SWARRANT_PROPERTY m_Context = {};
     char m_szName[32] = {};
-    IEffect* m_pEffects[10] = {};
-    int m_nMetasoulID = 0;
 };

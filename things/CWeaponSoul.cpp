@@ -55,31 +55,7 @@ BOOL CWeaponSoul::OnGetPublicContext(void* buffer, int* length)
 
 int CWeaponSoul::GetPropNum(DWORD id)
 {
-    switch (id)
-    {
-    case 4:
-        return 1;
-    case 5:
-    case 6:
-        return 10;
-    case 7:
-    case 8:
-    case 9:
-    case 10:
-        return 0;
-    default:
-        TraceFormat(&g_ThingTrace, "error : CWeaponSoul::GetPropNum : Invalid Propertiy ID[ %d ]!",
-                    static_cast<int>(id));
-        return 0;
-    }
-}
-
-void CWeaponSoul::GetCurMaxValue(int* cur, int* max)
-{
-    if (cur)
-        *cur = 10;
-    if (max)
-        *max = 10;
+    return UnwornPropNum(id, "CWeaponSoul");
 }
 
 SWEAPON_SOUL_LEVEL* CWeaponSoul::LevelEntry()

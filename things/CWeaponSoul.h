@@ -17,7 +17,7 @@ class CWeaponSoul : public CEquipment, public IWeaponSoul
     BOOL OnGetPublicContext(void* buffer, int* length) override;
     int GetPropNum(DWORD id) override;
     int GetNumber() override { return 1; }
-    void GetCurMaxValue(int* cur, int* max) override;
+    void GetCurMaxValue(int* cur, int* max) override { UnwornCurMaxValue(cur, max); }
     int GetEquipLevel() override { return 0; }
     int GetEquipParam() override { return 0; }
     IWeaponSoul* GetWeaponSoul() override { return this; }

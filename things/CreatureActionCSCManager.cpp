@@ -6,18 +6,13 @@
 #include "things/CreatureMessages.h"
 #include "things/ThingGlobals.h"
 
+#include <iterator>
+
 CreatureActionCSCManager g_CreatureActionCSCManager;
 
 BOOL CreatureActionCSCManager::Create()
 {
-    if (!g_pThingFacade || !g_pThingFacade->GetEventServer())
-        return FALSE;
-    const struct
-    {
-        IActionSink* sink;
-        WORD message;
-        BYTE srcType;
-    } listeners[] = {
+    const CLibrarySubscriptions::SActionListener listeners[] = {
         {&m_1003, THINGMSG_CSC_PATH, EVENT_SRC_CREATURE},
         {&m_1004, THINGMSG_CSC_PLACE, EVENT_SRC_CREATURE},
         {&m_1018, THINGMSG_CSC_1018, EVENT_SRC_CREATURE},
@@ -37,8 +32,6 @@ BOOL CreatureActionCSCManager::Create()
         {&m_107F, THINGMSG_CSC_METASOUL, EVENT_SRC_GOODS},
         {&m_108C, THINGMSG_CSC_108C, EVENT_SRC_CREATURE},
     };
-    for (const auto& l : listeners)
-        CLibrarySubscriptions::SubscribeAction(l.sink, l.message, l.srcType, nullptr,
-                                               "CreatureActionCSCManager::Create");
-    return TRUE;
+    return CLibrarySubscriptions::SubscribeActions(listeners, static_cast<int>(std::size(listeners)),
+                                                   "CreatureActionCSCManager::Create");
 }

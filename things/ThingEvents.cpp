@@ -16,6 +16,28 @@ BYTE SourceType(IThing* thing)
     IThingClass* info = thing->GetThingClassInfo();
     return info ? ThingEventSourceType(info->GetThingClassID()) : 0;
 }
+
+// One subscription of the thing as source, of whichever sink kind.
+template <class Sink>
+BOOL Subscribe(BOOL (IEventServer::*subscribe)(Sink*, WORD, BYTE, void*, const char*), IThing* thing,
+               WORD message, Sink* sink, const char* description)
+{
+    IEventServer* server = EventServer();
+    return server && thing ? (server->*subscribe)(sink, message, SourceType(thing), thing, description)
+                           : FALSE;
+}
+
+// TRUE once asked: the server does not say whether there was a subscription.
+template <class Sink>
+BOOL Unsubscribe(void (IEventServer::*unsubscribe)(Sink*, WORD, BYTE, void*), IThing* thing, WORD message,
+                 Sink* sink)
+{
+    IEventServer* server = EventServer();
+    if (!server || !thing)
+        return FALSE;
+    (server->*unsubscribe)(sink, message, SourceType(thing), thing);
+    return TRUE;
+}
 } // namespace
 
 BYTE ThingEventSourceType(DWORD thingClassId)
@@ -58,48 +80,30 @@ void FireThingResponse(IThing* thing, WORD message, const void* data, int length
 
 BOOL SubscribeThingResponse(IThing* thing, WORD message, IResponseSink* sink, const char* description)
 {
-    IEventServer* server = EventServer();
-    return server && thing ? server->SubscribeResponse(sink, message, SourceType(thing), thing, description)
-                           : FALSE;
+    return Subscribe(&IEventServer::SubscribeResponse, thing, message, sink, description);
 }
 
 BOOL SubscribeThingAction(IThing* thing, WORD message, IActionSink* sink, const char* description)
 {
-    IEventServer* server = EventServer();
-    return server && thing ? server->SubscribeAction(sink, message, SourceType(thing), thing, description)
-                           : FALSE;
+    return Subscribe(&IEventServer::SubscribeAction, thing, message, sink, description);
 }
 
 BOOL SubscribeThingVote(IThing* thing, WORD message, IVoteSink* sink, const char* description)
 {
-    IEventServer* server = EventServer();
-    return server && thing ? server->SubscribeVote(sink, message, SourceType(thing), thing, description)
-                           : FALSE;
+    return Subscribe(&IEventServer::SubscribeVote, thing, message, sink, description);
 }
 
 BOOL UnsubscribeThingResponse(IThing* thing, WORD message, IResponseSink* sink)
 {
-    IEventServer* server = EventServer();
-    if (!server || !thing)
-        return FALSE;
-    server->UnsubscribeResponse(sink, message, SourceType(thing), thing);
-    return TRUE;
+    return Unsubscribe(&IEventServer::UnsubscribeResponse, thing, message, sink);
 }
 
 BOOL UnsubscribeThingAction(IThing* thing, WORD message, IActionSink* sink)
 {
-    IEventServer* server = EventServer();
-    if (!server || !thing)
-        return FALSE;
-    server->UnsubscribeAction(sink, message, SourceType(thing), thing);
-    return TRUE;
+    return Unsubscribe(&IEventServer::UnsubscribeAction, thing, message, sink);
 }
 
 BOOL UnsubscribeThingVote(IThing* thing, WORD message, IVoteSink* sink)
 {
-    IEventServer* server = EventServer();
-    if (!server || !thing)
-        return FALSE;
-    server->UnsubscribeVote(sink, message, SourceType(thing), thing);
-    return TRUE;
+    return Unsubscribe(&IEventServer::UnsubscribeVote, thing, message, sink);
 }
