@@ -68,13 +68,6 @@ const SCASTELLAN_GOWN* Gown(ICreature* rider, IConfigManager* config)
 }
 } // namespace
 
-BOOL CActorPart_Ride::NoContext(int* length)
-{
-    if (length)
-        *length = 0;
-    return FALSE;
-}
-
 bool CActorPart_Ride::HasHorse(DWORD lookId)
 {
     IConfigManager* config = Config();

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "outside/Bellvar/IActionSink.h"
+#include "include/things/CThingPartOf.h"
 #include "include/things/IRidePart.h"
 #include "include/things/ThingPartIds.h"
 #include "things/CValueHolder.h"
@@ -15,29 +16,18 @@
 struct ICreature;
 struct IMapItemView;
 
-class CActorPart_Ride : public IRidePart, public IActionSink
+class CActorPart_Ride : public CThingPartOf<IRidePart>, public IActionSink
 {
   public:
-    CActorPart_Ride() = default;
-    CActorPart_Ride(const CActorPart_Ride&) = delete;
-    CActorPart_Ride& operator=(const CActorPart_Ride&) = delete;
+    CActorPart_Ride() : CThingPartOf(THINGPART_RIDE) {}
 
     BOOL Create(IThing* master, const char* context, int length) override;
     void Release() override;
-    DWORD GetPartID() override { return THINGPART_RIDE; }
-    IThing* GetMaster() override { return m_pMaster; }
-    BOOL SetContextA(const char*, int) override { return TRUE; }
-    BOOL OnRelease() override { return TRUE; }
-    BOOL GetContextA(char*, int* length) override { return NoContext(length); }
-    BOOL GetContextB(char*, int* length) override { return NoContext(length); }
-    BOOL GetContextC(char*, int* length) override { return NoContext(length); }
     int OnNotify(int code, int a, int b) override;
-    BOOL SetContextB(const char*, int) override { return TRUE; }
 
     IValueHolder* FindRide(DWORD rideId) override;
     BOOL IsRiding() override { return m_dwCurRide != 0 ? TRUE : FALSE; }
 
-    virtual ~CActorPart_Ride() = default;
     virtual void Mount(DWORD rideId, DWORD lookId);
     virtual void Dismount();
     virtual void OnRideUp(IEvent* event);
@@ -62,14 +52,12 @@ class CActorPart_Ride : public IRidePart, public IActionSink
         CValueHolder Look;
     };
 
-    static BOOL NoContext(int* length);
     // The look id after a costume or the costume ride key replaced it.
     DWORD CostumeLook(DWORD lookId);
     // The profession-3 ride effect for the rider's sex, or 0.
     int RideEffect();
     void ShowRideEffect(int shown);
 
-    IThing* m_pMaster = nullptr;
     std::list<SRide> m_Rides;
     DWORD m_dwCurRide = 0;
     int m_nFirstPart = 0;

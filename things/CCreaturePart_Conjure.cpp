@@ -15,13 +15,6 @@ IEventServer* EventServer()
 }
 } // namespace
 
-BOOL CCreaturePart_Conjure::NoContext(int* length)
-{
-    if (length)
-        *length = 0;
-    return FALSE;
-}
-
 BOOL CCreaturePart_Conjure::Create(IThing* master, const char*, int)
 {
     if (!IsCreatureMaster(master))

@@ -7,13 +7,6 @@
 namespace part_test {
 int CSamplePart::s_live = 0;
 
-BOOL CSamplePart::NoContext(int* length)
-{
-    if (length)
-        *length = 0;
-    return FALSE;
-}
-
 BOOL CSamplePart::Create(IThing* master, const char*, int)
 {
     if (!IsActorMaster(master))

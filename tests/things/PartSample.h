@@ -6,6 +6,7 @@
 
 #include "outside/Bellvar/IVoteSink.h"
 #include "things/CContainerBinder.h"
+#include "include/things/CThingPartOf.h"
 #include "include/things/IContainerPart.h"
 #include "include/things/SCONTAINER_VOTE.h"
 #include "include/things/ThingPartIds.h"
@@ -13,27 +14,18 @@
 #include <vector>
 
 namespace part_test {
-class CSamplePart final : public IContainerPart, public IVoteSink
+class CSamplePart final : public CThingPartOf<IContainerPart>, public IVoteSink
 {
   public:
     static constexpr int kContainerProp = 1060;
     static constexpr DWORD kContainerType = 16;
     static constexpr int kPlaces = 16;
 
-    explicit CSamplePart(DWORD partId = THINGPART_EQUIP) : m_dwPartID(partId) { ++s_live; }
+    explicit CSamplePart(DWORD partId = THINGPART_EQUIP) : CThingPartOf(partId) { ++s_live; }
     virtual ~CSamplePart() { --s_live; }
 
     BOOL Create(IThing* master, const char* context, int length) override;
     void Release() override;
-    DWORD GetPartID() override { return m_dwPartID; }
-    IThing* GetMaster() override { return m_pMaster; }
-    BOOL SetContextA(const char*, int) override { return TRUE; }
-    BOOL OnRelease() override { return TRUE; }
-    BOOL GetContextA(char*, int* length) override { return NoContext(length); }
-    BOOL GetContextB(char*, int* length) override { return NoContext(length); }
-    BOOL GetContextC(char*, int* length) override { return NoContext(length); }
-    int OnNotify(int, int, int) override { return 0; }
-    BOOL SetContextB(const char*, int) override { return TRUE; }
 
     IContainer* GetContainer() override { return m_pContainer; }
     BOOL HasGoods(int goodsId, unsigned n) override;
@@ -51,10 +43,6 @@ class CSamplePart final : public IContainerPart, public IVoteSink
     static int s_live;
 
   private:
-    static BOOL NoContext(int* length);
-
-    DWORD m_dwPartID;
-    IThing* m_pMaster = nullptr;
     IContainer* m_pContainer = nullptr;
     CContainerBinder m_Binder;
 };
