@@ -1,6 +1,5 @@
 #include "things/CBox.h"
 #include "outside/Bellvar/IEventServer.h"
-#include "outside/Groundel/IItemClassFactory.h"
 #include "outside/Groundel/IMapItemView.h"
 #include "outside/Holdcask/IContainer.h"
 #include "outside/Holdcask/IContainerGoods.h"
@@ -11,7 +10,6 @@
 #include "common/TraceFormat.h"
 #include "things/CBoxPopedomManager.h"
 #include "things/CBufferArchive.h"
-#include "things/CMapItemViewHelper.h"
 #include "things/CThingFacade.h"
 #include "things/ClientMessage.h"
 #include "include/things/IActor.h"
@@ -67,18 +65,10 @@ CBox::CBox() : CMapThing(THINGCLASS_BOX) {}
 
 BOOL CBox::Create()
 {
-    IItemClassFactory* factory = g_pThingFacade ? g_pThingFacade->GetItemClassFactory() : nullptr;
-    if (!factory)
+    if (!PlaceMapThingView(m_pView, Self(), kBoxView, m_Context.dwViewContext,
+                           static_cast<int>(sizeof m_Context.dwViewContext),
+                           PackLoc(m_Context.nX, m_Context.nY)))
         return FALSE;
-    m_pView = factory->CreateView(kBoxView, m_Context.dwViewContext,
-                                  static_cast<int>(sizeof m_Context.dwViewContext));
-    if (!m_pView)
-        return FALSE;
-    m_pView->SetThing(this);
-    CMapItemViewHelper view(m_pView);
-    DWORD loc = PackLoc(m_Context.nX, m_Context.nY);
-    view.AddToMap(loc);
-    view.SetPos(loc);
     if (IActor* hero = Hero())
         SetOpenable(CBoxPopedomManager::Instance().CanOpen(m_UID.Value(), hero->GetUID().Value()));
     else

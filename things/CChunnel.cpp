@@ -1,5 +1,4 @@
 #include "things/CChunnel.h"
-#include "outside/Groundel/IItemClassFactory.h"
 #include "outside/Groundel/IMapItemView.h"
 #include "include/shell/IThingTable.h"
 #include "common/TraceFormat.h"
@@ -23,17 +22,10 @@ CChunnel::CChunnel() : CMapThing(THINGCLASS_CHUNNEL) {}
 
 BOOL CChunnel::Create()
 {
-    IItemClassFactory* factory = g_pThingFacade ? g_pThingFacade->GetItemClassFactory() : nullptr;
-    if (!factory)
+    if (!PlaceMapThingView(m_pView, Self(), kChunnelView, &m_Context.dwViewContext, 4,
+                           PackLoc(m_Context.nX, m_Context.nY)))
         return FALSE;
-    m_pView = factory->CreateView(kChunnelView, &m_Context.dwViewContext, 4);
-    if (!m_pView)
-        return FALSE;
-    m_pView->SetThing(this);
     CMapItemViewHelper view(m_pView);
-    DWORD loc = PackLoc(m_Context.nX, m_Context.nY);
-    view.AddToMap(loc);
-    view.SetPos(loc);
     view.AddFlag(kFlagShown);
     view.AddFlag(kFlagChunnel);
     view.SetMarkColorRGB(255, 255, 0);

@@ -1,9 +1,27 @@
 #include "things/MapThingView.h"
 #include "outside/Chartel/IMapScene.h"
+#include "outside/Groundel/IItemClassFactory.h"
 #include "outside/Groundel/IMapItemView.h"
 #include "common/TraceFormat.h"
+#include "things/CMapItemViewHelper.h"
 #include "things/CThingFacade.h"
 #include "things/ThingGlobals.h"
+
+BOOL PlaceMapThingView(IMapItemView*& view, IThing* thing, int viewType, const void* context, int length,
+                       DWORD loc)
+{
+    IItemClassFactory* factory = g_pThingFacade ? g_pThingFacade->GetItemClassFactory() : nullptr;
+    if (!factory)
+        return FALSE;
+    view = factory->CreateView(viewType, context, length);
+    if (!view)
+        return FALSE;
+    view->SetThing(thing);
+    CMapItemViewHelper helper(view);
+    helper.AddToMap(loc);
+    helper.SetPos(loc);
+    return TRUE;
+}
 
 void ReleaseMapThingView(IMapItemView*& view, const int* xy, const char* name, BOOL onMap)
 {
