@@ -2,6 +2,9 @@
 #include "outside/Glimmar/IEffectFactory.h"
 #include "include/things/IMetasoul.h"
 #include "things/CMetasoulManager.h"
+#include "things/GoodsTypes.h"
+
+#include <cstring>
 
 namespace goods {
 IMetasoul* FindMetasoul(const int* metasoulId)
