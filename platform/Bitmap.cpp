@@ -70,9 +70,6 @@ void BitmapObject::Put(int x, int y, uint32_t rgb)
 }
 
 namespace {
-// Far above any screen; keeps a bad size from asking for gigabytes.
-const int kMaxSide = 16384;
-
 // Where a DC's pixels are: a bitmap or a window surface.
 // A window's pixels stay locked while the plane is in use (a copy into them
 // may run without the GDI lock).
@@ -136,7 +133,7 @@ HBITMAP NewBitmap(int width, int height, int bitsPerPixel, bool bottomUp)
 
 bool ValidBitmapSize(long width, long height)
 {
-    return width >= 1 && height >= 1 && width <= kMaxSide && height <= kMaxSide;
+    return width >= 1 && height >= 1 && width <= kMaxBitmapSide && height <= kMaxBitmapSide;
 }
 } // namespace platform
 

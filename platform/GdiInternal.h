@@ -145,6 +145,8 @@ HRGN WindowRegionOf(HWND window);
 
 // A new zeroed bitmap (32 bits: a device bitmap); with the lock held.
 HBITMAP NewBitmap(int width, int height, int bitsPerPixel, bool bottomUp);
+// Far above any screen; keeps a bad size from asking for gigabytes.
+const int kMaxBitmapSide = 16384;
 bool ValidBitmapSize(long width, long height);
 
 uint32_t Rgb565ToRgb(uint16_t pixel);

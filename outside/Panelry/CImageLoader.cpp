@@ -1,6 +1,7 @@
 #include "outside/Panelry/Panelry.h"
 #include "outside/Pictrel/IBitmap.h"
 #include "outside/Panelry/PanelryTestHooks.h"
+#include "platform/include/ByteOrder.h"
 #include "platform/include/PlatformControl.h"
 
 #include <cstring>
@@ -15,11 +16,6 @@ const std::streamoff kMaxFile = 64 << 20;
 const int kMaxSide = 4096;
 const size_t kTgaHeader = 18;
 const size_t kBmpHeaders = 14 + 40;
-
-uint16_t U16(const unsigned char* p)
-{
-    return static_cast<uint16_t>(p[0] | (p[1] << 8));
-}
 
 void Put16(std::vector<unsigned char>& out, size_t at, uint32_t value)
 {
@@ -51,8 +47,8 @@ bool TgaToBmp(const std::vector<unsigned char>& tga, std::vector<unsigned char>&
     if (tga.size() < kTgaHeader)
         return false;
     const unsigned char* h = tga.data();
-    const int width = U16(h + 12);
-    const int height = U16(h + 14);
+    const int width = ReadLE16(h + 12);
+    const int height = ReadLE16(h + 14);
     const int bits = h[16];
     const bool topDown = (h[17] & 0x20) != 0;
     const bool rightToLeft = (h[17] & 0x10) != 0;
