@@ -1,6 +1,7 @@
 #include "things/ThingLibraryEntry.h"
 #include "things/ArcherAvstarConfig.h"
 #include "include/shell/IGlobal.h"
+#include "common/StartupSteps.h"
 #include "common/TraceFormat.h"
 #include "things/CClientThingFactory.h"
 #include "things/CCreatureActionManager.h"
@@ -20,17 +21,6 @@ namespace {
 // The facade lives until the library is unloaded.
 std::unique_ptr<CThingFacade> g_FacadeOwner;
 
-BOOL Step(const char* start, const char* failed, const char* finish, BOOL (*build)())
-{
-    TraceFormat(&g_ThingTrace, "%s", start);
-    if (!build())
-    {
-        TraceFormat(&g_ThingTrace, "%s", failed);
-        return FALSE;
-    }
-    TraceFormat(&g_ThingTrace, "%s", finish);
-    return TRUE;
-}
 } // namespace
 
 BOOL BuildClientThingFactory(DWORD version, IGlobal* global, IThingFactory** out)
@@ -63,19 +53,17 @@ BOOL BuildClientThingFactory(DWORD version, IGlobal* global, IThingFactory** out
     CHeroStateDismount::InitHandlers();
     CHeroStateRide::InitHandlers();
 
-    if (!Step("Start build action manager!", "Failed build action manager!", "Finish build action manager!",
-              [] { return g_CreatureActionManager.Create(); }))
+    if (!RunStartupSteps(
+            {
+                {"Start build action manager!", "Finish build action manager!",
+                 "Failed build action manager!", [] { return g_CreatureActionManager.Create(); }},
+                {"Start build action CSC manager!", "Finish build action CSC manager!",
+                 "Failed build action CSC manager!", [] { return g_CreatureActionCSCManager.Create(); }},
+                {"Start build thing action CSC manager!", "Finish build thing action CSC manager!",
+                 "Failed build thing action CSC manager!", [] { return g_ThingActionCSCManager.Build(); }},
+                {nullptr, nullptr, "Failed ArcherAvstarConfig!", [] { return g_ArcherAvstarConfig.Load(); }},
+            },
+            &g_ThingTrace, StepFailure::Trace))
         return FALSE;
-    if (!Step("Start build action CSC manager!", "Failed build action CSC manager!",
-              "Finish build action CSC manager!", [] { return g_CreatureActionCSCManager.Create(); }))
-        return FALSE;
-    if (!Step("Start build thing action CSC manager!", "Failed build thing action CSC manager!",
-              "Finish build thing action CSC manager!", [] { return g_ThingActionCSCManager.Build(); }))
-        return FALSE;
-    if (!g_ArcherAvstarConfig.Load())
-    {
-        TraceFormat(&g_ThingTrace, "Failed ArcherAvstarConfig!");
-        return FALSE;
-    }
     return *out ? TRUE : FALSE;
 }
