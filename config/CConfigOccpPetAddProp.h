@@ -4,9 +4,7 @@
 #pragma once
 
 #include "config/CScriptSink.h"
-
-#include <map>
-#include <memory>
+#include "config/LevelsById.h"
 
 struct SOCCP_PET_ADD_PROP
 {
@@ -36,9 +34,5 @@ class CConfigOccpPetAddProp : public CScriptSink
     static const char* const FILE_NAME;
 
   private:
-    struct SLEVELS
-    {
-        SOCCP_PET_ADD_PROP Entry[LEVELS];
-    };
-    std::map<int, std::unique_ptr<SLEVELS>> m_Ids;
+    CLevelsById<SOCCP_PET_ADD_PROP, LEVELS> m_Levels;
 };

@@ -4,9 +4,7 @@
 #pragma once
 
 #include "config/CScriptSink.h"
-
-#include <map>
-#include <memory>
+#include "config/LevelsById.h"
 
 struct SPET_ADD_PROP
 {
@@ -35,9 +33,5 @@ class CConfigPetAddProp : public CScriptSink
     static const char* const FILE_NAME;
 
   private:
-    struct SLEVELS
-    {
-        SPET_ADD_PROP Entry[LEVELS];
-    };
-    std::map<int, std::unique_ptr<SLEVELS>> m_Ids;
+    CLevelsById<SPET_ADD_PROP, LEVELS> m_Levels;
 };

@@ -13,6 +13,7 @@
 
 #include <mutex>
 
+#include <cstdarg>
 #include <cstdio>
 
 std::atomic<BOOL> g_bWindowActive{FALSE};
@@ -36,6 +37,18 @@ DWORD Tick()
 {
     ITimerAxis* axis = g.m_TimerAxisHelper.GetInterface();
     return axis ? axis->GetTick() : 0;
+}
+
+// One line of the frame figures, at the left edge.
+__attribute__((format(printf, 4, 5))) void DrawFigure(ICanvas* canvas, int y, WORD colour, const char* format,
+                                                      ...)
+{
+    char line[256];
+    va_list args;
+    va_start(args, format);
+    vsnprintf(line, sizeof line, format, args);
+    va_end(args);
+    canvas->DrawText(0, y, line, colour);
 }
 } // namespace
 
@@ -194,30 +207,17 @@ void CGameApp::DrawFrame(BOOL clear)
         RECT panel = {0, 435, 400, 600};
         canvas->FillRect(&panel, CColor565(0, 0, 255).GetValue(), 3, 128);
         const WORD green = CColor565(0, 255, 0).GetValue();
-        char line[256];
-        auto draw = [&](int y) { canvas->DrawText(0, y, line, green); };
-        snprintf(line, sizeof line, "dwTick = %d", static_cast<int>(m_dwInterval));
-        draw(435);
-        snprintf(line, sizeof line, "dwTimes = %d", m_nUpdatesPerFrame);
-        draw(450);
-        snprintf(line, sizeof line, "dwError = %d", static_cast<int>(m_dwDebtCopy));
-        draw(465);
-        snprintf(line, sizeof line, "dwRenderTime = %d", static_cast<int>(m_dwAverageRenderTime));
-        draw(480);
-        snprintf(line, sizeof line, "dwRenderTimes = %d", static_cast<int>(m_dwFrameCounter));
-        draw(495);
-        snprintf(line, sizeof line, "fFps = %4.4f", m_fFps);
-        draw(510);
-        snprintf(line, sizeof line, "dwWholeFps = %d", static_cast<int>(m_dwWholeFps));
-        draw(525);
-        snprintf(line, sizeof line, "dwTime = %d", static_cast<int>(m_dwSeconds));
-        draw(540);
-        snprintf(line, sizeof line, "PlayerState = %s", m_szPlayerState);
-        draw(550);
-        snprintf(line, sizeof line, "dwOnCheckTime = %d", static_cast<int>(m_dwOnCheckTime));
-        draw(565);
-        snprintf(line, sizeof line, "fUpdateToScreenTime = %4.4f", m_fUpdateToScreenTime);
-        draw(580);
+        DrawFigure(canvas, 435, green, "dwTick = %d", static_cast<int>(m_dwInterval));
+        DrawFigure(canvas, 450, green, "dwTimes = %d", m_nUpdatesPerFrame);
+        DrawFigure(canvas, 465, green, "dwError = %d", static_cast<int>(m_dwDebtCopy));
+        DrawFigure(canvas, 480, green, "dwRenderTime = %d", static_cast<int>(m_dwAverageRenderTime));
+        DrawFigure(canvas, 495, green, "dwRenderTimes = %d", static_cast<int>(m_dwFrameCounter));
+        DrawFigure(canvas, 510, green, "fFps = %4.4f", m_fFps);
+        DrawFigure(canvas, 525, green, "dwWholeFps = %d", static_cast<int>(m_dwWholeFps));
+        DrawFigure(canvas, 540, green, "dwTime = %d", static_cast<int>(m_dwSeconds));
+        DrawFigure(canvas, 550, green, "PlayerState = %s", m_szPlayerState);
+        DrawFigure(canvas, 565, green, "dwOnCheckTime = %d", static_cast<int>(m_dwOnCheckTime));
+        DrawFigure(canvas, 580, green, "fUpdateToScreenTime = %4.4f", m_fUpdateToScreenTime);
     }
     m_cd.m_bFrameDrawn = TRUE; // from now on the cursor thread may draw
 }

@@ -76,12 +76,12 @@ BOOL CMapFile::Read(IPackwoldFile* mapFile, IPackwoldFile* itemFile)
     return ReadMap(mapFile) && (!itemFile || ReadItems(itemFile));
 }
 
-BOOL CMapFile::ReadMap(IPackwoldFile* file)
+BOOL CMapFile::ReadEntries(IPackwoldFile* file, const char* header, const Entry& entry)
 {
     std::vector<std::string> lines = Lines(file);
     int first = FirstLine(lines);
-    if (first < 0 || lines[first] != kMapHeader)
-        return Fail(file, first + 1, std::string("the file does not begin with \"") + kMapHeader + "\"");
+    if (first < 0 || lines[first] != header)
+        return Fail(file, first + 1, std::string("the file does not begin with \"") + header + "\"");
     for (size_t i = first + 1; i < lines.size(); ++i)
     {
         if (lines[i].empty())
@@ -89,26 +89,38 @@ BOOL CMapFile::ReadMap(IPackwoldFile* file)
         std::istringstream words(lines[i]);
         std::string key;
         words >> key;
-        std::vector<int> values;
-        int line = static_cast<int>(i) + 1;
-        if (key == "size")
-        {
-            if (m_nTilesWide)
-                return Fail(file, line, "a second size");
-            if (!Numbers(words, 2, 1, kMaxTiles, values))
-                return Fail(file, line, "size wants two whole numbers from 1 to 4096");
-            m_nTilesWide = values[0];
-            m_nTilesHigh = values[1];
-        }
-        else if (key == "ground")
-        {
-            if (!Numbers(words, 3, 0, 255, values))
-                return Fail(file, line, "ground wants three whole numbers from 0 to 255");
-            m_wGround = PackRgb565(values[0], values[1], values[2]);
-        }
-        else
-            return Fail(file, line, "unknown key \"" + key + "\"");
+        if (!entry(key, words, static_cast<int>(i) + 1))
+            return FALSE;
     }
+    return TRUE;
+}
+
+BOOL CMapFile::ReadMap(IPackwoldFile* file)
+{
+    BOOL read =
+        ReadEntries(file, kMapHeader, [&](const std::string& key, std::istringstream& words, int line) {
+            std::vector<int> values;
+            if (key == "size")
+            {
+                if (m_nTilesWide)
+                    return Fail(file, line, "a second size");
+                if (!Numbers(words, 2, 1, kMaxTiles, values))
+                    return Fail(file, line, "size wants two whole numbers from 1 to 4096");
+                m_nTilesWide = values[0];
+                m_nTilesHigh = values[1];
+            }
+            else if (key == "ground")
+            {
+                if (!Numbers(words, 3, 0, 255, values))
+                    return Fail(file, line, "ground wants three whole numbers from 0 to 255");
+                m_wGround = PackRgb565(values[0], values[1], values[2]);
+            }
+            else
+                return Fail(file, line, "unknown key \"" + key + "\"");
+            return TRUE;
+        });
+    if (!read)
+        return FALSE;
     if (!m_nTilesWide)
         return Fail(file, 0, "no size");
     return TRUE;
@@ -116,27 +128,16 @@ BOOL CMapFile::ReadMap(IPackwoldFile* file)
 
 BOOL CMapFile::ReadItems(IPackwoldFile* file)
 {
-    std::vector<std::string> lines = Lines(file);
-    int first = FirstLine(lines);
-    if (first < 0 || lines[first] != kItemsHeader)
-        return Fail(file, first + 1, std::string("the file does not begin with \"") + kItemsHeader + "\"");
-    for (size_t i = first + 1; i < lines.size(); ++i)
-    {
-        if (lines[i].empty())
-            continue;
-        std::istringstream words(lines[i]);
-        std::string key;
-        words >> key;
+    return ReadEntries(file, kItemsHeader, [&](const std::string& key, std::istringstream& words, int line) {
         std::vector<int> values;
-        int line = static_cast<int>(i) + 1;
         if (key != "item")
             return Fail(file, line, "unknown key \"" + key + "\"");
         if (!Numbers(words, 2, 0, kMaxTiles - 1, values) || values[0] >= m_nTilesWide ||
             values[1] >= m_nTilesHigh)
             return Fail(file, line, "item wants a tile of the map");
         m_items.push_back({values[0], values[1]});
-    }
-    return TRUE;
+        return TRUE;
+    });
 }
 
 BOOL CMapFile::Fail(IPackwoldFile* file, int line, const std::string& what)

@@ -5,6 +5,8 @@
 
 #include "platform/include/windows.h"
 
+#include <functional>
+#include <iosfwd>
 #include <string>
 #include <vector>
 
@@ -31,6 +33,9 @@ class CMapFile
   private:
     BOOL ReadMap(IPackwoldFile* file);
     BOOL ReadItems(IPackwoldFile* file);
+    // The header line, then one entry a line: its key, the words after it and its line number.
+    typedef std::function<BOOL(const std::string& key, std::istringstream& words, int line)> Entry;
+    BOOL ReadEntries(IPackwoldFile* file, const char* header, const Entry& entry);
     BOOL Fail(IPackwoldFile* file, int line, const std::string& what);
 
     int m_nTilesWide = 0;
