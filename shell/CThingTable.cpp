@@ -63,22 +63,63 @@ void CThingTable::FreeNode(Node* node)
 void CThingTable::Grow(size_t wanted)
 {
     std::vector<Node*> buckets(PrimeNotBelow(wanted), nullptr);
-    // Re-link every entry, bucket by bucket and each chain from its head.
-    for (Node* head : m_buckets)
+    // Every entry's new bucket first, asking the things in the order their
+    // entries lie in memory rather than chasing the chains to them.
+    std::vector<size_t> start(m_buckets.size() + 1, 0);
+    for (const auto& block : m_blocks)
+        for (size_t i = 0; i < kBlockNodes; ++i)
+            if (Node& node = block[i]; node.thing)
+            {
+                node.moveTo = static_cast<uint32_t>(Hash(node.thing->GetUID().dwLow) % buckets.size());
+                ++start[node.bucket + 1];
+            }
+    for (size_t b = 1; b < start.size(); ++b)
+        start[b] += start[b - 1];
+
+    // The entries in table order. Chains are walked several at a time, so
+    // their scattered nodes are fetched side by side.
+    std::vector<Node*> order(start.back());
+    const int kWalks = 8;
+    Node* walk[kWalks] = {};
+    size_t at[kWalks] = {};
+    size_t nextBucket = 0;
+    for (int active = 0;;)
     {
-        while (head)
+        for (int w = 0; w < kWalks; ++w)
         {
-            Node* next = head->next;
-            THING_UID uid = head->thing->GetUID();
-            head->bucket = Hash(uid.dwLow) % buckets.size();
-            Node*& bucket = buckets[head->bucket];
-            head->prev = nullptr;
-            head->next = bucket;
-            if (bucket)
-                bucket->prev = head;
-            bucket = head;
-            head = next;
+            if (!walk[w])
+            {
+                while (nextBucket < m_buckets.size() && !m_buckets[nextBucket])
+                    ++nextBucket;
+                if (nextBucket == m_buckets.size())
+                    continue;
+                walk[w] = m_buckets[nextBucket];
+                at[w] = start[nextBucket++];
+                ++active;
+            }
+            if (at[w] < order.size())
+                order[at[w]++] = walk[w];
+            if (!(walk[w] = walk[w]->next))
+                --active;
         }
+        if (active == 0 && nextBucket == m_buckets.size())
+            break;
+    }
+
+    // Re-link every entry in that order, each onto the head of its new chain.
+    const size_t kAhead = 8;
+    for (size_t i = 0; i < order.size(); ++i)
+    {
+        if (i + kAhead < order.size())
+            __builtin_prefetch(order[i + kAhead]);
+        Node* node = order[i];
+        Node*& bucket = buckets[node->moveTo];
+        node->bucket = node->moveTo;
+        node->prev = nullptr;
+        node->next = bucket;
+        if (bucket)
+            bucket->prev = node;
+        bucket = node;
     }
     m_buckets.swap(buckets);
     m_nClearBucket = 0; // the order changed under a running Clear
@@ -117,7 +158,7 @@ IThing* CThingTable::Add(IThing* thing)
     Node* node = NewNode();
     size_t index = Hash(uid.dwLow) % m_buckets.size();
     Node*& bucket = m_buckets[index];
-    *node = Node{thing, bucket, nullptr, key, index, true};
+    *node = Node{thing, bucket, nullptr, key, static_cast<uint32_t>(index), 0, true};
     if (bucket)
         bucket->prev = node;
     bucket = node;
@@ -171,15 +212,42 @@ std::vector<IThing*>* CThingTable::GetAll()
     return &m_All;
 }
 
+void CThingTable::Lookahead(Node*& ahead, size_t& bucket) const
+{
+    if (ahead && ahead->next)
+        ahead = ahead->next;
+    else
+    {
+        // A few empty buckets per step, so a long empty stretch costs what the walk pays anyway.
+        ahead = nullptr;
+        for (int tries = 0; !ahead && tries < 8 && bucket + 1 < m_buckets.size(); ++tries)
+            ahead = m_buckets[++bucket];
+    }
+    if (ahead)
+    {
+        __builtin_prefetch(ahead->thing);
+        __builtin_prefetch(ahead->next);
+        m_index.Prefetch(ahead->key);
+    }
+}
+
 // Releases the first entry in table order until none is left. The walk keeps
 // its bucket: buckets before it are empty, unless a release adds a thing there,
 // and then the walk goes back to it.
+//
+// The things lie scattered in table order: a look-ahead some entries further
+// on fetches them early. It is only a hint; an entry it stands on that is
+// released before its turn sends it back to the walk.
 void CThingTable::Clear()
 {
     if (m_bClearing)
         return; // a release that clears the table again: the running walk does it
     m_bClearing = true;
     m_nClearBucket = 0;
+    const int kLead = 8;
+    Node* ahead = nullptr;
+    size_t aheadBucket = 0;
+    int lead = 0;
     while (m_nCount > 0)
     {
         while (m_nClearBucket < m_buckets.size() && !m_buckets[m_nClearBucket])
@@ -187,6 +255,15 @@ void CThingTable::Clear()
         if (m_nClearBucket == m_buckets.size())
             break;
         Node* first = m_buckets[m_nClearBucket];
+        if (lead <= 0 || !ahead || !ahead->thing)
+        {
+            ahead = first;
+            aheadBucket = m_nClearBucket;
+            lead = 0;
+        }
+        for (; lead < kLead; ++lead)
+            Lookahead(ahead, aheadBucket);
+        --lead;
         m_pReleasing = first;
         first->thing->Release();
         // A thing whose release left its entry (its uid changed, say) must not

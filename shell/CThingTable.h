@@ -7,6 +7,7 @@
 #include "include/shell/IThingTable.h"
 #include "shell/CUidIndex.h"
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -35,14 +36,18 @@ class CThingTable : public IThingTable
         Node* next;
         Node* prev;    // null at a chain's head
         ULONGLONG key; // the uid it was added under
-        size_t bucket;
-        bool indexed; // the index still maps key to this node
+        uint32_t bucket;
+        uint32_t moveTo; // while Grow runs: the bucket in the new array
+        bool indexed;    // the index still maps key to this node
     };
     void Grow(size_t wanted);
     Node* FindNode(DWORD uidLow, DWORD uidHigh);
     void Unlink(Node* node);
     Node* NewNode();
     void FreeNode(Node* node);
+    // Moves a look-ahead of the Clear walk on by one entry and fetches that
+    // entry's thing and index slot early.
+    void Lookahead(Node*& ahead, size_t& bucket) const;
 
     std::vector<Node*> m_buckets;
     size_t m_nCount = 0;

@@ -23,6 +23,8 @@ class CUidIndex
                 return slot.value;
         }
     }
+    // Asks for the uid's slot ahead of a Find or Erase of it.
+    void Prefetch(uint64_t uid) const { __builtin_prefetch(&m_slots[Home(uid)]); }
     // Stores or replaces the uid's value.
     void Set(uint64_t uid, void* value);
     // Whether the uid was there.

@@ -360,3 +360,28 @@ TEST(ThingTable, ClearReleasesInTableOrder)
     EXPECT_EQ(table.GetCount(), 0u);
 }
 } // namespace
+
+// Growing re-links every chain from its head onto the heads of the new
+// buckets, each entry by its thing's uid of now: a chain comes out reversed,
+// and a thing whose uid changed moves to its new bucket.
+TEST(ThingTable, GrowthRelinksEachChainFromItsHead)
+{
+    CThingTable table;
+    RecordingThing first(5, 1), second(0x405, 1), third(0x805, 1), moved(6, 1);
+    for (RecordingThing* thing : {&first, &second, &third, &moved})
+        table.Add(thing);
+    moved.SetUID(0xC05, 1); // bucket 5 from now on
+    std::vector<std::unique_ptr<RecordingThing>> fillers;
+    for (DWORD i = 0; table.GetBucketCount() == 1543u; ++i)
+    {
+        fillers.push_back(std::make_unique<RecordingThing>(0x10 + i % 0x3E0, 2 + i / 0x3E0));
+        table.Add(fillers.back().get());
+    }
+    std::vector<IThing*> all = *table.GetAll();
+    std::vector<IThing*> head(all.begin(), all.begin() + 4);
+    EXPECT_EQ(head, (std::vector<IThing*>{&moved, &first, &second, &third}));
+    EXPECT_EQ(all.size(), fillers.size() + 4);
+    EXPECT_EQ(table.Find(0xC05, 1), nullptr); // still indexed under the uid it was added with
+    EXPECT_EQ(table.Find(6, 1), nullptr);
+    table.Clear(); // before the things go
+}
