@@ -128,6 +128,7 @@ bool CSubscriptionTable::Add(int kind, void* sink, WORD message, BYTE srcType, v
     if (FindEntry(list, sink) >= 0)
         return true;
     list.entries.push_back(Entry{sink, m_nextOrder++, Intern(description), true});
+    ++m_nGeneration;
     if (list.places)
         list.places->emplace(sink, static_cast<uint32_t>(list.entries.size() - 1));
     else if (list.entries.size() - list.dead > kIndexedFrom)
@@ -185,6 +186,7 @@ void CSubscriptionTable::Sweep(Listeners& list, bool always)
         return;
     std::erase_if(list.entries, [](const Entry& e) { return !e.alive; });
     list.dead = 0;
+    ++m_nGeneration;
     if (list.places)
     {
         list.places->clear();
@@ -195,6 +197,7 @@ void CSubscriptionTable::Sweep(Listeners& list, bool always)
 
 void CSubscriptionTable::DropList(Listeners& list)
 {
+    ++m_nGeneration;
     MessageLists* lists = Lookup(list.kind, list.message);
     if (!lists)
         return;
@@ -210,6 +213,7 @@ void CSubscriptionTable::DropList(Listeners& list)
 
 void CSubscriptionTable::Clear()
 {
+    ++m_nGeneration;
     if (m_nDepth == 0)
     {
         for (auto& pages : m_pages)

@@ -9,6 +9,11 @@
 // dead, and dead entries are swept out of a list once they are many, never
 // while a delivery runs. Entries appended during a delivery lie past the ends
 // the delivery took at its start, so they are not called for it.
+//
+// Merging the lists of an event in subscription order is kept as a plan of
+// the source's (or the any-source lists') for the fired type, and reused until
+// a subscription is added or a list is swept; plans are made only while no
+// delivery runs, so a running delivery's plan stays as it was.
 #pragma once
 
 #include "outside/Bellvar/BellvarTestHooks.h"
@@ -65,10 +70,23 @@ class CSubscriptionTable
         bool dirty = false;
         std::unique_ptr<std::unordered_map<void*, uint32_t>> places; // alive sink -> entry, for long lists
     };
+    // One entry to call, by place: hear may append to the list while it runs.
+    struct Step
+    {
+        Listeners* list;
+        size_t at;
+    };
+    struct Plan
+    {
+        BYTE type;
+        uint64_t generation;
+        std::vector<Step> steps;
+    };
     // The lists of one source (or of any source), one per type.
     struct SourceLists
     {
         std::vector<std::unique_ptr<Listeners>> byType;
+        std::vector<Plan> plans; // by fired type
     };
     struct MessageLists
     {
@@ -97,12 +115,15 @@ class CSubscriptionTable
     void DropList(Listeners& list);
     void EndDelivery();
     const char* Intern(const char* description);
+    // Visits the cursors' entries in subscription order until visit returns false.
+    template <class Visit> static void Merge(Cursor* cursors, int count, Visit visit);
 
     std::array<std::array<std::unique_ptr<Page>, 256>, 4> m_pages; // kind, message high byte
     std::vector<Listeners*> m_dirty;
     std::unordered_set<std::string> m_descriptions;
     int m_nDepth = 0;
     uint64_t m_nextOrder = 0;
+    uint64_t m_nGeneration = 0; // plans made before a change are stale
 };
 
 template <class Hear>
@@ -135,35 +156,67 @@ void CSubscriptionTable::Deliver(int kind, WORD message, BYTE srcType, void* sou
         type = parent;
     }
 
-    Cursor cursors[MAX_CURSORS];
-    int count = 0;
-    if (const MessageLists* lists = Lookup(kind, message))
+    MessageLists* lists = Lookup(kind, message);
+    SourceLists* own = nullptr;
+    if (lists && source)
     {
-        if (source)
-        {
-            auto found = lists->bySource.find(source);
-            if (found != lists->bySource.end())
-                AddCursors(cursors, count, found->second, types, typeCount);
-        }
-        AddCursors(cursors, count, lists->any, types, typeCount);
+        auto found = lists->bySource.find(source);
+        if (found != lists->bySource.end())
+            own = &found->second;
     }
     // A container vote is also heard by the container votes of message 0.
-    if (kind == BELLVAR_VOTE && message != 0 && srcType == EVENT_SRC_CONTAINER)
-    {
-        if (const MessageLists* lists = Lookup(kind, 0))
-        {
-            static const BYTE container[1] = {EVENT_SRC_CONTAINER};
-            if (source)
+    const bool container = kind == BELLVAR_VOTE && message != 0 && srcType == EVENT_SRC_CONTAINER;
+    SourceLists* planner = lists && !container ? (own ? own : &lists->any) : nullptr;
+    Plan* plan = nullptr;
+    if (planner)
+        for (Plan& p : planner->plans)
+            if (p.type == srcType)
             {
-                auto found = lists->bySource.find(source);
-                if (found != lists->bySource.end())
-                    AddCursors(cursors, count, found->second, container, 1);
+                plan = &p;
+                break;
             }
-            AddCursors(cursors, count, lists->any, container, 1);
+
+    Cursor cursors[MAX_CURSORS];
+    int count = 0;
+    if (!plan || plan->generation != m_nGeneration)
+    {
+        if (own)
+            AddCursors(cursors, count, *own, types, typeCount);
+        if (lists)
+            AddCursors(cursors, count, lists->any, types, typeCount);
+        if (container)
+        {
+            if (const MessageLists* zero = Lookup(kind, 0))
+            {
+                static const BYTE containerType[1] = {EVENT_SRC_CONTAINER};
+                if (source)
+                {
+                    auto found = zero->bySource.find(source);
+                    if (found != zero->bySource.end())
+                        AddCursors(cursors, count, found->second, containerType, 1);
+                }
+                AddCursors(cursors, count, zero->any, containerType, 1);
+            }
         }
+        if (count == 0)
+            return;
+        if (planner && m_nDepth == 0)
+        {
+            if (!plan)
+            {
+                planner->plans.push_back(Plan{srcType, 0, {}});
+                plan = &planner->plans.back();
+            }
+            plan->steps.clear();
+            Merge(cursors, count, [&](Listeners* list, size_t at) {
+                plan->steps.push_back(Step{list, at});
+                return true;
+            });
+            plan->generation = m_nGeneration;
+        }
+        else
+            plan = nullptr; // stale, and a running delivery may be walking it
     }
-    if (count == 0)
-        return;
 
     // Lists are dropped only when no delivery runs, so the cursors stay valid.
     ++m_nDepth;
@@ -174,6 +227,24 @@ void CSubscriptionTable::Deliver(int kind, WORD message, BYTE srcType, void* sou
     } guard{this};
 
     // hear may append to the very vector walked: copy what is needed, keep no reference.
+    if (plan)
+    {
+        for (const Step& step : plan->steps)
+        {
+            const Entry& entry = step.list->entries[step.at];
+            if (entry.alive && !hear(entry.sink))
+                return;
+        }
+        return;
+    }
+    Merge(cursors, count, [&](Listeners* list, size_t at) {
+        const Entry& entry = list->entries[at];
+        return !entry.alive || hear(entry.sink);
+    });
+}
+
+template <class Visit> void CSubscriptionTable::Merge(Cursor* cursors, int count, Visit visit)
+{
     while (count > 1)
     {
         int first = 0;
@@ -181,24 +252,19 @@ void CSubscriptionTable::Deliver(int kind, WORD message, BYTE srcType, void* sou
             if (cursors[i].order < cursors[first].order)
                 first = i;
         Cursor& c = cursors[first];
-        const Entry& entry = c.list->entries[c.next];
-        bool alive = entry.alive;
-        void* sink = entry.sink;
+        Listeners* list = c.list;
+        size_t at = c.next;
         if (++c.next == c.end)
             c = cursors[--count];
         else
             c.order = c.list->entries[c.next].order;
-        if (alive && !hear(sink))
+        if (!visit(list, at))
             return;
     }
     if (count == 1)
     {
-        Cursor c = cursors[0];
-        for (; c.next < c.end; ++c.next)
-        {
-            const Entry& entry = c.list->entries[c.next];
-            if (entry.alive && !hear(entry.sink))
+        for (Cursor c = cursors[0]; c.next < c.end; ++c.next)
+            if (!visit(c.list, c.next))
                 return;
-        }
     }
 }

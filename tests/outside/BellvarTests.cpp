@@ -666,4 +666,36 @@ TEST_F(Bellvar, ALongListKeepsOneSubscriptionPerSinkAndItsOrder)
     expected.push_back("0");
     EXPECT_EQ(log, expected);
 }
+// The same event fired again and again, with the table changed in between:
+// each fire hears exactly the live subscriptions, in the order they were made.
+TEST_F(Bellvar, RepeatedEventsFollowEveryChangeBetweenThem)
+{
+    int hero = 0, other = 0;
+    std::vector<std::string> log;
+    Listener own("own", &log), creature("creature", &log), thing("thing", &log), late("late", &log);
+    m_server->SubscribeAction(&own, 7, EVENT_SRC_ACTOR, &hero, "Own");
+    m_server->SubscribeAction(&creature, 7, EVENT_SRC_CREATURE, nullptr, "Creature");
+    m_server->SubscribeAction(&thing, 7, EVENT_SRC_THING, &hero, "Thing");
+    auto fire = [&](BYTE type, void* source) {
+        log.clear();
+        m_server->FireAction(nullptr, 0, 7, type, source);
+        return log;
+    };
+    using Names = std::vector<std::string>;
+    EXPECT_EQ(fire(EVENT_SRC_ACTOR, &hero), (Names{"own", "creature", "thing"}));
+    EXPECT_EQ(fire(EVENT_SRC_ACTOR, &hero), (Names{"own", "creature", "thing"}));
+    EXPECT_EQ(fire(EVENT_SRC_MONSTER, &hero), (Names{"creature", "thing"}));
+    EXPECT_EQ(fire(EVENT_SRC_ACTOR, &other), (Names{"creature"}));
+    m_server->SubscribeAction(&late, 7, EVENT_SRC_CREATURE, nullptr, "Late");
+    EXPECT_EQ(fire(EVENT_SRC_ACTOR, &hero), (Names{"own", "creature", "thing", "late"}));
+    EXPECT_EQ(fire(EVENT_SRC_ACTOR, &other), (Names{"creature", "late"}));
+    m_server->UnsubscribeAction(&creature, 7, EVENT_SRC_CREATURE, nullptr);
+    EXPECT_EQ(fire(EVENT_SRC_ACTOR, &hero), (Names{"own", "thing", "late"}));
+    m_server->UnsubscribeAction(&own, 7, EVENT_SRC_ACTOR, &hero);
+    m_server->SubscribeAction(&own, 7, EVENT_SRC_ACTOR, &hero, "Own again");
+    EXPECT_EQ(fire(EVENT_SRC_ACTOR, &hero), (Names{"thing", "late", "own"}));
+    m_server->UnsubscribeAction(&late, 7, EVENT_SRC_CREATURE, nullptr);
+    EXPECT_EQ(fire(EVENT_SRC_ACTOR, &other), Names{});
+    EXPECT_EQ(fire(EVENT_SRC_ACTOR, &hero), (Names{"thing", "own"}));
+}
 } // namespace
