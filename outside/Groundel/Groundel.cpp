@@ -24,6 +24,9 @@ std::atomic<int> g_failViews{0};
 // and its banner in 4; every other view keeps its name in 3 and its name
 // colour in 5.
 const int kStallView = 33;
+// The map view's tiles, in pixels.
+const int kTileWidth = 64;
+const int kTileHeight = 32;
 
 class CMapItemView;
 std::mutex g_viewLock;
@@ -160,12 +163,19 @@ class CMapItemView final : public IMapItemView
             call.value = value;
         }
     }
-    // The position answers as property 2 and as property 6 (a POINT).
+    // The position answers as property 2, in tiles, and as property 6 (a
+    // POINT) in map pixels: the middle of the tile on the map view's grid of
+    // 64 x 32, the point the client centres the view on.
     int GetProperty(int property, void* data)
     {
         if (property == 2 || property == 6)
         {
             int pair[2] = {m_info.x, m_info.y};
+            if (property == 6)
+            {
+                pair[0] = static_cast<int>(static_cast<long long>(m_info.x) * kTileWidth + kTileWidth / 2);
+                pair[1] = static_cast<int>(static_cast<long long>(m_info.y) * kTileHeight + kTileHeight / 2);
+            }
             std::memcpy(data, pair, sizeof pair);
             return 1;
         }

@@ -400,6 +400,38 @@ TEST(Chartel, KeepsPlacesDrawsAndRemovesTheViewsItIsGiven)
     factory->Release();
 }
 
+// The client centres the map view on the point of property 6: the middle of
+// the view's tile on the map view's 64 x 32 grid, where its mark is drawn.
+TEST(Groundel, AViewAnswersItsTileAndTheMapPointOfTheTilesMiddle)
+{
+    Library groundel("Groundel");
+    IItemClassFactory* factory = nullptr;
+    ASSERT_TRUE(
+        As<PFN_CreateItemClassFactory>(groundel.Proc("CreateItemClassFactory"))(3, &factory, nullptr));
+    const int context = 1;
+    IMapItemView* view = factory->CreateView(12, &context, sizeof context);
+    struct Case
+    {
+        int x, y;
+        POINT point;
+    } const cases[] = {{0, 0, {32, 16}}, {100, 80, {6432, 2576}}, {4095, 1, {262112, 48}}};
+    for (const Case& c : cases)
+    {
+        int xy[2] = {c.x, c.y};
+        view->Command(1, 2, xy);
+        int tile[2] = {-1, -1};
+        EXPECT_EQ(view->Command(2, 2, tile), 1);
+        EXPECT_EQ(tile[0], c.x);
+        EXPECT_EQ(tile[1], c.y);
+        POINT point = {-1, -1};
+        EXPECT_EQ(view->Command(2, 6, &point), 1);
+        EXPECT_EQ(point.x, c.point.x) << c.x;
+        EXPECT_EQ(point.y, c.point.y) << c.y;
+    }
+    view->Release();
+    factory->Release();
+}
+
 TEST(Groundel, AViewCommandedEveryFrameKeepsOnlyItsLatestCalls)
 {
     Library groundel("Groundel");

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <regex>
+#include <sstream>
 
 namespace {
 // Console output is UTF-8; the system's texts are compared in that form.
@@ -183,6 +184,60 @@ TEST_F(GameProcess, TheSampleBindsEveryLibraryAndPlaysTheSession)
         U8(u8"开始创建主角! [uid = 0000000100010000]"), U8(u8"创建主角成功！"),
         "Steerly: private-context (673 bytes) -> 1", "Steerly: public-context (128 bytes) -> 1"};
     EXPECT_TRUE(InOrder(lines, players)) << test::ReadFile(folder + "/trace-utf8.txt");
+}
+
+// The contexts of the session that make goods, loot boxes and stalls, as the
+// controller's trace names their deliveries, in session order.
+std::vector<std::string> ItemDeliveries(const std::string& session, std::vector<int>& classes)
+{
+    std::vector<std::string> deliveries;
+    for (const std::string& line : test::Lines(session))
+    {
+        std::istringstream words(line);
+        std::string time, message, word, hex;
+        words >> time >> message;
+        if (message != "private-context" && message != "public-context")
+            continue;
+        while (words >> word)
+            hex += word;
+        if (hex.size() < 20)
+            continue;
+        int classId = std::stoi(hex.substr(16, 2), nullptr, 16) | std::stoi(hex.substr(18, 2), nullptr, 16)
+                                                                      << 8;
+        if (classId != 4 && classId != 6 && classId != 7)
+            continue;
+        classes.push_back(classId);
+        deliveries.push_back("Steerly: " + message + " (" + std::to_string(hex.size() / 2) + " bytes) -> 1");
+    }
+    return deliveries;
+}
+
+TEST_F(GameProcess, TheSampleSessionMakesItsGoodsLootBoxAndStall)
+{
+    std::string folder = root / "things";
+    test::CopyTree(test::SourceDir() + "/sample", folder);
+    std::vector<int> classes;
+    const std::vector<std::string> deliveries =
+        ItemDeliveries(test::ReadFile(folder + "/session.txt"), classes);
+    for (int classId : {4, 6, 7})
+        EXPECT_NE(std::find(classes.begin(), classes.end(), classId), classes.end())
+            << "no thing of class " << classId;
+
+    test::ProgramResult result = test::RunProgram(Game(), {"-q", "10001"}, folder);
+    EXPECT_EQ(result.exitCode, 0) << result.output;
+    std::vector<std::string> lines = TraceLines(folder);
+    // Each was made: its receiver took it.
+    EXPECT_TRUE(InOrder(lines, deliveries)) << test::ReadFile(folder + "/trace-utf8.txt");
+    // Nothing was refused, on the way in or out: the one error is the session's short message.
+    for (const std::string& line : lines)
+    {
+        if (line == "Error : CPrivateContextDataReceiver::OnReceived() : buffer size error!")
+            continue;
+        for (const char* refusal : {"CreateThing()", "can not create", "Failed", "rror"})
+            EXPECT_EQ(line.find(refusal), std::string::npos) << line;
+        for (const char8_t* refusal : {u8"失败", u8"无法"})
+            EXPECT_EQ(line.find(U8(refusal)), std::string::npos) << line;
+    }
 }
 
 TEST_F(GameProcess, ATicketThatCannotBeFetchedShowsItsCode)
