@@ -2,6 +2,7 @@
 # Installs the Debian packages the build needs, when any is missing.
 set -euo pipefail
 packages=(cmake ninja-build g++ clang-format libgtest-dev libbenchmark-dev libjpeg62-turbo-dev libpugixml-dev libpng-dev clang libclang-rt-14-dev)
+packages+=(libfreetype-dev fonts-wqy-microhei)
 missing=()
 for p in "${packages[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")

@@ -1,5 +1,5 @@
 #include "outside/Pictrel/CBitmapFont.h"
-#include "platform/include/GbkText.h"
+#include "outside/Pictrel/FreeTypeFont.h"
 
 namespace {
 const int kAsciiAdvance = 6;
@@ -110,26 +110,50 @@ void Plot(uint16_t* pixels, int width, int height, int x, int y, uint16_t colour
     if (x >= 0 && y >= 0 && x < width && y < height)
         pixels[static_cast<long>(y) * width + x] = colour;
 }
+
+void DrawGlyph(uint16_t* pixels, int width, int height, int x, int y, const FreeTypeFont::Glyph& glyph,
+               uint16_t colour)
+{
+    for (int row = 0; row < FreeTypeFont::kCell; ++row)
+        for (int column = 0; column < FreeTypeFont::kCell; ++column)
+            if (glyph.ink[row][column])
+                Plot(pixels, width, height, x + column, y + row, colour);
+}
+
+// What a double-byte character is without a font.
+void DrawBox(uint16_t* pixels, int width, int height, int x, int y, uint16_t colour)
+{
+    for (int i = 0; i < 11; ++i)
+    {
+        Plot(pixels, width, height, x + i, y, colour);
+        Plot(pixels, width, height, x + i, y + 10, colour);
+        Plot(pixels, width, height, x, y + i, colour);
+        Plot(pixels, width, height, x + 10, y + i, colour);
+    }
+}
 } // namespace
 
 namespace CBitmapFont {
 void Draw(uint16_t* pixels, int width, int height, int x, int y, const char* text, uint16_t colour)
 {
-    if (!pixels || !text)
+    // A line wholly above or below the image shows nothing; the rows below are
+    // then counted without overflow.
+    if (!pixels || !text || y >= height || y <= -kCellHeight)
         return;
+    const std::shared_ptr<const FreeTypeFont::Glyphs> glyphs = FreeTypeFont::GlyphsOf(text);
+    size_t wide = 0;
     for (const unsigned char* p = reinterpret_cast<const unsigned char*>(text); *p; ++p)
     {
         if (x >= width)
             return;
-        if (IsGbkLeadByte(*p) && p[1] >= 0x40)
+        if (FreeTypeFont::OpensWideCell(p))
         {
-            for (int i = 0; i < 11; ++i)
-            {
-                Plot(pixels, width, height, x + i, y, colour);
-                Plot(pixels, width, height, x + i, y + 10, colour);
-                Plot(pixels, width, height, x, y + i, colour);
-                Plot(pixels, width, height, x + 10, y + i, colour);
-            }
+            const FreeTypeFont::Glyph* glyph = glyphs && wide < glyphs->size() ? (*glyphs)[wide] : nullptr;
+            ++wide;
+            if (glyph)
+                DrawGlyph(pixels, width, height, x, y, *glyph, colour);
+            else
+                DrawBox(pixels, width, height, x, y, colour);
             ++p; // the trail byte
             x += kWideAdvance;
             continue;

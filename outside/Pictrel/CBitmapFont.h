@@ -1,5 +1,6 @@
 // The canvas library's one font: 5x7 glyphs in 6x12 cells for ASCII; each
-// double-byte (GBK) character is drawn as an 11x11 box in a 12x12 cell.
+// double-byte (GBK) character takes a 12x12 cell, drawn from the outline font
+// when there is one (FreeTypeFont.h), else as an 11x11 box.
 #pragma once
 
 #include <cstdint>

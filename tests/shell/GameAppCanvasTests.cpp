@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 namespace {
 struct Surface
 {
@@ -77,7 +79,10 @@ INSTANTIATE_TEST_SUITE_P(Rectangles, Fill, ::testing::ValuesIn(kFills),
 
 TEST(Canvas, TextLandsAsInkWithinItsCellsAndClearBlackensAll)
 {
-    test::ChildResult failed = test::RunInChild([] {
+    // The built-in font, as on a machine without the font file.
+    test::TempFolder folder;
+    test::ChildResult failed = test::RunInChild([&] {
+        setenv("PICTREL_FONT_FILE", (folder / "no-font.ttc").c_str(), 1);
         Surface s;
         if (!s.Make(60, 20))
             return 1;
