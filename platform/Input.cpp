@@ -5,6 +5,7 @@
 
 #include <map>
 #include <mutex>
+#include <utility>
 
 namespace {
 struct HotKey
@@ -27,6 +28,19 @@ InputState& State()
 {
     static InputState* state = new InputState;
     return *state;
+}
+
+// One field of the state, read or replaced (giving the value before) under its lock.
+template <class T> T Get(T InputState::*field)
+{
+    std::lock_guard<std::mutex> guard(State().lock);
+    return State().*field;
+}
+
+template <class T> T Exchange(T InputState::*field, T value)
+{
+    std::lock_guard<std::mutex> guard(State().lock);
+    return std::exchange(State().*field, value);
 }
 } // namespace
 
@@ -77,8 +91,7 @@ bool PlatformPressHotKey(UINT modifiers, UINT key)
 
 int PlatformCursorShowCount()
 {
-    std::lock_guard<std::mutex> guard(State().lock);
-    return State().showCount;
+    return Get(&InputState::showCount);
 }
 
 SHORT WINAPI GetKeyState(int key)
@@ -131,37 +144,28 @@ BOOL WINAPI UnregisterHotKey(HWND window, int id)
 
 HWND WINAPI SetCapture(HWND window)
 {
-    std::lock_guard<std::mutex> guard(State().lock);
-    HWND previous = State().capture;
-    State().capture = window;
-    return previous;
+    return Exchange(&InputState::capture, window);
 }
 
 BOOL WINAPI ReleaseCapture()
 {
-    std::lock_guard<std::mutex> guard(State().lock);
-    State().capture = nullptr;
+    Exchange(&InputState::capture, HWND{});
     return TRUE;
 }
 
 HWND WINAPI GetCapture()
 {
-    std::lock_guard<std::mutex> guard(State().lock);
-    return State().capture;
+    return Get(&InputState::capture);
 }
 
 HCURSOR WINAPI SetCursor(HCURSOR cursor)
 {
-    std::lock_guard<std::mutex> guard(State().lock);
-    HCURSOR previous = State().cursor;
-    State().cursor = cursor;
-    return previous;
+    return Exchange(&InputState::cursor, cursor);
 }
 
 HCURSOR WINAPI GetCursor()
 {
-    std::lock_guard<std::mutex> guard(State().lock);
-    return State().cursor;
+    return Get(&InputState::cursor);
 }
 
 // The display counter: the cursor shows while it is 0 or more.

@@ -1,5 +1,6 @@
 #include "outside/Novaleaf/CResDocument.h"
 #include "outside/Novaleaf/GbkText.h"
+#include "outside/common/HexBytes.h"
 
 #include <algorithm>
 #include <cstring>
@@ -39,16 +40,6 @@ std::string CheckTopLevel(const pugi::xml_document& document)
         return "more than one document element";
     return "";
 }
-int HexDigit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
 
 // A numeric character reference ("&#...;") in text as it stands in the file: the
 // code it names, or -1 when the text holds none at pos.
@@ -66,7 +57,7 @@ long ReferenceAt(const char* text, size_t pos)
     long value = 0;
     for (; text[at] && text[at] != ';'; ++at)
     {
-        int digit = HexDigit(text[at]);
+        int digit = HexDigitValue(text[at]);
         if (digit < 0 || digit >= base)
             return -1;
         value = value * base + digit;

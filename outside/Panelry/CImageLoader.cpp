@@ -107,6 +107,16 @@ IBitmap* NewBitmap()
         return nullptr;
     return bitmap;
 }
+
+// A BMP file as it stands, or a TGA file made into one, loaded into bitmap.
+bool LoadPicture(IBitmap* bitmap, const std::vector<unsigned char>& data)
+{
+    std::vector<unsigned char> converted;
+    const bool isBmp = data.size() >= 2 && data[0] == 'B' && data[1] == 'M';
+    const std::vector<unsigned char>& picture = isBmp ? data : converted;
+    return (isBmp || TgaToBmp(data, converted)) &&
+           bitmap->LoadFromMemory(picture.data(), static_cast<DWORD>(picture.size()));
+}
 } // namespace
 
 // The same decoding as LoadImageA's, without the cache.
@@ -116,12 +126,7 @@ extern "C" IBitmap* PanelryDecodeImage(const void* bytes, size_t size)
     if (!bitmap)
         return nullptr;
     const unsigned char* begin = static_cast<const unsigned char*>(bytes);
-    std::vector<unsigned char> data(begin, begin + size);
-    std::vector<unsigned char> converted;
-    const bool isBmp = data.size() >= 2 && data[0] == 'B' && data[1] == 'M';
-    const std::vector<unsigned char>& picture = isBmp ? data : converted;
-    if ((!isBmp && !TgaToBmp(data, converted)) ||
-        !bitmap->LoadFromMemory(picture.data(), static_cast<DWORD>(picture.size())))
+    if (!LoadPicture(bitmap, std::vector<unsigned char>(begin, begin + size)))
     {
         bitmap->Release();
         return nullptr;
@@ -168,11 +173,7 @@ IBitmap* CImageLoader::LoadImageA(const char* path)
     IBitmap* bitmap = NewBitmap();
     if (!bitmap)
         return nullptr;
-    std::vector<unsigned char> converted;
-    const bool isBmp = data.size() >= 2 && data[0] == 'B' && data[1] == 'M';
-    const std::vector<unsigned char>& picture = isBmp ? data : converted;
-    if ((!isBmp && !TgaToBmp(data, converted)) ||
-        !bitmap->LoadFromMemory(picture.data(), static_cast<DWORD>(picture.size())))
+    if (!LoadPicture(bitmap, data))
     {
         // Said once: the broken file is not read again.
         bitmap->Release();
