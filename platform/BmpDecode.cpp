@@ -153,12 +153,16 @@ bool DecodeRunLength(const uint8_t* data, size_t size, const BmpLayout& layout, 
     return true;
 }
 
-bool DecodeRows(const uint8_t* data, size_t size, const BmpLayout& layout, std::vector<uint32_t>& pixels)
+size_t Stride(const BmpLayout& layout)
+{
+    return ((static_cast<size_t>(layout.width) * layout.bitCount + 31) / 32) * 4;
+}
+
+// Rows padded to four bytes each, all of them there (checked before).
+void DecodeRows(const uint8_t* data, const BmpLayout& layout, std::vector<uint32_t>& pixels)
 {
     const int w = layout.width, rows = layout.height, bits = layout.bitCount;
-    const size_t stride = ((static_cast<size_t>(w) * bits + 31) / 32) * 4;
-    if (size - layout.pixelsAt < stride * static_cast<size_t>(rows))
-        return false;
+    const size_t stride = Stride(layout);
     auto colour = [&](size_t index) { return index < layout.palette.size() ? layout.palette[index] : 0u; };
     const MaskChannel red(layout.masks[0]), green(layout.masks[1]), blue(layout.masks[2]);
     for (int row = 0; row < rows; ++row)
@@ -189,7 +193,6 @@ bool DecodeRows(const uint8_t* data, size_t size, const BmpLayout& layout, std::
             }
         }
     }
-    return true;
 }
 } // namespace
 
@@ -201,9 +204,14 @@ bool DecodeBmp(const uint8_t* data, size_t size, const BmpRules& rules, int* wid
         layout.width > rules.maxSide || layout.height > rules.maxSide ||
         (rules.accept && !rules.accept(layout)))
         return false;
-    std::vector<uint32_t> out(static_cast<size_t>(layout.width) * static_cast<size_t>(layout.height), 0);
+    // Uncompressed rows are all there before anything is made for them.
     const bool rle = layout.compression == BI_RLE8 || layout.compression == BI_RLE4;
-    if (!(rle ? DecodeRunLength(data, size, layout, out) : DecodeRows(data, size, layout, out)))
+    if (!rle && size - layout.pixelsAt < Stride(layout) * static_cast<size_t>(layout.height))
+        return false;
+    std::vector<uint32_t> out(static_cast<size_t>(layout.width) * static_cast<size_t>(layout.height), 0);
+    if (!rle)
+        DecodeRows(data, layout, out);
+    else if (!DecodeRunLength(data, size, layout, out))
         return false;
     *width = layout.width;
     *height = layout.height;
