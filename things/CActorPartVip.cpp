@@ -12,16 +12,11 @@ namespace {
 const WORD kVipMessage = 0x1075;
 // State, level and flag, then seven bytes the client does not read.
 const int kVipLength = 10;
-
-IEventServer* EventServer()
-{
-    return g_pThingFacade ? g_pThingFacade->GetEventServer() : nullptr;
-}
 } // namespace
 
 BOOL CActorPartVip::Create(IThing* master, const char*, int)
 {
-    IEventServer* server = EventServer();
+    IEventServer* server = ThingEventServer();
     if (!server || !IsActorMaster(master))
         return FALSE;
     m_pMaster = master;
@@ -31,7 +26,7 @@ BOOL CActorPartVip::Create(IThing* master, const char*, int)
 
 void CActorPartVip::Release()
 {
-    if (IEventServer* server = EventServer(); server && m_pMaster)
+    if (IEventServer* server = ThingEventServer(); server && m_pMaster)
         server->UnsubscribeAction(this, kVipMessage, EVENT_SRC_ACTOR, m_pMaster);
     delete this;
 }

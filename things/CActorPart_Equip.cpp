@@ -10,11 +10,6 @@
 
 namespace {
 const char* const kDescription = "CActorPart_Equip::Create";
-
-IEventServer* EventServer()
-{
-    return g_pThingFacade ? g_pThingFacade->GetEventServer() : nullptr;
-}
 } // namespace
 
 BOOL CActorPart_Equip::Create(IThing* master, const char*, int)
@@ -22,7 +17,7 @@ BOOL CActorPart_Equip::Create(IThing* master, const char*, int)
     if (!IsActorMaster(master))
         return FALSE;
     m_pMaster = master;
-    IEventServer* server = EventServer();
+    IEventServer* server = ThingEventServer();
     if (!server)
         return FALSE;
     server->SubscribeAction(this, MSG_EQUIP_LOOK, EVENT_SRC_ACTOR, master, kDescription);
@@ -33,7 +28,7 @@ BOOL CActorPart_Equip::Create(IThing* master, const char*, int)
 
 void CActorPart_Equip::Release()
 {
-    if (IEventServer* server = EventServer(); server && m_pMaster)
+    if (IEventServer* server = ThingEventServer(); server && m_pMaster)
     {
         server->UnsubscribeAction(this, MSG_EQUIP_LOOK, EVENT_SRC_ACTOR, m_pMaster);
         server->UnsubscribeResponse(this, MSG_EQUIP_RESPONSE, EVENT_SRC_ACTOR, m_pMaster);

@@ -5,26 +5,16 @@
 
 #include "outside/Bellvar/IActionSink.h"
 #include "outside/Bellvar/IResponseSink.h"
-#include "include/things/CThingPartOf.h"
-#include "include/things/IContainerPart.h"
 #include "include/things/ThingPartIds.h"
+#include "things/CContainerPart.h"
 
-class CActorPart_Equip final : public CThingPartOf<IContainerPart>, public IActionSink, public IResponseSink
+class CActorPart_Equip final : public CContainerPart, public IActionSink, public IResponseSink
 {
   public:
-    CActorPart_Equip() : CThingPartOf(THINGPART_EQUIP) {}
+    CActorPart_Equip() : CContainerPart(THINGPART_EQUIP, FALSE) {}
 
     BOOL Create(IThing* master, const char* context, int length) override;
     void Release() override;
-
-    IContainer* GetContainer() override { return nullptr; }
-    BOOL HasGoods(int, unsigned) override { return FALSE; }
-    int GetGoodsNum(int) override { return 0; }
-    BOOL HasGoodsEx(int, unsigned) override { return FALSE; }
-    int GetGoodsNumEx(int) override { return 0; }
-    IContainerBinder* GetContainerBinder() override { return nullptr; }
-    IContainer* GetSubContainer(DWORD) override { return nullptr; }
-    int GetCapacity() override { return 0; }
 
     void OnAction(IEvent* event) override;
     // The robe response; the bind list (0x106E) is heard and ignored.

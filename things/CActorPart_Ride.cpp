@@ -36,11 +36,6 @@ enum
     VIEW_DISMOUNT = 39,
 };
 
-IEventServer* EventServer()
-{
-    return g_pThingFacade ? g_pThingFacade->GetEventServer() : nullptr;
-}
-
 IConfigManager* Config()
 {
     return g_pThingFacade ? g_pThingFacade->GetConfigManager() : nullptr;
@@ -84,7 +79,7 @@ BOOL CActorPart_Ride::Create(IThing* master, const char*, int)
     if (!IsActorMaster(master))
         return FALSE;
     m_pMaster = master;
-    IEventServer* server = EventServer();
+    IEventServer* server = ThingEventServer();
     if (!server)
         return FALSE;
     for (WORD message : RIDE_MESSAGES)
@@ -94,7 +89,7 @@ BOOL CActorPart_Ride::Create(IThing* master, const char*, int)
 
 void CActorPart_Ride::Release()
 {
-    if (IEventServer* server = EventServer(); server && m_pMaster)
+    if (IEventServer* server = ThingEventServer(); server && m_pMaster)
         for (WORD message : RIDE_MESSAGES)
             server->UnsubscribeAction(this, message, EVENT_SRC_ACTOR, m_pMaster);
     delete this;

@@ -28,11 +28,6 @@ enum : BYTE
 const DWORD kFirstLevel = 1;
 const DWORD kLastLevel = 10;
 
-IEventServer* EventServer()
-{
-    return g_pThingFacade ? g_pThingFacade->GetEventServer() : nullptr;
-}
-
 // Reads every field or none: a message shorter than its sub-command's fields
 // changes nothing.
 template <size_t N> bool ReadAll(CBufferArchive& reader, DWORD (&fields)[N])
@@ -46,7 +41,7 @@ template <size_t N> bool ReadAll(CBufferArchive& reader, DWORD (&fields)[N])
 
 BOOL CActorPart_Train::Create(IThing* master, const char*, int)
 {
-    IEventServer* server = EventServer();
+    IEventServer* server = ThingEventServer();
     if (!server || !IsActorMaster(master))
         return FALSE;
     m_pMaster = master;
@@ -56,7 +51,7 @@ BOOL CActorPart_Train::Create(IThing* master, const char*, int)
 
 void CActorPart_Train::Release()
 {
-    if (IEventServer* server = EventServer(); server && m_pMaster)
+    if (IEventServer* server = ThingEventServer(); server && m_pMaster)
         server->UnsubscribeAction(this, kTrainMessage, EVENT_SRC_ACTOR, m_pMaster);
     delete this;
 }
@@ -128,6 +123,6 @@ void CActorPart_Train::OnAction(IEvent* event)
         TraceFormat(&g_ThingTrace, "%s::OnAction 收到不完整消息,长度(%d)", kClassName, length);
         return;
     }
-    if (IEventServer* server = EventServer())
+    if (IEventServer* server = ThingEventServer())
         server->FireAction(&sub, 1, kTrainChanged, EVENT_SRC_ACTOR, m_pMaster);
 }

@@ -10,13 +10,6 @@
 #include "things/PartTip.h"
 #include "things/ThingGlobals.h"
 
-namespace {
-IEventServer* EventServer()
-{
-    return g_pThingFacade ? g_pThingFacade->GetEventServer() : nullptr;
-}
-} // namespace
-
 BOOL CAvatarEquipPart::CreateAvatarContainer(IThing* master)
 {
     if (!IsActorMaster(master))
@@ -27,7 +20,7 @@ BOOL CAvatarEquipPart::CreateAvatarContainer(IThing* master)
         CreatePartContainer(static_cast<DWORD>(MasterProp(master, THINGPROP_COSTUME_CONTAINER)), 9);
     if (!m_pContainer)
         return FALSE;
-    IEventServer* server = EventServer();
+    IEventServer* server = ThingEventServer();
     if (!server)
     {
         DropPartContainer(m_pContainer);
@@ -43,7 +36,7 @@ BOOL CAvatarEquipPart::CreateAvatarContainer(IThing* master)
 
 void CAvatarEquipPart::Release()
 {
-    if (IEventServer* server = EventServer())
+    if (IEventServer* server = ThingEventServer())
     {
         if (m_pMaster)
             server->UnsubscribeAction(this, MSG_EQUIP_LOOK, EVENT_SRC_ACTOR, m_pMaster);

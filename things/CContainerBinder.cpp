@@ -13,11 +13,6 @@ const int kMaxEntries = 3;
 const DWORD kMonitorTimer = 0;
 const DWORD kMonitorInterval = 60000;
 
-IEventServer* EventServer()
-{
-    return g_pThingFacade ? g_pThingFacade->GetEventServer() : nullptr;
-}
-
 int CodeOf(int containerId)
 {
     return containerId == 6 || containerId == 7 || containerId == 9 ? 4900 : 4312;
@@ -74,7 +69,7 @@ void CContainerBinder::StopBindMonitor()
 
 void CContainerBinder::SubscribeBindMsg()
 {
-    IEventServer* server = EventServer();
+    IEventServer* server = ThingEventServer();
     if (server && m_pMaster)
         server->SubscribeAction(this, kBindMessage, EVENT_SRC_ACTOR, m_pMaster,
                                 "CContainerBinder::SubscribeBindMsg");
@@ -82,7 +77,7 @@ void CContainerBinder::SubscribeBindMsg()
 
 void CContainerBinder::UnsubscribeBindMsg()
 {
-    IEventServer* server = EventServer();
+    IEventServer* server = ThingEventServer();
     if (server && m_pMaster)
         server->UnsubscribeAction(this, kBindMessage, EVENT_SRC_ACTOR, m_pMaster);
 }

@@ -8,11 +8,6 @@
 
 namespace {
 const WORD MSG_CONJURE = 0x105E;
-
-IEventServer* EventServer()
-{
-    return g_pThingFacade ? g_pThingFacade->GetEventServer() : nullptr;
-}
 } // namespace
 
 BOOL CCreaturePart_Conjure::Create(IThing* master, const char*, int)
@@ -20,7 +15,7 @@ BOOL CCreaturePart_Conjure::Create(IThing* master, const char*, int)
     if (!IsCreatureMaster(master))
         return FALSE;
     m_pMaster = master;
-    IEventServer* server = EventServer();
+    IEventServer* server = ThingEventServer();
     if (!server)
         return FALSE;
     server->SubscribeAction(this, MSG_CONJURE, EVENT_SRC_CREATURE, master, "CCreaturePart_Conjure::Create");
@@ -29,7 +24,7 @@ BOOL CCreaturePart_Conjure::Create(IThing* master, const char*, int)
 
 void CCreaturePart_Conjure::Release()
 {
-    if (IEventServer* server = EventServer(); server && m_pMaster)
+    if (IEventServer* server = ThingEventServer(); server && m_pMaster)
         server->UnsubscribeAction(this, MSG_CONJURE, EVENT_SRC_CREATURE, m_pMaster);
     delete this;
 }

@@ -60,11 +60,6 @@ const DWORD MIN_CALL_POINTS = 20;
 const int VIP_BONUS_LEVEL = 3;
 const int MAX_VIP_BONUS = 6;
 
-IEventServer* EventServer()
-{
-    return g_pThingFacade ? g_pThingFacade->GetEventServer() : nullptr;
-}
-
 bool IsZero(const SGUID& id)
 {
     return id.IsEqual(SGUID{}) != FALSE;
@@ -84,7 +79,7 @@ ULONGLONG Read64(const BYTE* p)
 
 BOOL CCreaturePart_Pet::Create(IThing* master, const char*, int)
 {
-    IEventServer* server = EventServer();
+    IEventServer* server = ThingEventServer();
     if (!server || !IsCreatureMaster(master))
         return FALSE;
     m_pMaster = master;
@@ -94,7 +89,7 @@ BOOL CCreaturePart_Pet::Create(IThing* master, const char*, int)
 
 void CCreaturePart_Pet::Release()
 {
-    if (IEventServer* server = EventServer(); server && m_pMaster)
+    if (IEventServer* server = ThingEventServer(); server && m_pMaster)
         server->UnsubscribeAction(this, MSG_PET, EVENT_SRC_CREATURE, m_pMaster);
     if (g_pThingFacade)
         g_pThingFacade->KillTimer(kLifeTimer, this);
@@ -358,7 +353,7 @@ void CCreaturePart_Pet::OnTimer(DWORD timerId)
 
 void CCreaturePart_Pet::FireChanged(BYTE what)
 {
-    if (IEventServer* server = EventServer())
+    if (IEventServer* server = ThingEventServer())
         server->FireAction(&what, 1, MSG_PET_LOCAL, EVENT_SRC_ACTOR, m_pMaster);
 }
 
@@ -371,7 +366,7 @@ void CCreaturePart_Pet::FireRecordChanged(const SGUID& petId)
     ArchiveWrite(writer, petId.wData3);
     ArchiveWrite(writer, petId.dwData4);
     ArchiveWrite(writer, petId.dwData5);
-    if (IEventServer* server = EventServer())
+    if (IEventServer* server = ThingEventServer())
         server->FireAction(request, static_cast<int>(sizeof request), MSG_PET_LOCAL, EVENT_SRC_ACTOR,
                            m_pMaster);
 }

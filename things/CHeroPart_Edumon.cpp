@@ -19,17 +19,12 @@ const DWORD COLUMN_TYPE = 8;
 const int SUBCLASS_GUARDIAN = 24;
 const int SUBCLASS_GUARDIAN_CORE = 25;
 const int LAST_PLACE = 7;
-
-IEventServer* EventServer()
-{
-    return g_pThingFacade ? g_pThingFacade->GetEventServer() : nullptr;
-}
 } // namespace
 
 BOOL CHeroPart_Edumon::Create(IThing* master, const char*, int)
 {
     m_pMaster = master;
-    if (IEventServer* server = EventServer(); server && master)
+    if (IEventServer* server = ThingEventServer(); server && master)
         server->SubscribeAction(this, MSG_GUARDIAN, EVENT_SRC_ACTOR, master,
                                 "CHeroPart_Edumon::__SubscribeBindMsg");
     return TRUE;
@@ -37,31 +32,11 @@ BOOL CHeroPart_Edumon::Create(IThing* master, const char*, int)
 
 void CHeroPart_Edumon::Release()
 {
-    if (IEventServer* server = EventServer(); server && m_pMaster)
+    if (IEventServer* server = ThingEventServer(); server && m_pMaster)
         server->UnsubscribeAction(this, MSG_GUARDIAN, EVENT_SRC_ACTOR, m_pMaster);
     ReleaseGuardianContainer(m_pContainer, this, -1);
     OnRelease();
     delete this;
-}
-
-BOOL CHeroPart_Edumon::HasGoods(int goodsId, unsigned n)
-{
-    return PartHasGoods(m_pContainer, goodsId, n, FALSE);
-}
-
-int CHeroPart_Edumon::GetGoodsNum(int goodsId)
-{
-    return PartGoodsNum(m_pContainer, goodsId, FALSE);
-}
-
-BOOL CHeroPart_Edumon::HasGoodsEx(int goodsId, unsigned n)
-{
-    return PartHasGoods(m_pContainer, goodsId, n, TRUE);
-}
-
-int CHeroPart_Edumon::GetGoodsNumEx(int goodsId)
-{
-    return PartGoodsNum(m_pContainer, goodsId, TRUE);
 }
 
 void CHeroPart_Edumon::OnAction(IEvent* event)

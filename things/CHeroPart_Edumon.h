@@ -6,29 +6,19 @@
 #include "outside/Bellvar/IActionSink.h"
 #include "outside/Bellvar/IResponseSink.h"
 #include "outside/Bellvar/IVoteSink.h"
-#include "include/things/CThingPartOf.h"
-#include "include/things/IContainerPart.h"
 #include "include/things/ThingPartIds.h"
+#include "things/CContainerPart.h"
 
-class CHeroPart_Edumon final : public CThingPartOf<IContainerPart>,
+class CHeroPart_Edumon final : public CContainerPart,
                                public IActionSink,
                                public IVoteSink,
                                public IResponseSink
 {
   public:
-    CHeroPart_Edumon() : CThingPartOf(THINGPART_EDUMON) {}
+    CHeroPart_Edumon() : CContainerPart(THINGPART_EDUMON, TRUE) {}
 
     BOOL Create(IThing* master, const char* context, int length) override;
     void Release() override;
-
-    IContainer* GetContainer() override { return m_pContainer; }
-    BOOL HasGoods(int goodsId, unsigned n) override;
-    int GetGoodsNum(int goodsId) override;
-    BOOL HasGoodsEx(int goodsId, unsigned n) override;
-    int GetGoodsNumEx(int goodsId) override;
-    IContainerBinder* GetContainerBinder() override { return nullptr; }
-    IContainer* GetSubContainer(DWORD) override { return nullptr; }
-    int GetCapacity() override { return 0; }
 
     void OnAction(IEvent* event) override;
     BOOL OnVote(IEvent* event) override;
@@ -36,6 +26,4 @@ class CHeroPart_Edumon final : public CThingPartOf<IContainerPart>,
 
   private:
     BOOL CreateColumn(DWORD containerId);
-
-    IContainer* m_pContainer = nullptr;
 };

@@ -18,11 +18,6 @@ const char* const kDescription = "CActorPart_Equip::Create";
 const int kRightHand = 7;
 const int kLeftHand = 8;
 
-IEventServer* EventServer()
-{
-    return g_pThingFacade ? g_pThingFacade->GetEventServer() : nullptr;
-}
-
 bool IsTwoHanded(const SEQUIPMENT_CONFIG* record)
 {
     return record && (record->Goods.nGoodsSubClass == 14 || record->nHandKind == 2);
@@ -50,7 +45,7 @@ BOOL CHeroPart_Equip::CreateEquipContainer(IThing* master)
     m_pContainer = CreatePartContainer(static_cast<DWORD>(MasterProp(master, THINGPROP_EQUIP_CONTAINER)), 16);
     if (!m_pContainer)
         return FALSE;
-    IEventServer* server = EventServer();
+    IEventServer* server = ThingEventServer();
     if (!server)
     {
         DropPartContainer(m_pContainer);
@@ -67,7 +62,7 @@ BOOL CHeroPart_Equip::CreateEquipContainer(IThing* master)
 void CHeroPart_Equip::Release()
 {
     m_Avatar.Release();
-    if (IEventServer* server = EventServer())
+    if (IEventServer* server = ThingEventServer())
     {
         if (m_pMaster)
         {

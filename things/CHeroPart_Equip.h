@@ -7,33 +7,26 @@
 #include "outside/Bellvar/IActionSink.h"
 #include "outside/Bellvar/IResponseSink.h"
 #include "outside/Bellvar/IVoteSink.h"
-#include "include/things/CThingPartOf.h"
-#include "include/things/IContainerPart.h"
 #include "include/things/ThingPartIds.h"
+#include "things/CContainerPart.h"
 #include "things/CAvatarEquipPart.h"
 #include "things/CContainerBinder.h"
 
-class CHeroPart_Equip final : public CThingPartOf<IContainerPart>,
+class CHeroPart_Equip final : public CContainerPart,
                               public IActionSink,
                               public IVoteSink,
                               public IResponseSink
 {
   public:
-    CHeroPart_Equip() : CThingPartOf(THINGPART_EQUIP) {}
+    CHeroPart_Equip() : CContainerPart(THINGPART_EQUIP, FALSE) {}
 
     // Both columns are made whatever becomes of the first; TRUE when both are.
     BOOL Create(IThing* master, const char* context, int length) override;
     void Release() override;
 
-    IContainer* GetContainer() override { return m_pContainer; }
-    BOOL HasGoods(int, unsigned) override { return FALSE; }
-    int GetGoodsNum(int) override { return 0; }
-    BOOL HasGoodsEx(int, unsigned) override { return FALSE; }
-    int GetGoodsNumEx(int) override { return 0; }
     IContainerBinder* GetContainerBinder() override { return &m_Binder; }
     // The costume container, asked by its id.
     IContainer* GetSubContainer(DWORD containerId) override;
-    int GetCapacity() override { return 0; }
 
     void OnAction(IEvent* event) override;
 
@@ -44,7 +37,6 @@ class CHeroPart_Equip final : public CThingPartOf<IContainerPart>,
     BOOL CreateEquipContainer(IThing* master);
     bool IsCostumeShown();
 
-    IContainer* m_pContainer = nullptr;
     CContainerBinder m_Binder;
     CAvatarEquipPart m_Avatar;
 };

@@ -21,11 +21,6 @@ const WORD SUB_SIZE = 3;
 const int SIZE_LENGTH = 10; // u16 sub-command, u32 flag, u32 n
 const int SUBCLASS_GUARDIAN = 24;
 
-IEventServer* EventServer()
-{
-    return g_pThingFacade ? g_pThingFacade->GetEventServer() : nullptr;
-}
-
 // A capacity from the server's u32: at most INT_MAX, so that it stays a count.
 int Capacity(ULONGLONG value)
 {
@@ -36,7 +31,7 @@ int Capacity(ULONGLONG value)
 BOOL CHeroPart_EudemonStorage::Create(IThing* master, const char*, int)
 {
     m_pMaster = master;
-    if (IEventServer* server = EventServer(); server && master)
+    if (IEventServer* server = ThingEventServer(); server && master)
         server->SubscribeAction(this, MSG_STORAGE, EVENT_SRC_ACTOR, master,
                                 "CHeroPart_EudemonStorage::__SubscribeBindMsg");
     return TRUE;
@@ -44,7 +39,7 @@ BOOL CHeroPart_EudemonStorage::Create(IThing* master, const char*, int)
 
 void CHeroPart_EudemonStorage::Release()
 {
-    if (IEventServer* server = EventServer(); server && m_pMaster)
+    if (IEventServer* server = ThingEventServer(); server && m_pMaster)
         server->UnsubscribeAction(this, MSG_STORAGE, EVENT_SRC_ACTOR, m_pMaster);
     ReleaseGuardianContainer(m_pContainer, this, Places());
     OnRelease();

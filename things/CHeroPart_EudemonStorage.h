@@ -6,28 +6,24 @@
 #include "outside/Bellvar/IActionSink.h"
 #include "outside/Bellvar/IResponseSink.h"
 #include "outside/Bellvar/IVoteSink.h"
-#include "include/things/CThingPartOf.h"
-#include "include/things/IContainerPart.h"
 #include "include/things/ThingPartIds.h"
+#include "things/CContainerPart.h"
 
-class CHeroPart_EudemonStorage final : public CThingPartOf<IContainerPart>,
+class CHeroPart_EudemonStorage final : public CContainerPart,
                                        public IActionSink,
                                        public IVoteSink,
                                        public IResponseSink
 {
   public:
-    CHeroPart_EudemonStorage() : CThingPartOf(THINGPART_EUDEMONSTORAGE) {}
+    CHeroPart_EudemonStorage() : CContainerPart(THINGPART_EUDEMONSTORAGE, TRUE) {}
 
     BOOL Create(IThing* master, const char* context, int length) override;
     void Release() override;
 
-    IContainer* GetContainer() override { return m_pContainer; }
     BOOL HasGoods(int goodsId, unsigned n) override;
     int GetGoodsNum(int goodsId) override;
     BOOL HasGoodsEx(int goodsId, unsigned n) override;
     int GetGoodsNumEx(int goodsId) override;
-    IContainerBinder* GetContainerBinder() override { return nullptr; }
-    IContainer* GetSubContainer(DWORD) override { return nullptr; }
     int GetCapacity() override { return m_nCapacity; }
 
     void OnAction(IEvent* event) override;
@@ -43,7 +39,6 @@ class CHeroPart_EudemonStorage final : public CThingPartOf<IContainerPart>,
     // The places the walks cover: the capacity, never past the container's own count.
     int Places() const;
 
-    IContainer* m_pContainer = nullptr;
     int m_nCapacity = kFirstCapacity;
     int m_nContainerType = kFirstType;
 };

@@ -20,23 +20,3 @@ void CHeroPart_Package::Release()
     OnRelease();
     delete this;
 }
-
-BOOL CHeroPart_Package::HasGoods(int goodsId, unsigned n)
-{
-    return PartHasGoods(m_pContainer, goodsId, n, FALSE);
-}
-
-int CHeroPart_Package::GetGoodsNum(int goodsId)
-{
-    return PartGoodsNum(m_pContainer, goodsId, FALSE);
-}
-
-BOOL CHeroPart_Package::HasGoodsEx(int goodsId, unsigned n)
-{
-    return PartHasGoods(m_pContainer, goodsId, n, TRUE);
-}
-
-int CHeroPart_Package::GetGoodsNumEx(int goodsId)
-{
-    return PartGoodsNum(m_pContainer, goodsId, TRUE);
-}

@@ -4,27 +4,14 @@
 // it hears nothing.
 #pragma once
 
-#include "include/things/CThingPartOf.h"
-#include "include/things/IContainerPart.h"
 #include "include/things/ThingPartIds.h"
+#include "things/CContainerPart.h"
 
-class CHeroPart_Package final : public CThingPartOf<IContainerPart>
+class CHeroPart_Package final : public CContainerPart
 {
   public:
-    CHeroPart_Package() : CThingPartOf(THINGPART_PACKAGE) {}
+    CHeroPart_Package() : CContainerPart(THINGPART_PACKAGE, TRUE) {}
 
     BOOL Create(IThing* master, const char* context, int length) override;
     void Release() override;
-
-    IContainer* GetContainer() override { return m_pContainer; }
-    BOOL HasGoods(int goodsId, unsigned n) override;
-    int GetGoodsNum(int goodsId) override;
-    BOOL HasGoodsEx(int goodsId, unsigned n) override;
-    int GetGoodsNumEx(int goodsId) override;
-    IContainerBinder* GetContainerBinder() override { return nullptr; }
-    IContainer* GetSubContainer(DWORD) override { return nullptr; }
-    int GetCapacity() override { return 0; }
-
-  private:
-    IContainer* m_pContainer = nullptr;
 };

@@ -5,13 +5,6 @@
 
 #include <algorithm>
 
-namespace {
-IEventServer* EventServer()
-{
-    return g_pThingFacade ? g_pThingFacade->GetEventServer() : nullptr;
-}
-} // namespace
-
 std::vector<CLibrarySubscriptions::Entry>& CLibrarySubscriptions::Entries()
 {
     static std::vector<Entry> entries;
@@ -20,7 +13,7 @@ std::vector<CLibrarySubscriptions::Entry>& CLibrarySubscriptions::Entries()
 
 IEventServer* CLibrarySubscriptions::Remember(const Entry& entry)
 {
-    IEventServer* server = EventServer();
+    IEventServer* server = ThingEventServer();
     if (!server)
         return nullptr;
     std::vector<Entry>& entries = Entries();
@@ -32,7 +25,7 @@ IEventServer* CLibrarySubscriptions::Remember(const Entry& entry)
 BOOL CLibrarySubscriptions::SubscribeActions(const SActionListener* listeners, int count,
                                              const char* description)
 {
-    if (!EventServer())
+    if (!ThingEventServer())
         return FALSE;
     for (int i = 0; i < count; ++i)
         SubscribeAction(listeners[i].sink, listeners[i].message, listeners[i].srcType, nullptr, description);
@@ -64,7 +57,7 @@ void CLibrarySubscriptions::RemoveAll()
 {
     std::vector<Entry> entries;
     entries.swap(Entries());
-    IEventServer* server = EventServer();
+    IEventServer* server = ThingEventServer();
     if (!server)
         return;
     for (const Entry& e : entries)

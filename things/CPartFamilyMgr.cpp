@@ -34,11 +34,6 @@ const int kShowNameCommand = 31;
 // Part 13 hears whether the player has family members under this kind.
 const int kFamilyCompanions = 3;
 
-IEventServer* EventServer()
-{
-    return g_pThingFacade ? g_pThingFacade->GetEventServer() : nullptr;
-}
-
 // The class's incomplete-message trace, for a sub-command whose fields run
 // past the end of the message.
 void TraceShort(int length)
@@ -51,7 +46,7 @@ BOOL CPartFamilyMgr::Create(IThing* master, const char*, int)
 {
     m_pMaster = master;
     // Without a master the subscription would hear every player's family.
-    if (IEventServer* server = EventServer(); server && m_pMaster)
+    if (IEventServer* server = ThingEventServer(); server && m_pMaster)
         server->SubscribeAction(this, kFamilyMessage, EVENT_SRC_ACTOR, m_pMaster,
                                 "CContainerBinder::SubscribeBindMsg");
     return TRUE;
@@ -59,7 +54,7 @@ BOOL CPartFamilyMgr::Create(IThing* master, const char*, int)
 
 void CPartFamilyMgr::Release()
 {
-    if (IEventServer* server = EventServer(); server && m_pMaster)
+    if (IEventServer* server = ThingEventServer(); server && m_pMaster)
         server->UnsubscribeAction(this, kFamilyMessage, EVENT_SRC_ACTOR, m_pMaster);
     OnRelease();
     delete this;

@@ -32,18 +32,13 @@ enum : BYTE
 const int kAllNameOffset = 5;
 const int kAllIconOffset = 49;
 const int kAllLength = 57;
-
-IEventServer* EventServer()
-{
-    return g_pThingFacade ? g_pThingFacade->GetEventServer() : nullptr;
-}
 } // namespace
 
 BOOL CPartWarTeamMgr::Create(IThing* master, const char*, int)
 {
     m_pMaster = master;
     // Without a master the subscription would hear every player's war team.
-    if (IEventServer* server = EventServer(); server && m_pMaster)
+    if (IEventServer* server = ThingEventServer(); server && m_pMaster)
         server->SubscribeAction(this, kWarTeamMessage, EVENT_SRC_ACTOR, m_pMaster,
                                 "CPartWarTeamMgr::__SubscribeBindMsg");
     return TRUE;
@@ -51,7 +46,7 @@ BOOL CPartWarTeamMgr::Create(IThing* master, const char*, int)
 
 void CPartWarTeamMgr::Release()
 {
-    if (IEventServer* server = EventServer(); server && m_pMaster)
+    if (IEventServer* server = ThingEventServer(); server && m_pMaster)
         server->UnsubscribeAction(this, kWarTeamMessage, EVENT_SRC_ACTOR, m_pMaster);
     OnRelease();
     delete this;

@@ -10,11 +10,6 @@
 #include "things/ThingGlobals.h"
 
 namespace {
-IEventServer* EventServer()
-{
-    return g_pThingFacade ? g_pThingFacade->GetEventServer() : nullptr;
-}
-
 int WalkEnd(IContainer* container, int places)
 {
     return places < 0 ? container->GetCount() : places;
@@ -63,7 +58,7 @@ IContainer* CreatePartContainer(DWORD containerId, DWORD containerType)
 
 BOOL SubscribeContainerVote(IVoteSink* sink, WORD message, IContainer* container, const char* description)
 {
-    IEventServer* server = EventServer();
+    IEventServer* server = ThingEventServer();
     if (!server || !container)
         return FALSE;
     return server->SubscribeVote(sink, message, EVENT_SRC_CONTAINER, container, description);
@@ -71,7 +66,7 @@ BOOL SubscribeContainerVote(IVoteSink* sink, WORD message, IContainer* container
 
 void UnsubscribeContainerVote(IVoteSink* sink, WORD message, IContainer* container)
 {
-    if (IEventServer* server = EventServer(); server && container)
+    if (IEventServer* server = ThingEventServer(); server && container)
         server->UnsubscribeVote(sink, message, EVENT_SRC_CONTAINER, container);
 }
 

@@ -6,11 +6,6 @@
 #include "things/ThingGlobals.h"
 
 namespace {
-IEventServer* EventServer()
-{
-    return g_pThingFacade ? g_pThingFacade->GetEventServer() : nullptr;
-}
-
 BYTE SourceType(IThing* thing)
 {
     IThingClass* info = thing->GetThingClassInfo();
@@ -22,7 +17,7 @@ template <class Sink>
 BOOL Subscribe(BOOL (IEventServer::*subscribe)(Sink*, WORD, BYTE, void*, const char*), IThing* thing,
                WORD message, Sink* sink, const char* description)
 {
-    IEventServer* server = EventServer();
+    IEventServer* server = ThingEventServer();
     return server && thing ? (server->*subscribe)(sink, message, SourceType(thing), thing, description)
                            : FALSE;
 }
@@ -32,7 +27,7 @@ template <class Sink>
 BOOL Unsubscribe(void (IEventServer::*unsubscribe)(Sink*, WORD, BYTE, void*), IThing* thing, WORD message,
                  Sink* sink)
 {
-    IEventServer* server = EventServer();
+    IEventServer* server = ThingEventServer();
     if (!server || !thing)
         return FALSE;
     (server->*unsubscribe)(sink, message, SourceType(thing), thing);
@@ -63,7 +58,7 @@ BYTE ThingEventSourceType(DWORD thingClassId)
 
 BOOL FireThingMessage(IThing* thing, WORD message, const void* data, int length)
 {
-    IEventServer* server = EventServer();
+    IEventServer* server = ThingEventServer();
     if (!server || !thing)
         return FALSE;
     BYTE type = SourceType(thing);
@@ -74,7 +69,7 @@ BOOL FireThingMessage(IThing* thing, WORD message, const void* data, int length)
 
 void FireThingResponse(IThing* thing, WORD message, const void* data, int length)
 {
-    if (IEventServer* server = EventServer(); server && thing)
+    if (IEventServer* server = ThingEventServer(); server && thing)
         server->FireResponse(data, length, message, SourceType(thing), thing);
 }
 

@@ -7,7 +7,11 @@
 
 class IGlobal;
 class CThingFacade;
+struct IEventServer;
 
 extern IGlobal* g_pGlobal;        // kept for the library's whole life, never released
 extern ITraceHelper g_ThingTrace; // borrows the program's trace object
 extern CThingFacade* g_pThingFacade;
+
+// The facade's event server; null without a facade or a server.
+IEventServer* ThingEventServer();
