@@ -1,10 +1,10 @@
-// What equipment and warrants share over CGoodsBase: ten effects made from
+// What equipment and warrants share over CContextGoods: ten effects made from
 // the context's effect ids, and the metasoul the item may hold, by id.
 // Nothing here takes a slot of its own: the class's own virtuals keep
 // theirs after its interface.
 #pragma once
 
-#include "things/CGoodsBase.h"
+#include "things/CContextGoods.h"
 
 struct IEffect;
 struct IEffectFactory;
@@ -25,7 +25,7 @@ BOOL WriteContextWithMetasoul(void* buffer, int* length, void* context, int size
                               int offset, IMetasoul* metasoul);
 } // namespace goods
 
-template <class TInterface> class CEffectGoods : public CGoodsBase<TInterface>
+template <class TInterface, class TContext> class CEffectGoods : public CContextGoods<TInterface, TContext>
 {
   public:
     IMetasoul* GetMetasoul() override

@@ -20,7 +20,7 @@
 
 struct SEQUIPMENT_CONFIG;
 
-class CEquipment : public CEffectGoods<IEquipment>
+class CEquipment : public CEffectGoods<IEquipment, SEQUIPMENT_PROPERTY>
 {
   public:
     CEquipment();
@@ -30,13 +30,8 @@ class CEquipment : public CEffectGoods<IEquipment>
     BOOL OnSetPublicContext(const void* context, int length) override;
     BOOL OnGetPublicContext(void* buffer, int* length) override;
 
-    DWORD GetGoodsID() override { return m_Context.Head.dwGoodsID; }
-    const char* GetName() override { return m_szName; }
     int GetPropNum(DWORD id) override;
     const char* GetStrProp(DWORD id) override;
-    int GetNumber() override { return static_cast<int>(m_Context.Head.dwNumber); }
-    int GetGoodsParam() override { return static_cast<int>(m_Context.Head.dwParam); }
-    BOOL TestFlags(DWORD mask) override { return (m_Context.Head.dwFlags & mask) == mask; }
     void* QueryGoodsInterface(DWORD interfaceId) override;
 
     void GetCurMaxValue(int* cur, int* max) override;
@@ -86,8 +81,6 @@ class CEquipment : public CEffectGoods<IEquipment>
     static int UnwornPropNum(DWORD id, const char* className);
     static void UnwornCurMaxValue(int* cur, int* max);
 
-    SEQUIPMENT_PROPERTY m_Context = {};
-    char m_szName[32] = {};
     int m_nSubClass = 0;
     IEffect* m_pInscriptionEffect = nullptr;
     char m_szInscription[17] = {};

@@ -14,11 +14,6 @@ void CMedicament::Release()
     delete this;
 }
 
-BOOL CMedicament::CreateFromRecord()
-{
-    return goods::ApplyGoodsRecord(GetGoodsID(), m_szName, sizeof m_szName, nullptr);
-}
-
 BOOL CMedicament::OnSetPrivateContext(const void* context, int length)
 {
     return length == kContextSize && ReadGoodsBytes(context, length, 0, &m_Context, kContextSize);

@@ -24,11 +24,6 @@ void CWarrant::Release()
     delete this;
 }
 
-BOOL CWarrant::CreateFromRecord()
-{
-    return goods::ApplyGoodsRecord(GetGoodsID(), m_szName, sizeof m_szName, nullptr);
-}
-
 BOOL CWarrant::OnSetPrivateContext(const void* context, int length)
 {
     return length == kContextSize && ReadGoodsBytes(context, length, 0, &m_Context, kContextSize);
