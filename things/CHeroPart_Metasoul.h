@@ -10,6 +10,7 @@
 class CHeroPart_Metasoul final : public CContainerPart, public IVoteSink
 {
   public:
+    // The column is never counted, whatever it holds.
     CHeroPart_Metasoul() : CContainerPart(THINGPART_METASOUL, FALSE) {}
 
     BOOL Create(IThing* master, const char* context, int length) override;
