@@ -238,6 +238,12 @@ void CEquipment::UnwornCurMaxValue(int* cur, int* max)
         *max = 10;
 }
 
+ICreature* CEquipment::PlayerOf(IThing* target)
+{
+    IThingClass* info = target->GetThingClassInfo();
+    return info && info->GetThingClassID() == THINGCLASS_ACTOR ? dynamic_cast<ICreature*>(target) : nullptr;
+}
+
 BOOL CEquipment::Refuse(IThing* target, const char* format, const char* name, const char* grade)
 {
     char tip[256] = {};
@@ -253,9 +259,7 @@ BOOL CEquipment::CanEquip(IThing* target, int place)
     SEQUIPMENT_CONFIG* record = EquipmentRecord();
     if (!record)
         return FALSE;
-    IThingClass* info = target->GetThingClassInfo();
-    auto* player =
-        info && info->GetThingClassID() == THINGCLASS_ACTOR ? dynamic_cast<ICreature*>(target) : nullptr;
+    ICreature* player = PlayerOf(target);
     if (!player)
         return TRUE;
     char name[33] = {};

@@ -18,6 +18,7 @@
 #include "things/GoodsTypes.h"
 #include "include/things/IEquipment.h"
 
+struct ICreature;
 struct SEQUIPMENT_CONFIG;
 
 class CEquipment : public CEffectGoods<IEquipment, SEQUIPMENT_PROPERTY>
@@ -75,6 +76,9 @@ class CEquipment : public CEffectGoods<IEquipment, SEQUIPMENT_PROPERTY>
     // Formats the refusal with the record's name, sends it to the target as
     // its tip, FALSE.
     static BOOL Refuse(IThing* target, const char* format, const char* name, const char* grade = nullptr);
+    // The target (not null) as a player of thing class 1 that answers
+    // properties; null for any other thing.
+    static ICreature* PlayerOf(IThing* target);
     // Goods that never wear (costumes, weapon souls): a count of 1, 10 of 10
     // durability, 0 for properties 7-10; any other id is traced as the
     // class's invalid property.

@@ -42,9 +42,7 @@ BOOL CGradedEquipment::CanEquip(IThing* target, int place)
     SEQUIPMENT_CONFIG* record = EquipmentRecord();
     if (!config || !record)
         return FALSE;
-    IThingClass* info = target->GetThingClassInfo();
-    auto* player =
-        info && info->GetThingClassID() == THINGCLASS_ACTOR ? dynamic_cast<ICreature*>(target) : nullptr;
+    ICreature* player = PlayerOf(target);
     if (!player)
         return TRUE;
     char name[33] = {};
