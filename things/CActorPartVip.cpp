@@ -26,8 +26,7 @@ BOOL CActorPartVip::Create(IThing* master, const char*, int)
 
 void CActorPartVip::Release()
 {
-    if (IEventServer* server = ThingEventServer(); server && m_pMaster)
-        server->UnsubscribeAction(this, kVipMessage, EVENT_SRC_ACTOR, m_pMaster);
+    UnsubscribeMasterAction(this, kVipMessage, EVENT_SRC_ACTOR, m_pMaster);
     delete this;
 }
 

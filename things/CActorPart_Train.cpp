@@ -51,8 +51,7 @@ BOOL CActorPart_Train::Create(IThing* master, const char*, int)
 
 void CActorPart_Train::Release()
 {
-    if (IEventServer* server = ThingEventServer(); server && m_pMaster)
-        server->UnsubscribeAction(this, kTrainMessage, EVENT_SRC_ACTOR, m_pMaster);
+    UnsubscribeMasterAction(this, kTrainMessage, EVENT_SRC_ACTOR, m_pMaster);
     delete this;
 }
 

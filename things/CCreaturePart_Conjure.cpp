@@ -24,8 +24,7 @@ BOOL CCreaturePart_Conjure::Create(IThing* master, const char*, int)
 
 void CCreaturePart_Conjure::Release()
 {
-    if (IEventServer* server = ThingEventServer(); server && m_pMaster)
-        server->UnsubscribeAction(this, MSG_CONJURE, EVENT_SRC_CREATURE, m_pMaster);
+    UnsubscribeMasterAction(this, MSG_CONJURE, EVENT_SRC_CREATURE, m_pMaster);
     delete this;
 }
 

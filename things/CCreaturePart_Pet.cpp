@@ -89,8 +89,7 @@ BOOL CCreaturePart_Pet::Create(IThing* master, const char*, int)
 
 void CCreaturePart_Pet::Release()
 {
-    if (IEventServer* server = ThingEventServer(); server && m_pMaster)
-        server->UnsubscribeAction(this, MSG_PET, EVENT_SRC_CREATURE, m_pMaster);
+    UnsubscribeMasterAction(this, MSG_PET, EVENT_SRC_CREATURE, m_pMaster);
     if (g_pThingFacade)
         g_pThingFacade->KillTimer(kLifeTimer, this);
     ReleaseHolders();

@@ -24,16 +24,14 @@ const int LAST_PLACE = 7;
 BOOL CHeroPart_Edumon::Create(IThing* master, const char*, int)
 {
     m_pMaster = master;
-    if (IEventServer* server = ThingEventServer(); server && master)
-        server->SubscribeAction(this, MSG_GUARDIAN, EVENT_SRC_ACTOR, master,
-                                "CHeroPart_Edumon::__SubscribeBindMsg");
+    SubscribeMasterAction(this, MSG_GUARDIAN, EVENT_SRC_ACTOR, master,
+                          "CHeroPart_Edumon::__SubscribeBindMsg");
     return TRUE;
 }
 
 void CHeroPart_Edumon::Release()
 {
-    if (IEventServer* server = ThingEventServer(); server && m_pMaster)
-        server->UnsubscribeAction(this, MSG_GUARDIAN, EVENT_SRC_ACTOR, m_pMaster);
+    UnsubscribeMasterAction(this, MSG_GUARDIAN, EVENT_SRC_ACTOR, m_pMaster);
     ReleaseGuardianContainer(m_pContainer, this, -1);
     OnRelease();
     delete this;

@@ -9,6 +9,7 @@
 #include "things/GuardianParts.h"
 #include "things/PartContainers.h"
 #include "things/ThingGlobals.h"
+#include "things/PartLife.h"
 
 #include <algorithm>
 #include <climits>
@@ -31,16 +32,14 @@ int Capacity(ULONGLONG value)
 BOOL CHeroPart_EudemonStorage::Create(IThing* master, const char*, int)
 {
     m_pMaster = master;
-    if (IEventServer* server = ThingEventServer(); server && master)
-        server->SubscribeAction(this, MSG_STORAGE, EVENT_SRC_ACTOR, master,
-                                "CHeroPart_EudemonStorage::__SubscribeBindMsg");
+    SubscribeMasterAction(this, MSG_STORAGE, EVENT_SRC_ACTOR, master,
+                          "CHeroPart_EudemonStorage::__SubscribeBindMsg");
     return TRUE;
 }
 
 void CHeroPart_EudemonStorage::Release()
 {
-    if (IEventServer* server = ThingEventServer(); server && m_pMaster)
-        server->UnsubscribeAction(this, MSG_STORAGE, EVENT_SRC_ACTOR, m_pMaster);
+    UnsubscribeMasterAction(this, MSG_STORAGE, EVENT_SRC_ACTOR, m_pMaster);
     ReleaseGuardianContainer(m_pContainer, this, Places());
     OnRelease();
     delete this;

@@ -46,16 +46,14 @@ BOOL CPartFamilyMgr::Create(IThing* master, const char*, int)
 {
     m_pMaster = master;
     // Without a master the subscription would hear every player's family.
-    if (IEventServer* server = ThingEventServer(); server && m_pMaster)
-        server->SubscribeAction(this, kFamilyMessage, EVENT_SRC_ACTOR, m_pMaster,
-                                "CContainerBinder::SubscribeBindMsg");
+    SubscribeMasterAction(this, kFamilyMessage, EVENT_SRC_ACTOR, m_pMaster,
+                          "CContainerBinder::SubscribeBindMsg");
     return TRUE;
 }
 
 void CPartFamilyMgr::Release()
 {
-    if (IEventServer* server = ThingEventServer(); server && m_pMaster)
-        server->UnsubscribeAction(this, kFamilyMessage, EVENT_SRC_ACTOR, m_pMaster);
+    UnsubscribeMasterAction(this, kFamilyMessage, EVENT_SRC_ACTOR, m_pMaster);
     OnRelease();
     delete this;
 }

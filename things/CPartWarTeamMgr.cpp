@@ -38,16 +38,14 @@ BOOL CPartWarTeamMgr::Create(IThing* master, const char*, int)
 {
     m_pMaster = master;
     // Without a master the subscription would hear every player's war team.
-    if (IEventServer* server = ThingEventServer(); server && m_pMaster)
-        server->SubscribeAction(this, kWarTeamMessage, EVENT_SRC_ACTOR, m_pMaster,
-                                "CPartWarTeamMgr::__SubscribeBindMsg");
+    SubscribeMasterAction(this, kWarTeamMessage, EVENT_SRC_ACTOR, m_pMaster,
+                          "CPartWarTeamMgr::__SubscribeBindMsg");
     return TRUE;
 }
 
 void CPartWarTeamMgr::Release()
 {
-    if (IEventServer* server = ThingEventServer(); server && m_pMaster)
-        server->UnsubscribeAction(this, kWarTeamMessage, EVENT_SRC_ACTOR, m_pMaster);
+    UnsubscribeMasterAction(this, kWarTeamMessage, EVENT_SRC_ACTOR, m_pMaster);
     OnRelease();
     delete this;
 }

@@ -1,5 +1,6 @@
 #include "things/PartLife.h"
 #include "outside/Bellvar/IEvent.h"
+#include "outside/Bellvar/IEventServer.h"
 #include "common/TraceFormat.h"
 #include "include/things/ICreature.h"
 #include "include/things/IThingClass.h"
@@ -52,4 +53,17 @@ BOOL TakePartMessage(IEvent* event, const char* className, int minimum, const vo
     *data = bytes;
     *length = size;
     return TRUE;
+}
+
+void SubscribeMasterAction(IActionSink* sink, WORD message, BYTE srcType, IThing* master,
+                           const char* description)
+{
+    if (IEventServer* server = ThingEventServer(); server && master)
+        server->SubscribeAction(sink, message, srcType, master, description);
+}
+
+void UnsubscribeMasterAction(IActionSink* sink, WORD message, BYTE srcType, IThing* master)
+{
+    if (IEventServer* server = ThingEventServer(); server && master)
+        server->UnsubscribeAction(sink, message, srcType, master);
 }

@@ -9,6 +9,7 @@ struct IEvent;
 struct IThing;
 struct ICreature;
 struct IThingPart;
+struct IActionSink;
 
 // The master's class descriptor says thing class 1 (a player or the hero).
 BOOL IsActorMaster(IThing* master);
@@ -24,3 +25,10 @@ BOOL AttachPart(ICreature* creature, IThingPart* part);
 // trace line "<className>::OnAction 收到不完整消息,长度(%d)" with the length,
 // and FALSE. A null event gives FALSE without a trace.
 BOOL TakePartMessage(IEvent* event, const char* className, int minimum, const void** data, int* length);
+
+// A part's action subscription on its master, made and undone only when there
+// are an event server and a master: without a master it would hear every
+// source of the kind.
+void SubscribeMasterAction(IActionSink* sink, WORD message, BYTE srcType, IThing* master,
+                           const char* description);
+void UnsubscribeMasterAction(IActionSink* sink, WORD message, BYTE srcType, IThing* master);
