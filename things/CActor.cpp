@@ -224,7 +224,7 @@ BOOL CActor::OnSetPrivateContext(const void* context, int length)
     }
     WriteInt(m_Block + PropOffset(THINGPROP_DIRECTION), std::clamp(ReadProp(THINGPROP_DIRECTION), 0, 8));
     if (m_pView)
-        RefreshLightEffect(FALSE);
+        RefreshSamsaraLight(FALSE);
     return TRUE;
 }
 
@@ -320,7 +320,7 @@ void CActor::RefreshLook()
             view.SetNudePart(kGuardianPart, 0);
         }
     }
-    RefreshLightEffect(FALSE);
+    RefreshSamsaraLight(FALSE);
 }
 
 void CActor::RefreshRide()
@@ -357,7 +357,7 @@ void CActor::ShowRideEffect(BOOL show)
                      reinterpret_cast<void*>(static_cast<intptr_t>(kFirstRideEffect + effect)));
 }
 
-void CActor::RefreshLightEffect(BOOL force)
+void CActor::RefreshSamsaraLight(BOOL force)
 {
     int level = ReadProp(THINGPROP_ADVANCED);
     int effect = 0;
@@ -385,7 +385,7 @@ void CActor::FireResponse(WORD message, const void* data, int length)
         return;
     if (message == THINGMSG_ACTION_SHOW_EFFECTS)
     {
-        RefreshLightEffect(TRUE);
+        RefreshSamsaraLight(TRUE);
         ShowRideEffect(TRUE);
     }
     CCreatureBase::FireResponse(message, data, length);

@@ -53,6 +53,9 @@ class CActor : public CCreatureBase<IActor>, public IPositionSink
     void SetDead(BOOL dead) override { m_bDead = dead; }
     BOOL IsDead() override { return m_bDead; }
     BOOL IsAdvanced() override { return ReadProp(THINGPROP_ADVANCED) != 0 ? TRUE : FALSE; }
+    // The light of the advancement level (property 60) on the view: the old
+    // one hidden, the new one shown; unless forced, only when it changed.
+    void RefreshSamsaraLight(BOOL force);
 
     int GetProp1001() override { return GetPropNum(THINGPROP_1001); }
     int GetProp1002() override { return GetPropNum(THINGPROP_1002); }
@@ -94,7 +97,6 @@ class CActor : public CCreatureBase<IActor>, public IPositionSink
     void RefreshLook();
     void RefreshRide();
     void ShowRideEffect(BOOL show);
-    void RefreshLightEffect(BOOL force);
     // The hero withdraws itself from the hub here; players have nothing to do.
     virtual void OnLeaving() {}
     // The terminator of the name field, whatever the server sent.

@@ -45,7 +45,7 @@ BOOL CHero::OnSetPrivateContext(const void* context, int length)
     TerminateName();
     StoreProp(THINGPROP_DIRECTION, ReadProp(THINGPROP_DIRECTION));
     if (m_pView)
-        RefreshLightEffect(FALSE);
+        RefreshSamsaraLight(FALSE);
     return TRUE;
 }
 

@@ -82,6 +82,8 @@ enum MONSTER_TYPE : int
 
 // The server's look of a type-17 monster.
 constexpr WORD THINGMSG_CSC_MONSTER_LOOK = 0x1088;
+// The response after that look: the u64 summon uid of its summon part.
+constexpr WORD THINGMSG_ACTION_MONSTER_SUMMON = 0x4088;
 
 class CMonster final : public CCreatureBase<IMonster>, public IPositionSink, public IActionSink
 {

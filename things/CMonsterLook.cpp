@@ -5,6 +5,8 @@
 #include "include/config/IConfigManager.h"
 #include "include/config/SCASTELLAN_GOWN.h"
 #include "include/config/SEQUIPMENT_CONFIG.h"
+#include "include/things/IConjurePart.h"
+#include "include/things/ThingPartIds.h"
 #include "things/CBufferArchive.h"
 #include "things/CMapItemViewHelper.h"
 #include "things/CThingFacade.h"
@@ -115,5 +117,11 @@ void CMonster::ShowLook(const void* data)
             view.SetPartShow(gown->lWord[0], sex == kMan ? gown->lWord[2] : gown->lWord[4]);
             view.SetPart(gown->lWord[0], sex == kMan ? gown->lWord[1] : gown->lWord[3]);
         }
+    }
+    // The dressed monster tells its summon uid to whoever waits for it.
+    if (auto* conjure = dynamic_cast<IConjurePart*>(GetPart(THINGPART_CONJURE)))
+    {
+        ULONGLONG summon = conjure->GetConjureUID();
+        FireResponse(THINGMSG_ACTION_MONSTER_SUMMON, &summon, static_cast<int>(sizeof summon));
     }
 }

@@ -4,6 +4,9 @@
 #include "outside/Bellvar/IEvent.h"
 #include "common/TraceFormat.h"
 #include "include/things/ICreature.h"
+#include "include/things/IRidePart.h"
+#include "include/things/ThingPartIds.h"
+#include "things/CActor.h"
 #include "things/CMapItemViewHelper.h"
 #include "things/CreatureEvents.h"
 #include "things/CreatureMessages.h"
@@ -23,6 +26,7 @@ enum : BYTE
 const int kPropCurrent = 7;
 const int kPropMaximum = 8;
 const int kPropPosture = 39;
+const int kPropAdvanced = 60;
 const int kPropDirection = 40;
 
 void TraceLength(int length)
@@ -42,6 +46,10 @@ BOOL Apply(ICreature* creature, const CEventPayload& payload, BYTE kind)
         if (!payload.Read(1, &id) || !payload.Read(3, &value))
             return FALSE;
         creature->SetPropNum(id, value);
+        // A player's advancement level carries its light.
+        if (id == kPropAdvanced && ThingClassOf(creature) == THINGCLASS_ACTOR)
+            if (auto* actor = dynamic_cast<CActor*>(creature))
+                actor->RefreshSamsaraLight(FALSE);
         return TRUE;
     }
     case REFRESH_TEXT: {
@@ -59,14 +67,24 @@ BOOL Apply(ICreature* creature, const CEventPayload& payload, BYTE kind)
     }
 }
 
+bool IsRiding(ICreature* creature)
+{
+    auto* ride = dynamic_cast<IRidePart*>(creature->GetPart(THINGPART_RIDE));
+    return ride && ride->IsRiding();
+}
+
 void RefreshView(ICreature* creature)
 {
     CMapItemViewHelper view(creature->GetMapItemView());
     int current = creature->GetPropNum(kPropCurrent);
     int maximum = creature->GetPropNum(kPropMaximum);
     view.SetHPBar(current, current > maximum ? current : maximum);
-    switch (creature->GetPropNum(kPropPosture))
+    // A rider sits in the riding posture whatever its property says.
+    switch (IsRiding(creature) ? -1 : creature->GetPropNum(kPropPosture))
     {
+    case -1:
+        view.SetPosture(2);
+        break;
     case 2:
         view.SetSpecialPosture();
         break;

@@ -666,3 +666,82 @@ TEST(ActorTest, VisitorAndActorSlots)
     EXPECT_EQ(actor->Command(1, 0, 0), FALSE);
     EXPECT_EQ(actor->ChangeState(4, 0, 0), FALSE);
 }
+
+// The server's refresh of one property (0x1035) as the real listener hears it.
+std::vector<unsigned char> Refresh(int kind, WORD id = 0, int value = 0)
+{
+    std::vector<unsigned char> bytes(7);
+    bytes[0] = static_cast<unsigned char>(kind);
+    std::memcpy(bytes.data() + 1, &id, sizeof id);
+    std::memcpy(bytes.data() + 3, &value, sizeof value);
+    return bytes;
+}
+
+// The advancement level (60) from the server brings the light at once: the
+// hero takes the level, another player keeps its own (it takes 60 only with
+// its context) and so its light.
+TEST(ActorTest, TheServersAdvancementLevelRefreshesTheLight)
+{
+    ActorLibrary lib;
+    auto heroContext = PrivateContext();
+    auto otherContext = PublicContext();
+    Owned<IThing> hero(lib.factory->CreateThingByPrivateContext(
+        THINGCLASS_ACTOR, 0x56, THINGCLASS_ACTOR << 16, heroContext.data(), 661));
+    Owned<IThing> other(lib.factory->CreateThingByPublicContext(
+        THINGCLASS_ACTOR, 0x57, THINGCLASS_ACTOR << 16, otherContext.data(), 116));
+    ASSERT_NE(hero, nullptr);
+    ASSERT_NE(other, nullptr);
+    lib.TakeTrace();
+    struct Step
+    {
+        IThing* player;
+        int level;
+        std::vector<std::pair<long long, long long>> effects;
+    };
+    // Light effect 900 + level * 10 + occupation (the hero's 2, the other's 3).
+    const Step steps[] = {
+        {hero.get(), 3, {{1, 932}}}, {hero.get(), 3, {}},  {hero.get(), 5, {{0, 932}, {1, 952}}},
+        {hero.get(), 0, {{0, 952}}}, {other.get(), 3, {}},
+    };
+    for (const Step& step : steps)
+    {
+        IMapItemView* view = dynamic_cast<IMapThing*>(step.player)->GetMapItemView();
+        size_t from = lib.hub.ViewCalls(view).size();
+        auto refresh = Refresh(1, THINGPROP_ADVANCED, step.level);
+        step.player->OnMessage(0x1035, refresh.data(), static_cast<int>(refresh.size()));
+        EXPECT_EQ(Effects(lib.hub.ViewCalls(view), from), step.effects) << step.level;
+    }
+    EXPECT_EQ(lib.TakeTrace(),
+              std::vector<std::string>{"error : CActor::SetPropNum : Invalid Propertiy ID[ 60 ]!"});
+}
+
+// While its ride part says it rides, a refreshed player sits in the riding
+// posture (2), whatever its posture property says.
+TEST(ActorTest, ARefreshedRiderSitsInTheRidingPosture)
+{
+    ActorLibrary lib;
+    auto context = PublicContext(); // posture byte 20: a plain posture
+    Owned<IThing> actor(lib.factory->CreateThingByPublicContext(THINGCLASS_ACTOR, 0x57,
+                                                                THINGCLASS_ACTOR << 16, context.data(), 116));
+    ASSERT_NE(actor, nullptr);
+    IMapItemView* view = dynamic_cast<IMapThing*>(actor.get())->GetMapItemView();
+    auto postures = [&](WORD message, std::vector<unsigned char> payload) {
+        actor->OnMessage(message, payload.data(), static_cast<int>(payload.size()));
+        size_t from = lib.hub.ViewCalls(view).size();
+        auto refresh = Refresh(9); // a kind that changes nothing: only the view is refreshed
+        actor->OnMessage(0x1035, refresh.data(), static_cast<int>(refresh.size()));
+        std::vector<SGroundelCall> calls = lib.hub.ViewCalls(view);
+        calls.erase(calls.begin(), calls.begin() + static_cast<std::ptrdiff_t>(from));
+        std::vector<long long> shown; // property 1: the posture
+        for (const SGroundelCall& call : CallsOf(calls, GROUNDEL_COMMAND, 1))
+            if (call.arg == 1)
+                shown.push_back(call.value);
+        return shown;
+    };
+    std::vector<unsigned char> rides(16);
+    const DWORD list[4] = {7, 1, 7, 100}; // riding 7; one ride, 7 with look 100
+    std::memcpy(rides.data(), list, sizeof list);
+    EXPECT_EQ(postures(0x1060, {}), std::vector<long long>{1});
+    EXPECT_EQ(postures(0x1061, rides), std::vector<long long>{2});
+    EXPECT_EQ(postures(0x1060, {}), std::vector<long long>{1});
+}

@@ -412,3 +412,54 @@ TEST_F(Monsters, TheHeadImageComesFromTheRowsHeadResource)
     monster->Release();
     EXPECT_EQ(lib.hub.LiveViews(), 0);
 }
+
+namespace {
+// Keeps the bytes of each response it hears.
+class ResponseRecorder final : public IResponseSink
+{
+  public:
+    void OnResponse(IEvent* event) override
+    {
+        int length = 0;
+        const auto* data = static_cast<const unsigned char*>(event->GetData(&length));
+        heard.emplace_back(data, data + (data ? length : 0));
+    }
+    std::vector<std::vector<unsigned char>> heard;
+};
+} // namespace
+
+// After the server's look of a dressed monster (type 17, 0x1088 of exactly
+// 87 bytes) the monster answers with its summon part's uid (0x4088).
+TEST_F(Monsters, ADressedMonsterAnswersItsLookWithItsSummonUid)
+{
+    struct Case
+    {
+        int monsterId;
+        size_t length;
+        size_t parts; // bare body parts the view got
+        bool answered;
+    } const cases[] = {{117, 87, 32, true}, {117, 86, 0, false}, {117, 88, 0, false}, {101, 87, 0, false}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::to_string(c.monsterId) + " " + std::to_string(c.length));
+        IMonster* monster = Make(Public(c.monsterId));
+        ASSERT_NE(monster, nullptr);
+        // The summon message names the uid 0x22/0x11.
+        std::vector<unsigned char> summon(20);
+        const DWORD uid[2] = {0x11, 0x22};
+        std::memcpy(summon.data() + 8, uid, sizeof uid);
+        monster->OnMessage(0x105E, summon.data(), static_cast<int>(summon.size()));
+        ResponseRecorder recorder;
+        IEventServer* server = lib.hub.m_pEventServer;
+        server->SubscribeResponse(&recorder, 0x4088, 4, static_cast<IThing*>(monster), "Test::Summon");
+        std::vector<unsigned char> look(c.length); // a man of occupation 2 wearing nothing
+        look[5] = 1;
+        look[6] = 2;
+        monster->OnMessage(0x1088, look.data(), static_cast<int>(look.size()));
+        EXPECT_EQ(Commands(monster->GetMapItemView(), 8).size(), c.parts);
+        const std::vector<std::vector<unsigned char>> expected = {{0x11, 0, 0, 0, 0x22, 0, 0, 0}};
+        EXPECT_EQ(recorder.heard, c.answered ? expected : std::vector<std::vector<unsigned char>>{});
+        server->UnsubscribeResponse(&recorder, 0x4088, 4, static_cast<IThing*>(monster));
+        monster->Release();
+    }
+}
