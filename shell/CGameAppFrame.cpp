@@ -14,6 +14,7 @@
 #include <mutex>
 
 #include <cstdarg>
+#include <climits>
 #include <cstdio>
 
 std::atomic<BOOL> g_bWindowActive{FALSE};
@@ -49,6 +50,24 @@ __attribute__((format(printf, 4, 5))) void DrawFigure(ICanvas* canvas, int y, WO
     vsnprintf(line, sizeof line, format, args);
     va_end(args);
     canvas->DrawText(0, y, line, colour);
+}
+
+// The map view is drawn next at the top left and fills its whole rectangle
+// with the ground first: only what lies outside it is cleared.
+void ClearAroundMap(ICanvas* canvas, IMapScene* scene)
+{
+    const RECT* view = scene ? scene->GetViewRect() : nullptr;
+    const int width = view ? view->right - view->left : 0;
+    const int height = view ? view->bottom - view->top : 0;
+    if (width <= 0 || height <= 0)
+    {
+        canvas->Clear();
+        return;
+    }
+    const RECT right = {width, 0, INT_MAX, height};
+    const RECT below = {0, height, INT_MAX, INT_MAX};
+    canvas->FillRect(&right, 0, 0, 255);
+    canvas->FillRect(&below, 0, 0, 255);
 }
 } // namespace
 
@@ -191,9 +210,9 @@ void CGameApp::DrawFrame(BOOL clear)
     ICanvas* canvas = m_pDrawCanvas;
     if (!canvas)
         return;
-    if (clear)
-        canvas->Clear();
     IMapScene* scene = g.m_pMapScene;
+    if (clear)
+        ClearAroundMap(canvas, scene);
     if (scene)
         scene->Draw(canvas, g.m_pFont1);
     if (g.m_pWindowManager)

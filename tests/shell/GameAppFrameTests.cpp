@@ -54,6 +54,18 @@ struct Frames
     DWORD lastTurn = 0;
 };
 
+// A black 800x600 canvas of its own, for the pixels a frame should show.
+ICanvas* ReferenceCanvas(IBitmap*& bitmap)
+{
+    g.m_CanvasHelper.CreateIBitmap(&bitmap, nullptr);
+    bitmap->Create(800, 600);
+    ICanvas* canvas = nullptr;
+    g.m_CanvasHelper.CreateICanvas(&canvas, nullptr);
+    canvas->SetBitmap(bitmap);
+    canvas->Clear();
+    return canvas;
+}
+
 TEST(FrameStep, TheFirstCallNeverDraws)
 {
     test::ChildResult failed = test::RunInChild([] {
@@ -238,11 +250,7 @@ TEST(FrameStep, AfterAFrameTheWindowShowsTheFrontCanvasWithTheStatusLine)
             return 5;
         // The status line: the title (the version text is empty) in its green at the top left.
         IBitmap* expected = nullptr;
-        g.m_CanvasHelper.CreateIBitmap(&expected, nullptr);
-        expected->Create(800, 600);
-        ICanvas* reference = nullptr;
-        g.m_CanvasHelper.CreateICanvas(&reference, nullptr);
-        reference->SetBitmap(expected);
+        ICanvas* reference = ReferenceCanvas(expected);
         const uint16_t green = CColor565(54, 186, 34).GetValue();
         expected->DrawText(nullptr, 0, 0, "Realm 7 Ping", green, 1);
         PlatformWindowPixels text = gameapp::PixelsOf(reference, 800, 600);
@@ -251,6 +259,51 @@ TEST(FrameStep, AfterAFrameTheWindowShowsTheFrontCanvasWithTheStatusLine)
         // The next frame goes to the other canvas, and the two change places again.
         frames.NextFrame();
         return g.m_pCanvas == second && g_GameApp.m_pDrawCanvas == first ? 0 : 7;
+    });
+    EXPECT_EQ(failed, 0) << "check " << failed;
+}
+
+// Whatever the canvas held before, a frame with the map is the cleared canvas
+// with the map view drawn on it and the status line on top: for a view smaller
+// than the canvas, as large, larger, and scrolled.
+TEST(FrameStep, AFrameWithTheMapIsTheClearedCanvasWithTheViewDrawnOnIt)
+{
+    test::ChildResult failed = test::RunInChild([] {
+        Frames frames;
+        if (!frames.SetUp())
+            return 1;
+        g_GameApp.OnCommand(1111, reinterpret_cast<intptr_t>("Realm 7 Ping"), 0);
+        frames.Turn();
+        const struct
+        {
+            int width, height, scrollX, scrollY;
+        } views[] = {{500, 300, 0, 0}, {800, 600, 0, 0}, {1024, 768, 0, 0}, {613, 417, 2000, 1500}};
+        int check = 2;
+        for (const auto& view : views)
+        {
+            IMapScene* scene = gameapp::MakeMapScene(view.width, view.height);
+            if (!scene)
+                return check;
+            if (view.scrollX)
+                scene->ScrollTo(view.scrollX, view.scrollY);
+            g.m_pMapScene = scene;
+            const RECT all = {0, 0, 800, 600};
+            g_GameApp.m_pDrawCanvas->FillRect(&all, 0xFFFF, 0, 255); // what an earlier frame left
+            frames.NextFrame();
+
+            IBitmap* expected = nullptr;
+            ICanvas* reference = ReferenceCanvas(expected);
+            scene->Draw(reference, nullptr);
+            expected->DrawText(nullptr, 0, 0, "Realm 7 Ping", CColor565(54, 186, 34).GetValue(), 1);
+            if (gameapp::PixelsOf(reference, 800, 600).pixels != PlatformReadWindowPixels(g.m_hWnd).pixels)
+                return check + 1;
+            reference->Release();
+            expected->Release();
+            g.m_pMapScene = nullptr;
+            scene->Release();
+            check += 2;
+        }
+        return 0;
     });
     EXPECT_EQ(failed, 0) << "check " << failed;
 }
