@@ -247,6 +247,7 @@ void CChatMgr::ReleaseCanvases()
 {
     for (ICanvas** canvas : {&m_pFront, &m_pBack})
         DropCanvasWithBitmap(*canvas);
+    m_Background.Forget();
 }
 
 void CChatMgr::OnFrameRender()
@@ -259,14 +260,10 @@ void CChatMgr::Render()
 {
     if (!IsSmallLayout() || !m_bIndependent || !m_pFront || !m_pBack)
         return;
-    m_pFront->Clear();
     std::swap(m_pFront, m_pBack);
 
-    const RECT all = {0, 0, kWidth, kHeight};
-    m_pBack->FillRect(&all, 0, 0, 255);
     const std::string background = WorkPath("Data\\Pic\\Chat\\ChatBk.bmp");
-    if (IBitmap* picture = CImageLoader::GetInstance()->LoadImageA(background.c_str()))
-        m_pBack->DrawBitmap(0, 0, picture);
+    m_Background.DrawOn(m_pBack, CImageLoader::GetInstance()->LoadImageA(background.c_str()));
 
     if (XDesktop* desktop = XDesktop::GetInstance())
     {

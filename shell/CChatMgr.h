@@ -18,6 +18,7 @@
 #pragma once
 
 #include "platform/include/windows.h"
+#include "shell/CChatBackground.h"
 #include "shell/CSysWindow.h"
 #include "shell/IChatMgr.h"
 
@@ -78,6 +79,7 @@ class CChatMgr final : public IChatMgr
 
   private:
     CChatMgr() = default;
+    CChatBackground m_Background;
     ~CChatMgr() override;
 
     void LoadSettings();

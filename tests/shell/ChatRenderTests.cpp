@@ -78,6 +78,47 @@ TEST(ChatRender, ShowsTheBackgroundThePanesAndTheCursorOneFrameLate)
     EXPECT_EQ(failed, 0) << "check " << failed;
 }
 
+// The background is kept between frames: frames with nothing changed are the
+// same, and it follows a picture that appears and a work folder with another one.
+TEST(ChatRender, TheBackgroundStaysTheSameAndFollowsItsPicture)
+{
+    test::TempFolder root, other;
+    test::ChildResult failed = test::RunInChild([&] {
+        test::ScopedCwd cwd(root.Path());
+        chat::Panes panes;
+        if (!MakeChatScene())
+            return 1;
+        MouseInChat(100, 200);
+        Frame();
+        PlatformWindowPixels shown = Frame();
+        for (int i = 0; i < 3; ++i)
+            if (Frame().pixels != shown.pixels)
+                return 2;
+        // Another work folder: no picture there yet, so black.
+        snprintf(g.m_szWorkDir, sizeof g.m_szWorkDir, "%s", other.Path().c_str());
+        Frame();
+        PlatformWindowPixels black = Frame();
+        if (PixelAt(black, 0, 0) != 0 || PixelAt(black, 150, 450) != 0 ||
+            PixelAt(black, 16, 544) != panes.normal.GetColour())
+            return 3;
+        // Its picture appears: red, with the corner of the test picture.
+        chat::WriteBinary(other / "Data/Pic/Chat/ChatBk.bmp",
+                          chat::BmpBytes(290, 559, [](int x, int y) -> uint32_t {
+                              return x == 0 && y == 0 ? 0xFFFF00u : 0xFF0000u;
+                          }));
+        Frame();
+        PlatformWindowPixels red = Frame();
+        if (PixelAt(red, 0, 0) != chat::kBackgroundCorner || PixelAt(red, 150, 450) != 0xF800 ||
+            PixelAt(red, 16, 544) != panes.normal.GetColour() || Frame().pixels != red.pixels)
+            return 4;
+        // Back in the first folder, the first picture again.
+        snprintf(g.m_szWorkDir, sizeof g.m_szWorkDir, "%s", root.Path().c_str());
+        Frame();
+        return Frame().pixels == shown.pixels ? 0 : 5;
+    });
+    EXPECT_EQ(failed, 0) << "check " << failed;
+}
+
 TEST(ChatRender, TheCursorStaysInsideTheWindowAndHidesTheSystemCursor)
 {
     test::TempFolder root;
