@@ -145,6 +145,11 @@ IBitmap* CImageLoader::LoadImageA(const char* path)
     if (!path)
         return nullptr;
     std::lock_guard<std::mutex> guard(m_Lock);
+    // A relative path names another file once the current folder changes.
+    const bool absolute = path[0] == '/' || path[0] == '\\';
+    auto given = absolute ? m_ByPath.find(path) : m_ByPath.end();
+    if (given != m_ByPath.end())
+        return given->second;
     auto missing = m_Missing.find(path);
     if (missing != m_Missing.end())
     {
@@ -155,17 +160,28 @@ IBitmap* CImageLoader::LoadImageA(const char* path)
     const std::string key = PlatformResolvePath(path);
     auto known = m_Images.find(key);
     if (known != m_Images.end())
+    {
+        if (absolute)
+            m_ByPath[path] = known->second;
         return known->second;
+    }
 
-    // A missing file is looked for again once its folder changed; it may yet appear.
+    // A missing file is looked for again once its folder changed; it may yet
+    // appear. Where the folder itself is missing, the nearest one above it
+    // that is there changes when the missing ones are made.
     std::vector<unsigned char> data;
     if (!ReadFile(path, data))
     {
-        size_t slash = key.rfind('/');
-        std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : key.substr(0, slash);
+        std::string folder = key;
+        Missing state;
+        do
+        {
+            size_t slash = folder.rfind('/');
+            folder = slash == std::string::npos ? "." : slash == 0 ? "/" : folder.substr(0, slash);
+            state = FolderState(folder);
+        } while (!state.folderFound && folder != "." && folder != "/");
         // A folder changed within the last seconds may change again within
         // its clock's grain, unseen: only a settled folder's miss is kept.
-        Missing state = FolderState(folder);
         if (state.folderFound && state.seconds + 2 < static_cast<long long>(time(nullptr)))
             m_Missing[path] = state;
         return nullptr;
@@ -181,6 +197,8 @@ IBitmap* CImageLoader::LoadImageA(const char* path)
         OutputDebugStringA(("CImageLoader: not a picture it reads: " + std::string(path) + "\r\n").c_str());
     }
     m_Images[key] = bitmap;
+    if (absolute)
+        m_ByPath[path] = bitmap;
     return bitmap;
 }
 

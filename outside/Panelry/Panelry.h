@@ -231,7 +231,9 @@ class PANELRY_API CImageLoader
     static Missing FolderState(const std::string& folder);
     static bool SameState(const Missing& a, const Missing& b);
 
-    std::mutex m_Lock; // the cursor thread loads the pointer's image
-    std::map<std::string, IBitmap*> m_Images;
+    std::mutex m_Lock;                        // the cursor thread loads the pointer's image
+    std::map<std::string, IBitmap*> m_Images; // by the resolved path
+    // By the absolute path as given: a picture once read is not looked up on disk again.
+    std::map<std::string, IBitmap*> m_ByPath;
     std::map<std::string, Missing> m_Missing;
 };

@@ -6,6 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ctime>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 
 namespace {
 using chat::PixelAt;
@@ -128,6 +132,46 @@ TEST(ImageLoader, AMissingFileIsLookedForAgainAndGivesNothingToSay)
         chat::WriteBinary(root / "Data/Pic/Later.tga", Tga(24, true));
         IBitmap* picture = CImageLoader::GetInstance()->LoadImageA("Data\\Pic\\Later.tga");
         return picture && picture->GetWidth() == 3 ? 0 : 2;
+    });
+    EXPECT_EQ(failed, 0) << "check " << failed;
+}
+
+// Sets a folder's change time.
+void ChangedAt(const std::string& folder, time_t when)
+{
+    timespec times[2];
+    times[0].tv_sec = times[1].tv_sec = when;
+    times[0].tv_nsec = times[1].tv_nsec = 0;
+    utimensat(AT_FDCWD, folder.c_str(), times, 0);
+}
+
+// A miss below folders not made yet is kept until the nearest folder that is
+// there changes; a picture once read is kept by the absolute path as given.
+TEST(ImageLoader, AMissBelowMissingFoldersIsKeptUntilTheFolderAboveChanges)
+{
+    test::TempFolder root;
+    test::ChildResult failed = test::RunInChild([&] {
+        test::ScopedCwd cwd(root.Path());
+        const time_t settled = time(nullptr) - 60;
+        ChangedAt(root.Path(), settled);
+        CImageLoader* loader = CImageLoader::GetInstance();
+        const std::string path = root.Path() + "\\Data\\Pic\\Later.tga";
+        if (loader->LoadImageA(path.c_str()))
+            return 1;
+        // Made behind the loader's back: the folder above keeps its time.
+        chat::WriteBinary(root / "Data/Pic/Later.tga", Tga(24, true));
+        ChangedAt(root.Path(), settled);
+        if (loader->LoadImageA(path.c_str()))
+            return 2;
+        ChangedAt(root.Path(), settled + 30);
+        IBitmap* picture = loader->LoadImageA(path.c_str());
+        if (!picture || picture->GetWidth() != 3)
+            return 3;
+        // Another spelling of the path finds the same picture; gone from the disk, it stays.
+        if (loader->LoadImageA((root.Path() + "\\data\\pic\\later.tga").c_str()) != picture)
+            return 4;
+        remove((root / "Data/Pic/Later.tga").c_str());
+        return loader->LoadImageA(path.c_str()) == picture ? 0 : 5;
     });
     EXPECT_EQ(failed, 0) << "check " << failed;
 }
