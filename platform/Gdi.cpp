@@ -9,6 +9,10 @@
 #include <cstring>
 #include <map>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace platform {
 namespace {
 struct GdiState
@@ -82,6 +86,57 @@ template <typename Copy> int CopyDibRows(const DibRows& r, int targetWidth, int 
     }
     return copied;
 }
+
+// Pixels copied into a window, with stores that go past the cache where the
+// processor has them: nothing reads a window's pixels while frames are drawn,
+// and the canvases drawn next stay cached. Rows that follow each other in both
+// images go as one run, so that only a run's ends fill part of a cache line.
+class StreamedCopy
+{
+  public:
+    void Add(uint16_t* to, const uint16_t* from, size_t count)
+    {
+        if (m_count > 0 && to == m_to + m_count && from == m_from + m_count)
+        {
+            m_count += count;
+            return;
+        }
+        Flush();
+        m_to = to;
+        m_from = from;
+        m_count = count;
+    }
+    // Every store done and ordered before the pixels' lock is let go.
+    void Finish()
+    {
+        Flush();
+#if defined(__SSE2__)
+        _mm_sfence();
+#endif
+    }
+
+  private:
+    void Flush()
+    {
+        uint16_t* to = m_to;
+        const uint16_t* from = m_from;
+        size_t count = m_count;
+        m_count = 0;
+#if defined(__SSE2__)
+        for (; count > 0 && (reinterpret_cast<uintptr_t>(to) & 15) != 0; --count)
+            *to++ = *from++;
+        for (; count >= 8; count -= 8, to += 8, from += 8)
+            _mm_stream_si128(reinterpret_cast<__m128i*>(to),
+                             _mm_loadu_si128(reinterpret_cast<const __m128i*>(from)));
+#endif
+        if (count > 0)
+            memcpy(to, from, count * sizeof(uint16_t));
+    }
+
+    uint16_t* m_to = nullptr;
+    const uint16_t* m_from = nullptr;
+    size_t m_count = 0;
+};
 
 bool IsRgb565(const BITMAPINFO* info)
 {
@@ -369,16 +424,19 @@ int WINAPI SetDIBitsToDevice(HDC dc, int xDest, int yDest, DWORD width, DWORD he
     }
     std::lock_guard<std::recursive_mutex> pixels(buffer->lock);
     const size_t stride = static_cast<size_t>(buffer->width);
-    return platform::CopyDibRows(
+    platform::StreamedCopy stream;
+    const int copied = platform::CopyDibRows(
         rows, buffer->width, buffer->height, [&](int dy, const uint16_t* from, int left, int right) {
             uint16_t* to = &buffer->pixels[static_cast<size_t>(dy) * stride + xDest];
             if (!clipped)
-                memcpy(to + left, from + left, static_cast<size_t>(right - left) * sizeof(uint16_t));
+                stream.Add(to + left, from + left, static_cast<size_t>(right - left));
             else
                 for (int x = left; x < right; ++x)
                     if (clip.Contains(xDest + x, dy))
                         to[x] = from[x];
         });
+    stream.Finish();
+    return copied;
 }
 
 PlatformWindowPixels PlatformReadWindowPixels(HWND window)
