@@ -20,11 +20,19 @@ namespace {
 const char kCaption[] = "PelkVarnel";
 const char kTooManyCopies[] = "对不起，不能开四个以上的相同进程!";
 
+void SetControllerBusy(BOOL busy)
+{
+    // The controller is gone after a failed map change: nothing to tell then.
+    if (IController* controller = g.GetController())
+        controller->SetBusy(busy);
+}
+} // namespace
+
 // Releases everything start-up bound, in the shutdown order. It runs before
 // RunClient returns, also when start-up failed: at exit a loaded library's own
 // static objects are destroyed before the program's, so a holder left for
 // the static destructors would call into a library already torn down.
-void ShutDown()
+void ShutDownClient()
 {
     {
         std::lock_guard hold(g_CriticalSection);
@@ -37,14 +45,6 @@ void ShutDown()
     g_Trace.Release();
     g.m_TraceHelper.Release();
 }
-
-void SetControllerBusy(BOOL busy)
-{
-    // The controller is gone after a failed map change: nothing to tell then.
-    if (IController* controller = g.GetController())
-        controller->SetBusy(busy);
-}
-} // namespace
 
 const char* GetOwnImageName()
 {
@@ -180,7 +180,7 @@ int RunClient(HINSTANCE instance, HINSTANCE, LPSTR, int)
     if (!g_GameApp.InitGame(instance, window, nullptr, g_TraceHelper.GetTrace(), 0, 0))
     {
         MessageBoxA(window, "初始化游戏系统失败", "出错", MB_OK);
-        ShutDown();
+        ShutDownClient();
         return -3;
     }
 
@@ -223,6 +223,6 @@ int RunClient(HINSTANCE instance, HINSTANCE, LPSTR, int)
         Sleep(1);
     }
 
-    ShutDown();
+    ShutDownClient();
     return static_cast<int>(msg.wParam);
 }
