@@ -27,7 +27,7 @@
 namespace {
 const int kWidth = 800;
 const int kHeight = 600;
-// The session's last message comes at 1010 ms, its screenshot at 1500.
+// The session's last message comes before 1100 ms, its screenshot at 1500.
 const DWORD kSessionPlayed = 1200;
 
 std::string g_work;
