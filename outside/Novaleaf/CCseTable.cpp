@@ -1,9 +1,12 @@
 #include "outside/Novaleaf/CCseTable.h"
 #include "outside/Novaleaf/GbkText.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 // Whether a run of bytes holds a byte of 0x80 or above, or a zero byte: only
@@ -26,6 +29,33 @@ bool NeedsGbkCheck(const char* text, size_t size)
     return false;
 }
 
+// Calls found(at) for every tab of [text, text + size), in order, and
+// returns how many there were. Sixteen bytes at a time where the line is that
+// long; no byte past its end is read.
+template <class Found> size_t ForEachTab(char* text, size_t size, Found found)
+{
+    size_t count = 0;
+    size_t i = 0;
+#if defined(__SSE2__)
+    const __m128i tab = _mm_set1_epi8('\t');
+    for (; i + 16 <= size; i += 16)
+    {
+        __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + i));
+        unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, tab)));
+        count += static_cast<size_t>(__builtin_popcount(mask));
+        for (; mask; mask &= mask - 1)
+            found(i + static_cast<size_t>(__builtin_ctz(mask)));
+    }
+#endif
+    for (; i < size; ++i)
+        if (text[i] == '\t')
+        {
+            found(i);
+            ++count;
+        }
+    return count;
+}
+
 // One line at pos: where its text ends (before "\r\n" or "\n") and where the next begins.
 void LineAt(const char* text, size_t size, size_t pos, size_t& end, size_t& next)
 {
@@ -39,9 +69,10 @@ void LineAt(const char* text, size_t size, size_t pos, size_t& end, size_t& next
 
 std::vector<char> CCseTable::TakePool()
 {
+    // Its size too: the next file is read over it, and growing it again would
+    // zero what is read over anyway.
     std::vector<char> pool;
     pool.swap(m_Pool);
-    pool.clear();
     return pool;
 }
 
@@ -74,7 +105,7 @@ bool CCseTable::Check(size_t& rows, size_t& cells, std::string& error) const
             }
         }
         if (end > pos) // a blank line is a row without cells
-            cells += 1 + static_cast<size_t>(std::count(text + pos, text + end, '\t'));
+            cells += 1 + ForEachTab(const_cast<char*>(text + pos), end - pos, [](size_t) {});
         pos = next;
     }
     return true;
@@ -111,24 +142,23 @@ bool CCseTable::Parse(std::vector<char>&& bytes, std::string& error)
         SCRIPT_VALUE* first = cell;
         if (end > pos)
         {
-            char* start = text + pos;
-            char* stop = text + end;
-            for (;;)
-            {
-                char* tab = static_cast<char*>(memchr(start, '\t', static_cast<size_t>(stop - start)));
-                char* cellEnd = tab ? tab : stop;
+            char* line = text + pos;
+            size_t start = 0;
+            // Each cell's text ends at its tab, the last at the line end (or
+            // the pool's own terminator): terminated in place.
+            auto store = [&](size_t stop) {
                 *cell = SCRIPT_VALUE();
-                if (cellEnd > start)
+                if (stop > start)
                 {
                     cell->nKind = SCRIPT_TEXT;
-                    cell->pszText = start;
+                    cell->pszText = line + start;
                 }
                 ++cell;
-                *cellEnd = '\0'; // a tab, the line end or the pool's own terminator
-                if (!tab)
-                    break;
-                start = tab + 1;
-            }
+                line[stop] = '\0';
+                start = stop + 1;
+            };
+            ForEachTab(line, end - pos, store);
+            store(end - pos);
         }
         m_Rows.emplace_back(cell > first ? first : nullptr, static_cast<int>(cell - first));
         pos = next;
