@@ -76,8 +76,9 @@ std::vector<char> CCseTable::TakePool()
     return pool;
 }
 
-bool CCseTable::Check(size_t& rows, size_t& cells, std::string& error) const
+bool CCseTable::Check(size_t& rows, size_t& cells, std::string& error)
 {
+    m_Lines.clear();
     const char* text = m_Pool.data();
     const size_t size = m_Pool.size() - 1; // without the pool's own terminator
     rows = 0;
@@ -87,6 +88,7 @@ bool CCseTable::Check(size_t& rows, size_t& cells, std::string& error) const
     {
         size_t end, next;
         LineAt(text, size, pos, end, next);
+        m_Lines.push_back(Line{end, next});
         ++rows;
         if (end - pos > MAX_LINE_BYTES)
         {
@@ -132,13 +134,10 @@ bool CCseTable::Parse(std::vector<char>&& bytes, std::string& error)
     m_RowCells.resize(rowCount);
 
     char* text = m_Pool.data();
-    const size_t size = m_Pool.size() - 1;
     SCRIPT_VALUE* cell = m_pCells.get();
     size_t pos = 0;
-    while (pos < size)
+    for (const auto& [end, next] : m_Lines)
     {
-        size_t end, next;
-        LineAt(text, size, pos, end, next);
         SCRIPT_VALUE* first = cell;
         if (end > pos)
         {

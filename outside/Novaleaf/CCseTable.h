@@ -25,12 +25,18 @@ class CCseTable
     std::vector<char> TakePool();
 
   private:
-    bool Check(size_t& rows, size_t& cells, std::string& error) const;
+    bool Check(size_t& rows, size_t& cells, std::string& error);
 
     std::vector<char> m_Pool;                 // the file's bytes, each cell's text terminated in place
     std::unique_ptr<SCRIPT_VALUE[]> m_pCells; // the cells of all rows, row after row
     size_t m_nCellCapacity = 0;
     std::vector<CCellTable> m_Rows;
     std::vector<SCRIPT_VALUE> m_RowCells; // table cells, one per row
+    struct Line
+    {
+        size_t end;  // of its text
+        size_t next; // where the next line begins
+    };
+    std::vector<Line> m_Lines; // found by Check
     std::unique_ptr<CCellTable> m_pFile;
 };
