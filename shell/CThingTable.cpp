@@ -245,6 +245,8 @@ void CThingTable::Clear()
     m_bClearing = true;
     m_nClearBucket = 0;
     const int kLead = 8;
+    // A table that fits the caches has nothing to wait for.
+    const bool fetchAhead = m_nCount >= 4096;
     Node* ahead = nullptr;
     size_t aheadBucket = 0;
     int lead = 0;
@@ -255,15 +257,18 @@ void CThingTable::Clear()
         if (m_nClearBucket == m_buckets.size())
             break;
         Node* first = m_buckets[m_nClearBucket];
-        if (lead <= 0 || !ahead || !ahead->thing)
+        if (fetchAhead)
         {
-            ahead = first;
-            aheadBucket = m_nClearBucket;
-            lead = 0;
+            if (lead <= 0 || !ahead || !ahead->thing)
+            {
+                ahead = first;
+                aheadBucket = m_nClearBucket;
+                lead = 0;
+            }
+            for (; lead < kLead; ++lead)
+                Lookahead(ahead, aheadBucket);
+            --lead;
         }
-        for (; lead < kLead; ++lead)
-            Lookahead(ahead, aheadBucket);
-        --lead;
         m_pReleasing = first;
         first->thing->Release();
         // A thing whose release left its entry (its uid changed, say) must not
