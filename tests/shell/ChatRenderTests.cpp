@@ -41,39 +41,37 @@ PlatformWindowPixels Frame()
 TEST(ChatRender, ShowsTheBackgroundThePanesAndTheCursorOneFrameLate)
 {
     test::TempFolder root;
-    test::ChildResult failed = test::RunInChild([&] {
+    test::ChildResult failed = test::RunChecksInChild([&] {
         test::ScopedCwd cwd(root.Path());
         chat::Panes panes;
-        if (!MakeChatScene())
-            return 1;
+        ASSERT_TRUE(MakeChatScene());
         MouseInChat(100, 200);
         // The first frame shows the canvas drawn before it (none yet) with the cursor.
         PlatformWindowPixels first = Frame();
-        if (first.width != 290 || first.height != 559 || PixelAt(first, 5, 5) != 0 ||
-            PixelAt(first, 101, 200) != chat::kHandColour || PixelAt(first, 100, 200) != 0)
-            return 2;
+        ASSERT_EQ(first.width, 290);
+        ASSERT_EQ(first.height, 559);
+        ASSERT_EQ(PixelAt(first, 5, 5), 0);
+        ASSERT_EQ(PixelAt(first, 101, 200), chat::kHandColour);
+        ASSERT_EQ(PixelAt(first, 100, 200), 0);
         PlatformWindowPixels second = Frame();
-        if (PixelAt(second, 0, 0) != chat::kBackgroundCorner ||
-            PixelAt(second, 5, 5) != chat::kBackgroundColour)
-            return 3;
+        ASSERT_EQ(PixelAt(second, 0, 0), chat::kBackgroundCorner);
+        ASSERT_EQ(PixelAt(second, 5, 5), chat::kBackgroundColour);
         // Each pane's frame at its independent place, with no background of its own.
-        if (PixelAt(second, 16, 544) != panes.normal.GetColour() ||
-            PixelAt(second, 16, 300) != panes.system.GetColour() ||
-            PixelAt(second, 16, 100) != panes.horn.GetColour() ||
-            PixelAt(second, 150, 450) != chat::kBackgroundColour)
-            return 4;
+        ASSERT_EQ(PixelAt(second, 16, 544), panes.normal.GetColour());
+        ASSERT_EQ(PixelAt(second, 16, 300), panes.system.GetColour());
+        ASSERT_EQ(PixelAt(second, 16, 100), panes.horn.GetColour());
+        ASSERT_EQ(PixelAt(second, 150, 450), chat::kBackgroundColour);
         // The cursor's top-left corner at the mouse, its transparent pixel showing the picture.
-        if (PixelAt(second, 101, 200) != chat::kHandColour ||
-            PixelAt(second, 108, 208) != chat::kHandColour ||
-            PixelAt(second, 100, 200) != chat::kBackgroundColour ||
-            PixelAt(second, 109, 200) != chat::kBackgroundColour)
-            return 5;
+        ASSERT_EQ(PixelAt(second, 101, 200), chat::kHandColour);
+        ASSERT_EQ(PixelAt(second, 108, 208), chat::kHandColour);
+        ASSERT_EQ(PixelAt(second, 100, 200), chat::kBackgroundColour);
+        ASSERT_EQ(PixelAt(second, 109, 200), chat::kBackgroundColour);
         // Outside the chat window: no cursor drawn.
         MSG away = {g.m_hWnd, WM_MOUSEMOVE, 0, 0, 0, {0, 0}};
         g_GameApp.OnMessage(&away);
         Frame();
         PlatformWindowPixels outside = Frame();
-        return PixelAt(outside, 101, 200) == chat::kBackgroundColour ? 0 : 6;
+        ASSERT_EQ(PixelAt(outside, 101, 200), chat::kBackgroundColour);
     });
     EXPECT_EQ(failed, 0) << "check " << failed;
 }
@@ -122,10 +120,9 @@ TEST(ChatRender, TheBackgroundStaysTheSameAndFollowsItsPicture)
 TEST(ChatRender, TheCursorStaysInsideTheWindowAndHidesTheSystemCursor)
 {
     test::TempFolder root;
-    test::ChildResult failed = test::RunInChild([&] {
+    test::ChildResult failed = test::RunChecksInChild([&] {
         test::ScopedCwd cwd(root.Path());
-        if (!MakeChatScene())
-            return 1;
+        ASSERT_TRUE(MakeChatScene());
         SetCursor(LoadCursorA(nullptr, IDC_ARROW));
         // Left of and above the chat window: at its corner.
         SetCursorPos(0, 50);
@@ -133,9 +130,9 @@ TEST(ChatRender, TheCursorStaysInsideTheWindowAndHidesTheSystemCursor)
         CChatMgr::GetInstance().DrawCursor();
         CChatMgr::GetInstance().Present();
         PlatformWindowPixels shown = PlatformReadWindowPixels(CChatMgr::GetInstance().GetHwnd());
-        if (PixelAt(shown, 1, 0) != chat::kHandColour || PixelAt(shown, 0, 1) != chat::kHandColour)
-            return 2;
-        return GetCursor() == nullptr ? 0 : 3;
+        ASSERT_EQ(PixelAt(shown, 1, 0), chat::kHandColour);
+        ASSERT_EQ(PixelAt(shown, 0, 1), chat::kHandColour);
+        ASSERT_EQ(GetCursor(), nullptr);
     });
     EXPECT_EQ(failed, 0) << "check " << failed;
 }
@@ -143,19 +140,19 @@ TEST(ChatRender, TheCursorStaysInsideTheWindowAndHidesTheSystemCursor)
 TEST(ChatRender, SetCursorDrawsTheCursorAndRenders)
 {
     test::TempFolder root;
-    test::ChildResult failed = test::RunInChild([&] {
+    test::ChildResult failed = test::RunChecksInChild([&] {
         test::ScopedCwd cwd(root.Path());
-        if (!MakeChatScene())
-            return 1;
+        ASSERT_TRUE(MakeChatScene());
         CChatMgr& manager = CChatMgr::GetInstance();
         MouseInChat(50, 60);
         ICanvas* front = manager.m_pFront;
         SetCursor(LoadCursorA(nullptr, IDC_ARROW));
         SendMessageA(manager.GetHwnd(), WM_SETCURSOR, reinterpret_cast<WPARAM>(manager.GetHwnd()), HTCLIENT);
-        if (manager.m_pFront == front || manager.m_pBack != front || GetCursor() != nullptr)
-            return 2;
+        ASSERT_NE(manager.m_pFront, front);
+        ASSERT_EQ(manager.m_pBack, front);
+        ASSERT_EQ(GetCursor(), nullptr);
         manager.Present();
-        return PixelAt(PlatformReadWindowPixels(manager.GetHwnd()), 51, 60) == chat::kHandColour ? 0 : 3;
+        ASSERT_EQ(PixelAt(PlatformReadWindowPixels(manager.GetHwnd()), 51, 60), chat::kHandColour);
     });
     EXPECT_EQ(failed, 0) << "check " << failed;
 }
@@ -186,27 +183,25 @@ TEST_P(ChatRenderSkip, NothingIsRenderedOutsideTheSmallLayoutWithTheStyleOn)
 {
     const SkipCase& c = GetParam();
     test::TempFolder root;
-    test::ChildResult failed = test::RunInChild([&] {
+    test::ChildResult failed = test::RunChecksInChild([&] {
         test::ScopedCwd cwd(root.Path());
         test::WriteFile(root / "config.ini", "[Option]\nChatStyle=" + std::to_string(c.chatStyle) + "\n");
-        if (!MakeChatScene(c.clientType))
-            return 1;
+        ASSERT_TRUE(MakeChatScene(c.clientType));
         CChatMgr& manager = CChatMgr::GetInstance();
-        if (manager.GetIndependentStyle() != (c.chatStyle == 2))
-            return 5;
+        ASSERT_EQ(manager.GetIndependentStyle(), (c.chatStyle == 2));
         MouseInChat(100, 200);
         ICanvas* front = manager.m_pFront;
         Frame();
         PlatformWindowPixels shown = Frame();
-        if (manager.m_pFront != front)
-            return 2; // rendered
+        ASSERT_EQ(manager.m_pFront, front); // rendered
         if (!c.blitted)
-            return shown.pixels.empty() ? 0 : 3;
+        {
+            ASSERT_TRUE(shown.pixels.empty());
+            return;
+        }
         // The untouched front canvas: black.
         for (uint16_t pixel : shown.pixels)
-            if (pixel != 0)
-                return 4;
-        return 0;
+            ASSERT_EQ(pixel, 0);
     });
     EXPECT_EQ(failed, 0) << "check " << failed << " for " << c.name;
 }
@@ -243,10 +238,9 @@ TEST_P(ChatToolTip, FollowsTheMouseInsideTheChatWindow)
 {
     const TipCase& c = GetParam();
     test::TempFolder root;
-    test::ChildResult failed = test::RunInChild([&] {
+    test::ChildResult failed = test::RunChecksInChild([&] {
         test::ScopedCwd cwd(root.Path());
-        if (!MakeChatScene())
-            return 1;
+        ASSERT_TRUE(MakeChatScene());
         XWindow* tip = XDesktop::GetInstance()->GetSysToolTip();
         const RECT start = {0, 0, 100, 30};
         tip->SetWndRect(&start);
@@ -254,11 +248,10 @@ TEST_P(ChatToolTip, FollowsTheMouseInsideTheChatWindow)
         MouseInChat(100, c.mouseY);
         CChatMgr::GetInstance().SetInIndependentChat(c.inChat);
         Frame();
-        if (!chat::Same(chat::RectOf(*tip), c.after))
-            return 2;
+        ASSERT_TRUE(chat::Same(chat::RectOf(*tip), c.after));
         // Painted over the panes when shown.
         PlatformWindowPixels shown = Frame();
-        return !c.visible || PixelAt(shown, c.after.left, c.after.top) == tip->GetColour() ? 0 : 3;
+        ASSERT_TRUE(!c.visible || PixelAt(shown, c.after.left, c.after.top) == tip->GetColour());
     });
     EXPECT_EQ(failed, 0) << "check " << failed << " for " << c.name;
 }
@@ -268,22 +261,24 @@ INSTANTIATE_TEST_SUITE_P(Cases, ChatToolTip, ::testing::ValuesIn(kTips),
 
 TEST(ChatCanvases, AreMadeAndReleasedWithTheGameApplicationsCanvases)
 {
-    test::ChildResult failed = test::RunInChild([] {
+    test::ChildResult failed = test::RunChecksInChild([] {
         auto live =
             reinterpret_cast<int (*)()>(GetProcAddress(LoadLibraryA("Pictrel.dll"), "PictrelLiveObjects"));
-        if (!live)
-            return 1;
+        ASSERT_TRUE(live);
         const int before = live();
         g.m_nClientType = 2; // in either layout
-        if (!g_GameApp.CreateCanvases(nullptr))
-            return 2;
+        ASSERT_TRUE(g_GameApp.CreateCanvases(nullptr));
         CChatMgr& manager = CChatMgr::GetInstance();
-        if (!manager.m_pFront || !manager.m_pBack || manager.m_pFront->GetBitmap()->GetWidth() != 290 ||
-            manager.m_pBack->GetBitmap()->GetHeight() != 559 || live() != before + 8)
-            return 3;
+        ASSERT_TRUE(manager.m_pFront);
+        ASSERT_TRUE(manager.m_pBack);
+        ASSERT_EQ(manager.m_pFront->GetBitmap()->GetWidth(), 290);
+        ASSERT_EQ(manager.m_pBack->GetBitmap()->GetHeight(), 559);
+        ASSERT_EQ(live(), before + 8);
         g_GameApp.ReleaseCanvases();
         manager.ReleaseCanvases();
-        return !manager.m_pFront && !manager.m_pBack && live() == before ? 0 : 4;
+        ASSERT_FALSE(manager.m_pFront);
+        ASSERT_FALSE(manager.m_pBack);
+        ASSERT_EQ(live(), before);
     });
     EXPECT_EQ(failed, 0) << "check " << failed;
 }

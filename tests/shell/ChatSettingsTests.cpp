@@ -56,24 +56,22 @@ TEST_P(PaneLoad, TheIndependentRectangleComesFromTheKeyOrTheDefault)
 {
     const LoadCase& c = GetParam();
     test::TempFolder root;
-    test::ChildResult failed = test::RunInChild([&] {
+    test::ChildResult failed = test::RunChecksInChild([&] {
         test::ScopedCwd cwd(root.Path());
         test::WriteFile(root / "config.ini", "[Option]\nClientType=1\n");
         if (c.value)
             WritePrivateProfileStringA("Option", "NorWndPos", c.value, ".\\config.ini");
         Panes panes;
-        if (!MakeChatWindow())
-            return 1;
+        ASSERT_TRUE(MakeChatWindow());
         const SCHAT_PANE_RECT& loaded = CChatMgr::GetInstance().m_Panes.at(451);
-        if (!Same(loaded.rcNormal, {0, 420, 300, 590}) || !Same(loaded.rcIndependent, c.independent))
-            return 2;
+        ASSERT_TRUE(Same(loaded.rcNormal, {0, 420, 300, 590}));
+        ASSERT_TRUE(Same(loaded.rcIndependent, c.independent));
         // The style is on (no ChatStyle): the pane is at its independent place, without background.
-        if (!Same(RectOf(panes.normal), c.independent) || panes.normal.GetAlpha() != 0)
-            return 3;
+        ASSERT_TRUE(Same(RectOf(panes.normal), c.independent));
+        ASSERT_EQ(panes.normal.GetAlpha(), 0);
         // The other panes have no key: their defaults.
-        return Same(RectOf(panes.system), {16, 216, 267, 384}) && Same(RectOf(panes.horn), {16, 43, 267, 216})
-                   ? 0
-                   : 4;
+        ASSERT_TRUE(Same(RectOf(panes.system), {16, 216, 267, 384}));
+        ASSERT_TRUE(Same(RectOf(panes.horn), {16, 43, 267, 216}));
     });
     EXPECT_EQ(failed, 0) << "check " << failed << " for " << c.name;
 }
@@ -84,14 +82,16 @@ INSTANTIATE_TEST_SUITE_P(Values, PaneLoad, ::testing::ValuesIn(kLoads),
 TEST(PaneLoad, APaneWhoseWindowIsMissingIsLeftOut)
 {
     test::TempFolder root;
-    test::ChildResult failed = test::RunInChild([&] {
+    test::ChildResult failed = test::RunChecksInChild([&] {
         test::ScopedCwd cwd(root.Path());
         Panes panes;
         XDesktop::GetInstance()->RemoveWindow(&panes.system);
-        if (!MakeChatWindow())
-            return 1;
+        ASSERT_TRUE(MakeChatWindow());
         const auto& map = CChatMgr::GetInstance().m_Panes;
-        return map.size() == 2 && map.count(451) && map.count(501) && !map.count(474) ? 0 : 2;
+        ASSERT_EQ(map.size(), 2);
+        ASSERT_TRUE(map.count(451));
+        ASSERT_TRUE(map.count(501));
+        ASSERT_FALSE(map.count(474));
     });
     EXPECT_EQ(failed, 0) << "check " << failed;
 }
@@ -99,46 +99,45 @@ TEST(PaneLoad, APaneWhoseWindowIsMissingIsLeftOut)
 TEST(PaneStyle, SwitchingOffSavesThePanesAndHidesSwitchingOnShowsThemWhereTheyWere)
 {
     test::TempFolder root;
-    test::ChildResult failed = test::RunInChild([&] {
+    test::ChildResult failed = test::RunChecksInChild([&] {
         test::ScopedCwd cwd(root.Path());
         test::WriteFile(root / "config.ini",
                         "; the client's settings\n[Option]\nClientType=1\n\n[Login]\nTestWord=x\n");
         gameapp::FakeWindowManager ui;
         g.m_pWindowManager = &ui;
         Panes panes;
-        if (!MakeChatWindow())
-            return 1;
+        ASSERT_TRUE(MakeChatWindow());
         CChatMgr& manager = CChatMgr::GetInstance();
         manager.Show(SW_SHOW);
-        if (!IsWindowVisible(manager.GetHwnd()))
-            return 2;
+        ASSERT_TRUE(IsWindowVisible(manager.GetHwnd()));
         // The player drags the main pane inside the chat window.
         const RECT dragged = {7, 8, 200, 300};
         panes.normal.SetWndRect(&dragged);
 
         manager.SetIndependentStyle(false);
-        if (Setting("NorWndPos") != "7,8,200,300" || Setting("SysWndPos") != "16,216,267,384" ||
-            Setting("LabaWndPos") != "16,43,267,216")
-            return 3;
+        ASSERT_EQ(Setting("NorWndPos"), "7,8,200,300");
+        ASSERT_EQ(Setting("SysWndPos"), "16,216,267,384");
+        ASSERT_EQ(Setting("LabaWndPos"), "16,43,267,216");
         // The rest of the file is as it was.
-        if (test::ReadFile(root / "config.ini") !=
-            "; the client's "
-            "settings\n[Option]\nClientType=1\nNorWndPos=7,8,200,300\nSysWndPos=16,216,267,384\n"
-            "LabaWndPos=16,43,267,216\n\n[Login]\nTestWord=x\n")
-            return 4;
-        if (IsWindowVisible(manager.GetHwnd()) || XDesktop::GetInstance()->GetIndependentStyle())
-            return 5;
-        if (!Same(RectOf(panes.normal), {0, 420, 300, 590}) || panes.normal.GetAlpha() != 128 ||
-            (panes.styled.GetWndTraits() & 0x400))
-            return 6;
+        ASSERT_EQ(test::ReadFile(root / "config.ini"),
+                  "; the client's "
+                  "settings\n[Option]\nClientType=1\nNorWndPos=7,8,200,300\nSysWndPos=16,216,267,384\n"
+                  "LabaWndPos=16,43,267,216\n\n[Login]\nTestWord=x\n");
+        ASSERT_FALSE(IsWindowVisible(manager.GetHwnd()));
+        ASSERT_FALSE(XDesktop::GetInstance()->GetIndependentStyle());
+        ASSERT_TRUE(Same(RectOf(panes.normal), {0, 420, 300, 590}));
+        ASSERT_EQ(panes.normal.GetAlpha(), 128);
+        ASSERT_FALSE(panes.styled.GetWndTraits() & 0x400);
 
         manager.SetIndependentStyle(true);
-        if (!IsWindowVisible(manager.GetHwnd()) || !Same(RectOf(panes.normal), dragged) ||
-            panes.normal.GetAlpha() != 0 || !(panes.styled.GetWndTraits() & 0x400))
-            return 7;
+        ASSERT_TRUE(IsWindowVisible(manager.GetHwnd()));
+        ASSERT_TRUE(Same(RectOf(panes.normal), dragged));
+        ASSERT_EQ(panes.normal.GetAlpha(), 0);
+        ASSERT_TRUE(panes.styled.GetWndTraits() & 0x400);
         // The user interface is told each time, and the styled window is listed on top again.
         const std::vector<gameapp::FakeWindowManager::Command> told = {{71, 3, 0, 0}, {71, 3, 1, 0}};
-        return ui.commands == told && XDesktop::GetInstance()->GetWndByID(472) == &panes.styled ? 0 : 8;
+        ASSERT_EQ(ui.commands, told);
+        ASSERT_EQ(XDesktop::GetInstance()->GetWndByID(472), &panes.styled);
     });
     EXPECT_EQ(failed, 0) << "check " << failed;
 }
@@ -146,15 +145,15 @@ TEST(PaneStyle, SwitchingOffSavesThePanesAndHidesSwitchingOnShowsThemWhereTheyWe
 TEST(PaneStyle, HidingThroughShowWithTheStyleOnSavesThePanes)
 {
     test::TempFolder root;
-    test::ChildResult failed = test::RunInChild([&] {
+    test::ChildResult failed = test::RunChecksInChild([&] {
         test::ScopedCwd cwd(root.Path());
         Panes panes;
-        if (!MakeChatWindow())
-            return 1;
+        ASSERT_TRUE(MakeChatWindow());
         const RECT dragged = {20, 30, 40, 50};
         panes.horn.SetWndRect(&dragged);
         CChatMgr::GetInstance().Show(SW_HIDE);
-        return Setting("LabaWndPos") == "20,30,40,50" && CChatMgr::GetInstance().m_bHidden ? 0 : 2;
+        ASSERT_EQ(Setting("LabaWndPos"), "20,30,40,50");
+        ASSERT_TRUE(CChatMgr::GetInstance().m_bHidden);
     });
     EXPECT_EQ(failed, 0) << "check " << failed;
 }
@@ -162,27 +161,24 @@ TEST(PaneStyle, HidingThroughShowWithTheStyleOnSavesThePanes)
 TEST(FullScreenLock, LockingWithTheStyleOnSavesHidesAndUnlockingDoesNotRestoreIt)
 {
     test::TempFolder root;
-    test::ChildResult failed = test::RunInChild([&] {
+    test::ChildResult failed = test::RunChecksInChild([&] {
         test::ScopedCwd cwd(root.Path());
         Panes panes;
-        if (!MakeChatWindow())
-            return 1;
+        ASSERT_TRUE(MakeChatWindow());
         CChatMgr& manager = CChatMgr::GetInstance();
         manager.Show(SW_SHOW);
         manager.SetFullScreenLock(1);
-        if (manager.GetFullScreenLock() != 1 || manager.GetIndependentStyle() ||
-            IsWindowVisible(manager.GetHwnd()))
-            return 2;
-        if (Setting("NorWndPos") != "16,382,267,545" || Setting("SysWndPos") != "16,216,267,384" ||
-            Setting("LabaWndPos") != "16,43,267,216")
-            return 3;
-        if (!Same(RectOf(panes.normal), {0, 420, 300, 590}))
-            return 4;
+        ASSERT_EQ(manager.GetFullScreenLock(), 1);
+        ASSERT_FALSE(manager.GetIndependentStyle());
+        ASSERT_FALSE(IsWindowVisible(manager.GetHwnd()));
+        ASSERT_EQ(Setting("NorWndPos"), "16,382,267,545");
+        ASSERT_EQ(Setting("SysWndPos"), "16,216,267,384");
+        ASSERT_EQ(Setting("LabaWndPos"), "16,43,267,216");
+        ASSERT_TRUE(Same(RectOf(panes.normal), {0, 420, 300, 590}));
         manager.SetFullScreenLock(0);
-        return manager.GetFullScreenLock() == 0 && !manager.GetIndependentStyle() &&
-                       !IsWindowVisible(manager.GetHwnd())
-                   ? 0
-                   : 5;
+        ASSERT_EQ(manager.GetFullScreenLock(), 0);
+        ASSERT_FALSE(manager.GetIndependentStyle());
+        ASSERT_FALSE(IsWindowVisible(manager.GetHwnd()));
     });
     EXPECT_EQ(failed, 0) << "check " << failed;
 }
@@ -190,15 +186,14 @@ TEST(FullScreenLock, LockingWithTheStyleOnSavesHidesAndUnlockingDoesNotRestoreIt
 TEST(FullScreenLock, WhileLockedShowingNeverShowsTheWindow)
 {
     test::TempFolder root;
-    test::ChildResult failed = test::RunInChild([&] {
+    test::ChildResult failed = test::RunChecksInChild([&] {
         test::ScopedCwd cwd(root.Path());
-        if (!MakeChatWindow())
-            return 1;
+        ASSERT_TRUE(MakeChatWindow());
         CChatMgr& manager = CChatMgr::GetInstance();
         manager.SetFullScreenLock(1);
         manager.m_bIndependent = true; // as a chat client that switched it on while locked
         manager.Show(SW_SHOW);
-        return IsWindowVisible(manager.GetHwnd()) ? 2 : 0;
+        ASSERT_FALSE(IsWindowVisible(manager.GetHwnd()));
     });
     EXPECT_EQ(failed, 0) << "check " << failed;
 }

@@ -71,46 +71,49 @@ TEST_P(ChatStart, MakesTheHiddenFramelessWindowLeftOfTheMainWindowInTheSmallLayo
     const StartCase& c = GetParam();
     test::TempFolder root;
     test::CopyTree(test::SourceDir() + "/sample", root / "work");
-    test::ChildResult failed = test::RunInChild([&] {
+    test::ChildResult failed = test::RunChecksInChild([&] {
         test::ScopedCwd cwd(root / "work");
         WritePrivateProfileStringA("Option", "ChatStyle", c.chatStyle, ".\\config.ini");
         Panes panes;
         const RECT normal = RectOf(panes.normal);
-        if (!Start(c.clientType))
-            return 1;
+        ASSERT_TRUE(Start(c.clientType));
         CChatMgr& manager = CChatMgr::GetInstance();
         HWND window = manager.GetHwnd();
-        if ((window != nullptr) != c.window || manager.GetIndependentStyle() != c.independent ||
-            XDesktop::GetInstance()->GetIndependentStyle() != c.independent)
-            return 2;
+        ASSERT_EQ((window != nullptr), c.window);
+        ASSERT_EQ(manager.GetIndependentStyle(), c.independent);
+        ASSERT_EQ(XDesktop::GetInstance()->GetIndependentStyle(), c.independent);
         if (!c.window)
         {
             // Nothing was loaded or handed over: the panes stay in the game picture.
             Stop();
-            return HandedToTheChatClient() == nullptr && Same(RectOf(panes.normal), normal) ? 0 : 3;
+            ASSERT_EQ(HandedToTheChatClient(), nullptr);
+            ASSERT_TRUE(Same(RectOf(panes.normal), normal));
+            return;
         }
         RECT place, main;
         GetWindowRect(window, &place);
         GetWindowRect(g.m_hWnd, &main);
-        if (!Same(place, {main.left - 257, main.top, main.left + 33, main.top + 559}) ||
-            IsWindowVisible(window) || static_cast<DWORD>(GetWindowLongA(window, GWL_STYLE)) != 0x20B0000u)
-            return 4;
-        if (HandedToTheChatClient() != &manager)
-            return 5;
+        ASSERT_TRUE(Same(place, {main.left - 257, main.top, main.left + 33, main.top + 559}));
+        ASSERT_FALSE(IsWindowVisible(window));
+        ASSERT_EQ(static_cast<DWORD>(GetWindowLongA(window, GWL_STYLE)), 0x20B0000u);
+        ASSERT_EQ(HandedToTheChatClient(), &manager);
         // Shaped by bitmap 243: a region inside the window's 290x559, holding its middle.
         HRGN shape = CreateRectRgn(0, 0, 0, 0);
         RECT box = {};
-        if (GetWindowRgn(window, shape) == RGN_ERROR || GetRgnBox(shape, &box) == RGN_ERROR || box.left < 0 ||
-            box.top < 0 || box.right > 290 || box.bottom > 559 || !PtInRegion(shape, 145, 280))
-            return 7;
+        ASSERT_NE(GetWindowRgn(window, shape), RGN_ERROR);
+        ASSERT_NE(GetRgnBox(shape, &box), RGN_ERROR);
+        ASSERT_GE(box.left, 0);
+        ASSERT_GE(box.top, 0);
+        ASSERT_LE(box.right, 290);
+        ASSERT_LE(box.bottom, 559);
+        ASSERT_TRUE(PtInRegion(shape, 145, 280));
         DeleteObject(shape);
         // The panes are where the style puts them.
         const RECT expected = c.independent ? RECT{16, 382, 267, 545} : normal;
-        if (!Same(RectOf(panes.normal), expected) || panes.normal.GetAlpha() != (c.independent ? 0 : 128) ||
-            ((panes.styled.GetWndTraits() & 0x400) != 0) != c.independent)
-            return 6;
+        ASSERT_TRUE(Same(RectOf(panes.normal), expected));
+        ASSERT_EQ(panes.normal.GetAlpha(), (c.independent ? 0 : 128));
+        ASSERT_EQ(((panes.styled.GetWndTraits() & 0x400) != 0), c.independent);
         Stop();
-        return 0;
     });
     EXPECT_EQ(failed, 0) << "check " << failed << " for " << c.name;
 }
@@ -128,20 +131,18 @@ TEST(ChatStart, AChatWindowThatCannotBeMadeEndsTheStartUpBeforeTheCursorThread)
 {
     test::TempFolder root;
     test::CopyTree(test::SourceDir() + "/sample", root / "work");
-    test::ChildResult failed = test::RunInChild([&] {
+    test::ChildResult failed = test::RunChecksInChild([&] {
         test::ScopedCwd cwd(root / "work");
         WNDCLASSEXA taken = {};
         taken.cbSize = sizeof taken;
         taken.lpfnWndProc = Refuse;
         taken.lpszClassName = "IndepentChat";
-        if (!RegisterClassExA(&taken))
-            return 1;
-        if (Start(1))
-            return 2;
+        ASSERT_TRUE(RegisterClassExA(&taken));
+        ASSERT_FALSE(Start(1));
         std::vector<std::string> trace = test::Lines(test::ReadFile(root / "work/Log/trace.txt"));
-        if (std::count(trace.begin(), trace.end(), "init ChatMgr fail") != 1)
-            return 3;
-        return g_GameApp.m_hCursorThread == nullptr && CChatMgr::GetInstance().GetHwnd() == nullptr ? 0 : 4;
+        ASSERT_EQ(std::count(trace.begin(), trace.end(), "init ChatMgr fail"), 1);
+        ASSERT_EQ(g_GameApp.m_hCursorThread, nullptr);
+        ASSERT_EQ(CChatMgr::GetInstance().GetHwnd(), nullptr);
     });
     EXPECT_EQ(failed, 0) << "check " << failed;
 }
@@ -163,10 +164,9 @@ void Pump()
 TEST(ChatWindow, FollowsTheMainWindowWhenItMoves)
 {
     test::TempFolder root;
-    test::ChildResult failed = test::RunInChild([&] {
+    test::ChildResult failed = test::RunChecksInChild([&] {
         test::ScopedCwd cwd(root.Path());
-        if (!MakeChatWindow())
-            return 1;
+        ASSERT_TRUE(MakeChatWindow());
         HWND window = CChatMgr::GetInstance().GetHwnd();
         // The main window's move reaches the game application, which posts 2036 to the chat window.
         for (POINT at : {POINT{300, 100}, POINT{600, 40}})
@@ -177,10 +177,8 @@ TEST(ChatWindow, FollowsTheMainWindowWhenItMoves)
             Pump();
             RECT place;
             GetWindowRect(window, &place);
-            if (!Same(place, {at.x - 257, at.y, at.x + 33, at.y + 559}))
-                return 2;
+            ASSERT_TRUE(Same(place, {at.x - 257, at.y, at.x + 33, at.y + 559}));
         }
-        return 0;
     });
     EXPECT_EQ(failed, 0) << "check " << failed;
 }
@@ -188,24 +186,23 @@ TEST(ChatWindow, FollowsTheMainWindowWhenItMoves)
 TEST(ChatWindow, HandsEveryMessageToTheGameApplicationAndKeepsItselfOpen)
 {
     test::TempFolder root;
-    test::ChildResult failed = test::RunInChild([&] {
+    test::ChildResult failed = test::RunChecksInChild([&] {
         test::ScopedCwd cwd(root.Path());
         gameapp::FakeWindowManager ui;
         g.m_pWindowManager = &ui;
-        if (!MakeChatWindow())
-            return 1;
+        ASSERT_TRUE(MakeChatWindow());
         HWND window = CChatMgr::GetInstance().GetHwnd();
         ui.filtered.clear();
         SendMessageA(window, WM_KEYDOWN, 'A', 0);
         SendMessageA(window, WM_MOUSEMOVE, 0, 0);
-        if (ui.filtered != std::vector<UINT>{WM_KEYDOWN, WM_MOUSEMOVE})
-            return 2;
+        ASSERT_EQ(ui.filtered, (std::vector<UINT>{WM_KEYDOWN, WM_MOUSEMOVE}));
         // A mouse move there is the mouse in the chat window, for the manager and the desktop.
-        if (!CChatMgr::GetInstance().IsInIndependentChat() ||
-            !XDesktop::GetInstance()->IsInIndependentChat() || !g_bWindowActive)
-            return 3;
+        ASSERT_TRUE(CChatMgr::GetInstance().IsInIndependentChat());
+        ASSERT_TRUE(XDesktop::GetInstance()->IsInIndependentChat());
+        ASSERT_TRUE(g_bWindowActive);
         SendMessageA(window, WM_CLOSE, 0, 0);
-        return IsWindow(window) && std::count(ui.filtered.begin(), ui.filtered.end(), WM_CLOSE) == 1 ? 0 : 4;
+        ASSERT_TRUE(IsWindow(window));
+        ASSERT_EQ(std::count(ui.filtered.begin(), ui.filtered.end(), WM_CLOSE), 1);
     });
     EXPECT_EQ(failed, 0) << "check " << failed;
 }
@@ -245,10 +242,9 @@ TEST_P(BossKey, TogglesOnlyAWindowThatWasNotHiddenThroughShow)
 {
     const BossCase& c = GetParam();
     test::TempFolder root;
-    test::ChildResult failed = test::RunInChild([&] {
+    test::ChildResult failed = test::RunChecksInChild([&] {
         test::ScopedCwd cwd(root.Path());
-        if (!MakeChatWindow())
-            return 1;
+        ASSERT_TRUE(MakeChatWindow());
         CChatMgr& manager = CChatMgr::GetInstance();
         int check = 2;
         for (const auto& [step, visible] : c.steps)
@@ -271,11 +267,9 @@ TEST_P(BossKey, TogglesOnlyAWindowThatWasNotHiddenThroughShow)
                 manager.ToggleByBossKey();
                 break;
             }
-            if ((IsWindowVisible(manager.GetHwnd()) != FALSE) != visible)
-                return check;
+            ASSERT_EQ(IsWindowVisible(manager.GetHwnd()) != FALSE, visible) << "check " << check;
             ++check;
         }
-        return 0;
     });
     EXPECT_EQ(failed, 0) << "check " << failed << " for " << c.name;
 }
@@ -287,35 +281,31 @@ TEST(BossKeyAlone, F10HidesAndShowsTheChatWindowWithTheGame)
 {
     test::TempFolder root;
     test::WriteFile(root / "config.ini", "[Option]\nBossKey=1\n");
-    test::ChildResult failed = test::RunInChild([&] {
+    test::ChildResult failed = test::RunChecksInChild([&] {
         test::ScopedCwd cwd(root.Path());
-        if (!MakeChatWindow())
-            return 1;
+        ASSERT_TRUE(MakeChatWindow());
         CChatMgr& manager = CChatMgr::GetInstance();
         manager.Show(SW_SHOW);
-        if (!IsWindowVisible(manager.GetHwnd()))
-            return 2;
-        if (!PlatformPressHotKey(0, VK_F10))
-            return 3;
+        ASSERT_TRUE(IsWindowVisible(manager.GetHwnd()));
+        ASSERT_TRUE(PlatformPressHotKey(0, VK_F10));
         Pump();
-        if (IsWindowVisible(g.m_hWnd) || IsWindowVisible(manager.GetHwnd()))
-            return 4;
+        ASSERT_FALSE(IsWindowVisible(g.m_hWnd));
+        ASSERT_FALSE(IsWindowVisible(manager.GetHwnd()));
         PlatformPressHotKey(0, VK_F10);
         Pump();
-        if (!IsWindowVisible(g.m_hWnd) || !IsWindowVisible(manager.GetHwnd()))
-            return 5;
-        return 0;
+        ASSERT_TRUE(IsWindowVisible(g.m_hWnd));
+        ASSERT_TRUE(IsWindowVisible(manager.GetHwnd()));
     });
     EXPECT_EQ(failed, 0) << "check " << failed;
 }
 
 TEST(BossKeyAlone, DoesNothingWithoutAChatWindow)
 {
-    test::ChildResult failed = test::RunInChild([] {
+    test::ChildResult failed = test::RunChecksInChild([] {
         chat::SetUpMainWindow(1);
         CChatMgr::GetInstance().Show(SW_SHOW);
         CChatMgr::GetInstance().ToggleByBossKey();
-        return CChatMgr::GetInstance().GetHwnd() == nullptr ? 0 : 1;
+        ASSERT_EQ(CChatMgr::GetInstance().GetHwnd(), nullptr);
     });
     EXPECT_EQ(failed, 0) << "check " << failed;
 }

@@ -91,28 +91,32 @@ TEST_P(ImageRead, GivesThePictureTopRowFirstOrNullWithOneDebugLine)
     const ReadCase& c = GetParam();
     test::TempFolder root;
     chat::WriteBinary(root / "Data/Pic/Picture.tga", c.bytes);
-    test::ChildResult failed = test::RunInChild([&] {
+    test::ChildResult failed = test::RunChecksInChild([&] {
         test::ScopedCwd cwd(root.Path());
         PlatformClearJournals();
         IBitmap* picture = CImageLoader::GetInstance()->LoadImageA("Data\\Pic\\Picture.tga");
         // Read once: asking again gives the same answer without reading the file again.
-        if (CImageLoader::GetInstance()->LoadImageA("data\\pic\\picture.TGA") != picture)
-            return 1;
+        ASSERT_EQ(CImageLoader::GetInstance()->LoadImageA("data\\pic\\picture.TGA"), picture);
         std::vector<std::string> debug = PlatformDebugOutputJournal();
         if (!c.loads)
-            return !picture && debug.size() == 1 &&
-                           debug[0].find("Data\\Pic\\Picture.tga") != std::string::npos
-                       ? 0
-                       : 2;
-        if (!picture || !debug.empty() || picture->GetWidth() != 3 || picture->GetHeight() != 2)
-            return 3;
+        {
+            ASSERT_FALSE(picture);
+            ASSERT_EQ(debug.size(), 1);
+            ASSERT_NE(debug[0].find("Data\\Pic\\Picture.tga"), std::string::npos);
+            return;
+        }
+        ASSERT_TRUE(picture);
+        ASSERT_TRUE(debug.empty());
+        ASSERT_EQ(picture->GetWidth(), 3);
+        ASSERT_EQ(picture->GetHeight(), 2);
         ICanvas* canvas = chat::MakeCanvas(3, 2, [](int, int) { return uint16_t(0x07E0); });
         canvas->DrawBitmap(0, 0, picture);
         PlatformWindowPixels pixels = chat::CanvasPixels(canvas);
         for (int x = 0; x < 3; ++x)
-            if (PixelAt(pixels, x, 0) != kRed || PixelAt(pixels, x, 1) != kBlue)
-                return 4;
-        return 0;
+        {
+            ASSERT_EQ(PixelAt(pixels, x, 0), kRed);
+            ASSERT_EQ(PixelAt(pixels, x, 1), kBlue);
+        }
     });
     EXPECT_EQ(failed, 0) << "check " << failed << " for " << c.name;
 }
@@ -123,15 +127,15 @@ INSTANTIATE_TEST_SUITE_P(Files, ImageRead, ::testing::ValuesIn(ReadCases()),
 TEST(ImageLoader, AMissingFileIsLookedForAgainAndGivesNothingToSay)
 {
     test::TempFolder root;
-    test::ChildResult failed = test::RunInChild([&] {
+    test::ChildResult failed = test::RunChecksInChild([&] {
         test::ScopedCwd cwd(root.Path());
         PlatformClearJournals();
-        if (CImageLoader::GetInstance()->LoadImageA("Data\\Pic\\Later.tga") ||
-            !PlatformDebugOutputJournal().empty())
-            return 1;
+        ASSERT_FALSE(CImageLoader::GetInstance()->LoadImageA("Data\\Pic\\Later.tga"));
+        ASSERT_TRUE(PlatformDebugOutputJournal().empty());
         chat::WriteBinary(root / "Data/Pic/Later.tga", Tga(24, true));
         IBitmap* picture = CImageLoader::GetInstance()->LoadImageA("Data\\Pic\\Later.tga");
-        return picture && picture->GetWidth() == 3 ? 0 : 2;
+        ASSERT_TRUE(picture);
+        ASSERT_EQ(picture->GetWidth(), 3);
     });
     EXPECT_EQ(failed, 0) << "check " << failed;
 }
@@ -183,28 +187,28 @@ TEST(ImageLoader, PixelsBelowHalfAlphaAreTransparentWhenDrawn)
                           const uint32_t alpha[] = {0, 127, 128, 255};
                           return 0xFF000000u | alpha[x];
                       }));
-    test::ChildResult failed = test::RunInChild([&] {
+    test::ChildResult failed = test::RunChecksInChild([&] {
         test::ScopedCwd cwd(root.Path());
         IBitmap* picture = CImageLoader::GetInstance()->LoadImageA("Half.tga");
-        if (!picture)
-            return 1;
+        ASSERT_TRUE(picture);
         ICanvas* canvas = chat::MakeCanvas(6, 3, [](int, int) { return kBlue; });
         // Through the bitmap's own drawing at (1, 1).
         picture->Draw(canvas, 1, 1);
         PlatformWindowPixels pixels = chat::CanvasPixels(canvas);
         const uint16_t row[] = {kBlue, kBlue, kBlue, kRed, kRed, kBlue};
         for (int x = 0; x < 6; ++x)
-            if (PixelAt(pixels, x, 1) != row[x] || PixelAt(pixels, x, 0) != kBlue ||
-                PixelAt(pixels, x, 2) != kBlue)
-                return 2;
-        return 0;
+        {
+            ASSERT_EQ(PixelAt(pixels, x, 1), row[x]);
+            ASSERT_EQ(PixelAt(pixels, x, 0), kBlue);
+            ASSERT_EQ(PixelAt(pixels, x, 2), kBlue);
+        }
     });
     EXPECT_EQ(failed, 0) << "check " << failed;
 }
 
 TEST(Bitmaps, CopiesAndDrawsAreCutToBothBitmaps)
 {
-    test::ChildResult failed = test::RunInChild([] {
+    test::ChildResult failed = test::RunChecksInChild([] {
         // A 4x4 source of x + 4y; copied and drawn across every edge.
         ICanvas* source = chat::MakeCanvas(4, 4, [](int x, int y) { return uint16_t(1 + x + 4 * y); });
         ICanvas* target = chat::MakeCanvas(3, 3, [](int, int) { return uint16_t(0); });
@@ -213,20 +217,18 @@ TEST(Bitmaps, CopiesAndDrawsAreCutToBothBitmaps)
         PlatformWindowPixels copied = chat::CanvasPixels(target);
         for (int y = 0; y < 3; ++y)
             for (int x = 0; x < 3; ++x)
-                if (PixelAt(copied, x, y) != 1 + (x + 1) + 4 * (y + 1))
-                    return 1;
+                ASSERT_EQ(PixelAt(copied, x, y), 1 + (x + 1) + 4 * (y + 1));
         into->CopyRect(0, 0, 3, 3, source->GetBitmap(), 3, -2, 0); // only source (3, 0), onto (0, 2)
         PlatformWindowPixels edge = chat::CanvasPixels(target);
-        if (PixelAt(edge, 0, 2) != 1 + 3 || PixelAt(edge, 0, 1) != 1 + 1 + 4 * 2 ||
-            PixelAt(edge, 1, 2) != 1 + 2 + 4 * 3)
-            return 2;
+        ASSERT_EQ(PixelAt(edge, 0, 2), 1 + 3);
+        ASSERT_EQ(PixelAt(edge, 0, 1), 1 + 1 + 4 * 2);
+        ASSERT_EQ(PixelAt(edge, 1, 2), 1 + 2 + 4 * 3);
         target->DrawBitmap(2, -3, source->GetBitmap()); // only source (0, 3), onto (2, 0)
         PlatformWindowPixels drawn = chat::CanvasPixels(target);
-        if (PixelAt(drawn, 2, 0) != 1 + 4 * 3 || PixelAt(drawn, 2, 1) != 1 + 3 + 4 * 2)
-            return 3;
+        ASSERT_EQ(PixelAt(drawn, 2, 0), 1 + 4 * 3);
+        ASSERT_EQ(PixelAt(drawn, 2, 1), 1 + 3 + 4 * 2);
         into->CopyRect(0, 0, 3, 3, nullptr, 0, 0, 0);
         target->DrawBitmap(0, 0, nullptr);
-        return 0;
     });
     EXPECT_EQ(failed, 0) << "check " << failed;
 }
@@ -234,32 +236,32 @@ TEST(Bitmaps, CopiesAndDrawsAreCutToBothBitmaps)
 TEST(DesktopCursor, IsTheHandPointingWithItsFingerTip)
 {
     test::TempFolder root;
-    test::ChildResult failed = test::RunInChild([&] {
+    test::ChildResult failed = test::RunChecksInChild([&] {
         test::ScopedCwd cwd(root.Path());
         XDesktop* desktop = XDesktop::GetInstance();
-        if (desktop->GetCurrentCursor())
-            return 1; // no hand yet
+        ASSERT_FALSE(desktop->GetCurrentCursor()); // no hand yet
         chat::WriteBinary(root / "data/pic/cursor/hand.TGA",
                           chat::TgaBytes(12, 10, [](int, int) -> uint32_t { return 0xFF0000FFu; }));
         XCursor* cursor = desktop->GetCurrentCursor();
-        if (!cursor || desktop->GetCurrentCursor() != cursor || !cursor->GetImage())
-            return 2;
+        ASSERT_TRUE(cursor);
+        ASSERT_EQ(desktop->GetCurrentCursor(), cursor);
+        ASSERT_TRUE(cursor->GetImage());
         // A quarter of the width from the left, on the top row, relative to the centre (6, 5).
         POINT hot = cursor->GetHotSpot();
-        if (hot.x != 3 - 6 || hot.y != -5)
-            return 3;
+        ASSERT_EQ(hot.x, 3 - 6);
+        ASSERT_EQ(hot.y, -5);
         cursor->SetPos(10, 20);
-        if (!chat::Same(cursor->GetRect(), {10, 20, 22, 30}))
-            return 4;
+        ASSERT_TRUE(chat::Same(cursor->GetRect(), {10, 20, 22, 30}));
         ICanvas* canvas = chat::MakeCanvas(40, 40, [](int, int) { return kBlue; });
         cursor->Draw(canvas);
         PlatformWindowPixels pixels = chat::CanvasPixels(canvas);
         // The image from (7, 20) to (19, 30): its point (3, 0) on the position.
-        return PixelAt(pixels, 7, 20) == kRed && PixelAt(pixels, 18, 29) == kRed &&
-                       PixelAt(pixels, 6, 20) == kBlue && PixelAt(pixels, 19, 20) == kBlue &&
-                       PixelAt(pixels, 7, 19) == kBlue && PixelAt(pixels, 7, 30) == kBlue
-                   ? 0
-                   : 5;
+        ASSERT_EQ(PixelAt(pixels, 7, 20), kRed);
+        ASSERT_EQ(PixelAt(pixels, 18, 29), kRed);
+        ASSERT_EQ(PixelAt(pixels, 6, 20), kBlue);
+        ASSERT_EQ(PixelAt(pixels, 19, 20), kBlue);
+        ASSERT_EQ(PixelAt(pixels, 7, 19), kBlue);
+        ASSERT_EQ(PixelAt(pixels, 7, 30), kBlue);
     });
     EXPECT_EQ(failed, 0) << "check " << failed;
 }

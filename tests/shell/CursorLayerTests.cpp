@@ -95,25 +95,23 @@ TEST_P(CursorPlace, TheFrameGetsTheCursorAtTheMouseHeldInsideTheClientArea)
 {
     const PlaceCase& c = GetParam();
     test::TempFolder root;
-    test::ChildResult failed = test::RunInChild([&] {
+    test::ChildResult failed = test::RunChecksInChild([&] {
         test::ScopedCwd cwd(root.Path());
         Shown shown;
-        if (!shown.SetUp(c.clientType))
-            return 1;
+        ASSERT_TRUE(shown.SetUp(c.clientType));
         chat::MoveMainWindow(c.windowAt.x, c.windowAt.y);
         chat::MouseAtClient(c.mouse.x, c.mouse.y);
         g_GameApp.m_cd.UpdateOnCanvas(shown.frame);
-        if (!chat::Same(g_GameApp.m_cd.m_rcCursor, c.rect))
-            return 2;
+        ASSERT_TRUE(chat::Same(g_GameApp.m_cd.m_rcCursor, c.rect));
         // The image (its transparent pixel keeps the frame's) at the point; the thread's last point is its
         // own.
         PlatformWindowPixels pixels = chat::CanvasPixels(shown.frame);
         RECT area = {std::max<LONG>(c.rect.left - 20, 0), std::max<LONG>(c.rect.top - 20, 0),
                      std::min<LONG>(c.rect.right + 20, pixels.width),
                      std::min<LONG>(c.rect.bottom + 20, pixels.height)};
-        if (Mismatches(pixels, c.expected.x, c.expected.y, area) != 0)
-            return 3;
-        return g_GameApp.m_cd.m_ptLast.x == 0 && g_GameApp.m_cd.m_ptLast.y == 0 ? 0 : 4;
+        ASSERT_EQ(Mismatches(pixels, c.expected.x, c.expected.y, area), 0);
+        ASSERT_EQ(g_GameApp.m_cd.m_ptLast.x, 0);
+        ASSERT_EQ(g_GameApp.m_cd.m_ptLast.y, 0);
     });
     EXPECT_EQ(failed, 0) << "check " << failed;
 }
@@ -124,37 +122,31 @@ INSTANTIATE_TEST_SUITE_P(Places, CursorPlace, ::testing::ValuesIn(kPlaces),
 TEST(CursorOnWindow, MovesTheCursorRestoringTheFrameAndBlitsOnlyTheOldAndNewPlaces)
 {
     test::TempFolder root;
-    test::ChildResult failed = test::RunInChild([&] {
+    test::ChildResult failed = test::RunChecksInChild([&] {
         test::ScopedCwd cwd(root.Path());
         Shown shown;
-        if (!shown.SetUp())
-            return 1;
+        ASSERT_TRUE(shown.SetUp());
         chat::MouseAtClient(400, 300);
         shown.DrawFrame();
-        if (Mismatches(PlatformReadWindowPixels(g.m_hWnd), 400, 300, kWhole800) != 0)
-            return 2;
+        ASSERT_EQ(Mismatches(PlatformReadWindowPixels(g.m_hWnd), 400, 300, kWhole800), 0);
         // A change of the canvas away from the cursor does not reach the window: only the cursor's places are
         // blitted.
         RECT away = {600, 50, 650, 100};
         shown.frame->FillRect(&away, 0x07E0, 0, 255);
         chat::MouseAtClient(420, 310);
         shown.UpdateOnWindow();
-        if (Mismatches(PlatformReadWindowPixels(g.m_hWnd), 420, 310, kWhole800) != 0)
-            return 3;
-        if (g_GameApp.m_cd.m_ptLast.x != 420 || g_GameApp.m_cd.m_ptLast.y != 310 ||
-            !chat::Same(g_GameApp.m_cd.m_rcCursor, {417, 309, 428, 320}))
-            return 4;
+        ASSERT_EQ(Mismatches(PlatformReadWindowPixels(g.m_hWnd), 420, 310, kWhole800), 0);
+        ASSERT_EQ(g_GameApp.m_cd.m_ptLast.x, 420);
+        ASSERT_EQ(g_GameApp.m_cd.m_ptLast.y, 310);
+        ASSERT_TRUE(chat::Same(g_GameApp.m_cd.m_rcCursor, {417, 309, 428, 320}));
         // Far away: the old place is the frame again, with nothing left of the cursor.
         chat::MouseAtClient(30, 500);
         shown.UpdateOnWindow();
-        if (Mismatches(PlatformReadWindowPixels(g.m_hWnd), 30, 500, kWhole800) != 0)
-            return 5;
+        ASSERT_EQ(Mismatches(PlatformReadWindowPixels(g.m_hWnd), 30, 500, kWhole800), 0);
         // And the canvas holds the frame with the cursor at its new place only.
         PlatformWindowPixels canvas = chat::CanvasPixels(shown.frame);
-        return Mismatches(canvas, 30, 500, {0, 250, 800, 600}) == 0 &&
-                       Mismatches(canvas, 30, 500, {300, 250, 500, 350}) == 0
-                   ? 0
-                   : 6;
+        ASSERT_EQ(Mismatches(canvas, 30, 500, {0, 250, 800, 600}), 0);
+        ASSERT_EQ(Mismatches(canvas, 30, 500, {300, 250, 500, 350}), 0);
     });
     EXPECT_EQ(failed, 0) << "check " << failed;
 }
@@ -203,11 +195,10 @@ TEST_P(CursorGuard, TheWindowShowsTheMoveOnlyWhenNothingStopsIt)
 {
     const GuardCase& c = GetParam();
     test::TempFolder root;
-    test::ChildResult failed = test::RunInChild([&] {
+    test::ChildResult failed = test::RunChecksInChild([&] {
         test::ScopedCwd cwd(root.Path());
         Shown shown;
-        if (!shown.SetUp())
-            return 1;
+        ASSERT_TRUE(shown.SetUp());
         chat::MouseAtClient(400, 300);
         shown.DrawFrame();
         c.condition();
@@ -215,8 +206,11 @@ TEST_P(CursorGuard, TheWindowShowsTheMoveOnlyWhenNothingStopsIt)
         shown.UpdateOnWindow();
         PlatformWindowPixels window = PlatformReadWindowPixels(g.m_hWnd);
         if (c.drawn)
-            return Mismatches(window, 420, 310, kWhole800) == 0 ? 0 : 2;
-        return Mismatches(window, 400, 300, kWhole800) == 0 ? 0 : 3;
+        {
+            ASSERT_EQ(Mismatches(window, 420, 310, kWhole800), 0);
+            return;
+        }
+        ASSERT_EQ(Mismatches(window, 400, 300, kWhole800), 0);
     });
     EXPECT_EQ(failed, 0) << "check " << failed << " for " << c.name;
 }
@@ -227,19 +221,17 @@ INSTANTIATE_TEST_SUITE_P(Conditions, CursorGuard, ::testing::ValuesIn(kGuards),
 TEST(CursorOnWindow, WithScreenUpdateOffFramesStillGetTheCursorButNothingReachesTheWindow)
 {
     test::TempFolder root;
-    test::ChildResult failed = test::RunInChild([&] {
+    test::ChildResult failed = test::RunChecksInChild([&] {
         test::ScopedCwd cwd(root.Path());
         Shown shown;
-        if (!shown.SetUp())
-            return 1;
+        ASSERT_TRUE(shown.SetUp());
         g_GameApp.SetScreenUpdate(FALSE);
         chat::MouseAtClient(400, 300);
         shown.DrawFrame();
         chat::MouseAtClient(410, 320);
         shown.UpdateOnWindow();
-        if (!PlatformReadWindowPixels(g.m_hWnd).pixels.empty())
-            return 2;
-        return Mismatches(chat::CanvasPixels(shown.frame), 400, 300, {350, 250, 450, 350}) == 0 ? 0 : 3;
+        ASSERT_TRUE(PlatformReadWindowPixels(g.m_hWnd).pixels.empty());
+        ASSERT_EQ(Mismatches(chat::CanvasPixels(shown.frame), 400, 300, {350, 250, 450, 350}), 0);
     });
     EXPECT_EQ(failed, 0) << "check " << failed;
 }
@@ -247,21 +239,18 @@ TEST(CursorOnWindow, WithScreenUpdateOffFramesStillGetTheCursorButNothingReaches
 TEST(CursorOnWindow, WithoutACursorImageNothingIsDrawnAndNothingFails)
 {
     test::TempFolder root;
-    test::ChildResult failed = test::RunInChild([&] {
+    test::ChildResult failed = test::RunChecksInChild([&] {
         test::ScopedCwd cwd(root.Path());
         Shown shown;
-        if (!shown.SetUp(1, false))
-            return 1;
+        ASSERT_TRUE(shown.SetUp(1, false));
         chat::MouseAtClient(400, 300);
         shown.DrawFrame();
         chat::MouseAtClient(420, 310);
         shown.UpdateOnWindow();
         // No cursor anywhere: the frame as drawn, on the canvas and on the window.
-        if (XDesktop::GetInstance()->GetCurrentCursor())
-            return 2;
-        if (Mismatches(PlatformReadWindowPixels(g.m_hWnd), -100, -100, kWhole800) != 0)
-            return 3;
-        return Mismatches(chat::CanvasPixels(shown.frame), -100, -100, kWhole800) == 0 ? 0 : 4;
+        ASSERT_FALSE(XDesktop::GetInstance()->GetCurrentCursor());
+        ASSERT_EQ(Mismatches(PlatformReadWindowPixels(g.m_hWnd), -100, -100, kWhole800), 0);
+        ASSERT_EQ(Mismatches(chat::CanvasPixels(shown.frame), -100, -100, kWhole800), 0);
     });
     EXPECT_EQ(failed, 0) << "check " << failed;
 }
@@ -270,20 +259,19 @@ TEST(CursorOnWindow, ACursorLargerThanTheSaveBitmapIsCutNeverWrittenPastIt)
     test::TempFolder root;
     chat::WriteBinary(root / "Data/Pic/Cursor/Hand.tga",
                       chat::TgaBytes(120, 120, [](int, int) -> uint32_t { return 0xFF0080FFu; }));
-    test::ChildResult failed = test::RunInChild([&] {
+    test::ChildResult failed = test::RunChecksInChild([&] {
         test::ScopedCwd cwd(root.Path());
         Shown shown;
-        if (!shown.SetUp(1, false))
-            return 1;
+        ASSERT_TRUE(shown.SetUp(1, false));
         chat::MouseAtClient(400, 300);
         shown.DrawFrame();
         chat::MouseAtClient(200, 200);
         shown.UpdateOnWindow();
         // The image's point (30, 0) is on the mouse; only the first 100x100 of its old place come back.
         PlatformWindowPixels window = PlatformReadWindowPixels(g.m_hWnd);
-        if (chat::PixelAt(window, 200, 200) != kHandColour || chat::PixelAt(window, 171, 319) != kHandColour)
-            return 2;
-        return chat::PixelAt(window, 400 - 30 + 1, 300 + 1) == Pattern(400 - 30 + 1, 300 + 1) ? 0 : 3;
+        ASSERT_EQ(chat::PixelAt(window, 200, 200), kHandColour);
+        ASSERT_EQ(chat::PixelAt(window, 171, 319), kHandColour);
+        ASSERT_EQ(chat::PixelAt(window, 400 - 30 + 1, 300 + 1), Pattern(400 - 30 + 1, 300 + 1));
     });
     EXPECT_EQ(failed, 0) << "check " << failed;
 }

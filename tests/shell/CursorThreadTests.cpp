@@ -56,27 +56,26 @@ TEST(CursorThread, MovesTheCursorUnderTheLockOnlyWhileActiveAndNeverAfterShutdow
 {
     test::TempFolder root;
     test::CopyTree(test::SourceDir() + "/sample", root / "work");
-    test::ChildResult failed = test::RunInChild([&] {
+    test::ChildResult failed = test::RunChecksInChild([&] {
         test::ScopedCwd cwd(root / "work");
-        if (!Start(root / "work") || !g_GameApp.m_hCursorThread)
-            return 1;
+        ASSERT_TRUE(Start(root / "work"));
+        ASSERT_TRUE(g_GameApp.m_hCursorThread);
         chat::MouseAtClient(100, 100);
         // Nothing before the first frame.
         g_bWindowActive = TRUE;
         chat::MouseAtClient(120, 120);
         Sleep(kPause);
-        if (HandAt(120, 120))
-            return 2;
+        ASSERT_FALSE(HandAt(120, 120));
         gameapp::ScriptedClock clock;
         clock.Bind();
         g_GameApp.RunFrame();
-        if (!DrawAFrame(clock) || !HandAt(120, 120))
-            return 3;
+        ASSERT_TRUE(DrawAFrame(clock));
+        ASSERT_TRUE(HandAt(120, 120));
 
         // A move between frames: the cursor follows on the window, its old place is the frame again.
         chat::MouseAtClient(300, 200);
-        if (!WaitForHandAt(300, 200) || HandAt(120, 120))
-            return 4;
+        ASSERT_TRUE(WaitForHandAt(300, 200));
+        ASSERT_FALSE(HandAt(120, 120));
 
         // While the frame step holds the lock, the thread waits for it.
         g_CriticalSection.lock();
@@ -84,32 +83,28 @@ TEST(CursorThread, MovesTheCursorUnderTheLockOnlyWhileActiveAndNeverAfterShutdow
         Sleep(kPause);
         bool drawnWhileLocked = HandAt(500, 400);
         g_CriticalSection.unlock();
-        if (drawnWhileLocked || !WaitForHandAt(500, 400))
-            return 5;
+        ASSERT_FALSE(drawnWhileLocked);
+        ASSERT_TRUE(WaitForHandAt(500, 400));
 
         // Inactive: nothing; active again: the move shows.
         g_bWindowActive = FALSE;
         chat::MouseAtClient(600, 100);
         Sleep(kPause);
-        if (HandAt(600, 100))
-            return 6;
+        ASSERT_FALSE(HandAt(600, 100));
         g_bWindowActive = TRUE;
-        if (!WaitForHandAt(600, 100))
-            return 7;
+        ASSERT_TRUE(WaitForHandAt(600, 100));
 
         // Shutdown: the thread ends by itself once the flag is down, and is joined.
         g_CriticalSection.lock();
         g_bRunning = FALSE;
         g_CriticalSection.unlock();
-        if (WaitForSingleObject(g_GameApp.m_hCursorThread, kPatience) != WAIT_OBJECT_0)
-            return 8;
+        ASSERT_EQ(WaitForSingleObject(g_GameApp.m_hCursorThread, kPatience), WAIT_OBJECT_0);
         g_GameApp.Release();
-        if (g_GameApp.m_hCursorThread)
-            return 9;
+        ASSERT_FALSE(g_GameApp.m_hCursorThread);
         PlatformWindowPixels last = PlatformReadWindowPixels(g.m_hWnd);
         chat::MouseAtClient(200, 500);
         Sleep(kPause);
-        return PlatformReadWindowPixels(g.m_hWnd).pixels == last.pixels ? 0 : 10;
+        ASSERT_EQ(PlatformReadWindowPixels(g.m_hWnd).pixels, last.pixels);
     });
     EXPECT_EQ(failed, 0) << "check " << failed;
 }
@@ -118,38 +113,33 @@ TEST(CursorThread, TheMouseInTheIndependentChatWindowLeavesTheMainWindowsCursorW
 {
     test::TempFolder root;
     test::CopyTree(test::SourceDir() + "/sample", root / "work");
-    test::ChildResult failed = test::RunInChild([&] {
+    test::ChildResult failed = test::RunChecksInChild([&] {
         test::ScopedCwd cwd(root / "work");
-        if (!Start(root / "work"))
-            return 1;
+        ASSERT_TRUE(Start(root / "work"));
         chat::MouseAtClient(100, 100);
         CChatMgr& chat = CChatMgr::GetInstance();
-        if (!chat.GetIndependentStyle()) // the sample's ChatStyle is 2
-            return 2;
+        ASSERT_TRUE(chat.GetIndependentStyle()); // the sample's ChatStyle is 2
         g_bWindowActive = TRUE;
         gameapp::ScriptedClock clock;
         clock.Bind();
         g_GameApp.RunFrame();
-        if (!DrawAFrame(clock) || !HandAt(100, 100))
-            return 3;
+        ASSERT_TRUE(DrawAFrame(clock));
+        ASSERT_TRUE(HandAt(100, 100));
         // The chat window reports the mouse: its own procedure hands the move to the game application.
         SendMessageA(chat.GetHwnd(), WM_MOUSEMOVE, 0, 0);
-        if (!chat.IsInIndependentChat())
-            return 4;
+        ASSERT_TRUE(chat.IsInIndependentChat());
         chat::MouseAtClient(300, 300);
         Sleep(kPause);
-        if (HandAt(300, 300) || !HandAt(100, 100))
-            return 5;
+        ASSERT_FALSE(HandAt(300, 300));
+        ASSERT_TRUE(HandAt(100, 100));
         // Back over the main window, the cursor follows again.
         MSG back = {g.m_hWnd, WM_MOUSEMOVE, 0, 0, 0, {0, 0}};
         g_GameApp.OnMessage(&back);
-        if (!WaitForHandAt(300, 300))
-            return 6;
+        ASSERT_TRUE(WaitForHandAt(300, 300));
         g_CriticalSection.lock();
         g_bRunning = FALSE;
         g_CriticalSection.unlock();
         g_GameApp.Release();
-        return 0;
     });
     EXPECT_EQ(failed, 0) << "check " << failed;
 }

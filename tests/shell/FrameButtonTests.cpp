@@ -74,7 +74,7 @@ class ButtonSequence : public ::testing::TestWithParam<SequenceCase>
 TEST_P(ButtonSequence, ClicksOnlyWhenReleasedOverThePressedButton)
 {
     const SequenceCase& c = GetParam();
-    test::ChildResult failed = test::RunInChild([&] {
+    test::ChildResult failed = test::RunChecksInChild([&] {
         g_hInstance = GetModuleHandleA(nullptr);
         HWND window = MakePlainWindow();
         CFrameButtons buttons;
@@ -84,8 +84,7 @@ TEST_P(ButtonSequence, ClicksOnlyWhenReleasedOverThePressedButton)
             buttons.AddButton(&rect, 237, 238);
         }
         Clicks handler;
-        if (buttons.Attach(window, &handler) != 1)
-            return 1;
+        ASSERT_EQ(buttons.Attach(window, &handler), 1);
         for (const Step& step : c.steps)
         {
             POINT point = {step.x, step.y};
@@ -93,23 +92,22 @@ TEST_P(ButtonSequence, ClicksOnlyWhenReleasedOverThePressedButton)
             {
                 buttons.OnLButtonDown(point);
                 int hit = buttons.HitTest(point);
-                if (buttons.m_nPressed != hit ||
-                    (hit >= 0 && (buttons.m_Buttons[hit]->nState != 1 || GetCapture() != window)))
-                    return 2;
+                ASSERT_EQ(buttons.m_nPressed, hit);
+                ASSERT_FALSE(hit >= 0 && (buttons.m_Buttons[hit]->nState != 1 || GetCapture() != window));
             }
             else if (step.what == 'm')
                 buttons.OnMouseMove(point);
             else
             {
                 buttons.OnLButtonUp(point);
-                if (buttons.m_nPressed != -1 || GetCapture() || buttons.m_bMouseDown)
-                    return 3;
+                ASSERT_EQ(buttons.m_nPressed, -1);
+                ASSERT_FALSE(GetCapture());
+                ASSERT_FALSE(buttons.m_bMouseDown);
                 for (const SFRAME_BUTTON* button : buttons.m_Buttons)
-                    if (button->nState != 0)
-                        return 4;
+                    ASSERT_EQ(button->nState, 0);
             }
         }
-        return handler.clicked == c.clicks ? 0 : 5;
+        ASSERT_EQ(handler.clicked, c.clicks);
     });
     EXPECT_EQ(failed, 0) << "check " << failed << " for " << c.name;
 }
@@ -146,7 +144,7 @@ COLORREF As565(COLORREF c)
 
 TEST(CaptionButtons, DrawTheirPressedPictureWhilePressed)
 {
-    test::ChildResult failed = test::RunInChild([] {
+    test::ChildResult failed = test::RunChecksInChild([] {
         g_hInstance = GetModuleHandleA(nullptr);
         HWND window = MakePlainWindow();
         CFrameButtons buttons;
@@ -158,17 +156,13 @@ TEST(CaptionButtons, DrawTheirPressedPictureWhilePressed)
         buttons.DrawButton(dc, 5); // no such button: nothing
         ReleaseDC(window, dc);
         // The close glyph's stroke at (4, 4) of the picture; the pressed one moves it by a pixel.
-        if (FramePixel(window, 34, 6) != As565(ResourcePixel(233, 4, 4)))
-            return 1;
+        ASSERT_EQ(FramePixel(window, 34, 6), As565(ResourcePixel(233, 4, 4)));
         buttons.OnLButtonDown({35, 7});
-        if (FramePixel(window, 35, 7) != As565(ResourcePixel(234, 5, 5)) ||
-            FramePixel(window, 30, 2) != As565(ResourcePixel(234, 0, 0)))
-            return 2;
+        ASSERT_EQ(FramePixel(window, 35, 7), As565(ResourcePixel(234, 5, 5)));
+        ASSERT_EQ(FramePixel(window, 30, 2), As565(ResourcePixel(234, 0, 0)));
         buttons.OnMouseMove({0, 0}); // off every button: normal again
-        if (FramePixel(window, 30, 2) != As565(ResourcePixel(233, 0, 0)))
-            return 3;
+        ASSERT_EQ(FramePixel(window, 30, 2), As565(ResourcePixel(233, 0, 0)));
         buttons.OnLButtonUp({0, 0});
-        return 0;
     });
     EXPECT_EQ(failed, 0) << "check " << failed;
 }
@@ -201,34 +195,36 @@ void ClickButton(HWND window, int index)
 
 TEST(MainWindowButtons, MinimiseMaximiseAndClose)
 {
-    test::ChildResult failed = test::RunInChild([] {
+    test::ChildResult failed = test::RunChecksInChild([] {
         PlatformSetDisplay({1024, 768, 16, 60}, {{800, 600, 16, 60}, {1024, 768, 16, 60}});
         HWND window = window::MakeActiveMainWindow(1);
-        if (g_FrameButtons.m_Buttons.size() != 3 || g_FrameButtons.m_hWnd != window)
-            return 1;
+        ASSERT_EQ(g_FrameButtons.m_Buttons.size(), 3);
+        ASSERT_EQ(g_FrameButtons.m_hWnd, window);
         // Each button is as large as bitmap 239.
         const RECT& close = g_FrameButtons.m_Buttons[2]->rect;
-        if (close.left != 810 || close.top != 20 || close.right != 826 || close.bottom != 36)
-            return 2;
+        ASSERT_EQ(close.left, 810);
+        ASSERT_EQ(close.top, 20);
+        ASSERT_EQ(close.right, 826);
+        ASSERT_EQ(close.bottom, 36);
 
         ClickButton(window, 1); // maximise: the full screen instead
         RECT rect;
         GetWindowRect(window, &rect);
-        if (!GetDisplayMode().IsFullScreen() ||
-            !(PlatformCurrentDisplayMode() == PlatformDisplayMode{800, 600, 16, 60}) ||
-            rect.right - rect.left != 866 || rect.bottom - rect.top != 668)
-            return 3;
+        ASSERT_TRUE(GetDisplayMode().IsFullScreen());
+        ASSERT_TRUE((PlatformCurrentDisplayMode() == PlatformDisplayMode{800, 600, 16, 60}));
+        ASSERT_EQ(rect.right - rect.left, 866);
+        ASSERT_EQ(rect.bottom - rect.top, 668);
 
         PlatformSetMessageBoxAnswer(IDNO);
         ClickButton(window, 2); // close: asked first
         std::vector<PlatformMessageBox> boxes = PlatformMessageBoxJournal();
-        if (boxes.size() != 1 || boxes[0].text != "确认要结束游戏吗?" || !IsWindow(window))
-            return 4;
+        ASSERT_EQ(boxes.size(), 1);
+        ASSERT_EQ(boxes[0].text, "确认要结束游戏吗?");
+        ASSERT_TRUE(IsWindow(window));
 
         ClickButton(window, 0); // minimise
-        if (!IsIconic(window) || g_bWindowActive)
-            return 5;
-        return 0;
+        ASSERT_TRUE(IsIconic(window));
+        ASSERT_FALSE(g_bWindowActive);
     });
     EXPECT_EQ(failed, 0) << "check " << failed;
 }

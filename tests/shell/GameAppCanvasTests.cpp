@@ -58,18 +58,16 @@ class Fill : public ::testing::TestWithParam<FillCase>
 TEST_P(Fill, ChangesThePixelsOfItsRectangle)
 {
     const FillCase& c = GetParam();
-    test::ChildResult failed = test::RunInChild([&] {
+    test::ChildResult failed = test::RunChecksInChild([&] {
         Surface s;
-        if (!s.Make(40, 30))
-            return 1;
+        ASSERT_TRUE(s.Make(40, 30));
         s.canvas->FillRect(&c.rect, c.colour, c.mode, c.alpha);
         PlatformWindowPixels p = gameapp::PixelsOf(s.canvas, 40, 30);
         int changed = 40 * 30 - gameapp::CountColour(p, {0, 0, 40, 30}, 0);
-        if (changed != c.count)
-            return 2;
+        ASSERT_EQ(changed, c.count);
         int x = std::max<int>(c.rect.left, 0);
         int y = std::max<int>(c.rect.top, 0);
-        return c.count == 0 || gameapp::PixelAt(p, x, y) == c.inside ? 0 : 3;
+        ASSERT_TRUE(c.count == 0 || gameapp::PixelAt(p, x, y) == c.inside);
     });
     EXPECT_EQ(failed, 0) << "check " << failed << " for " << c.name;
 }
@@ -81,67 +79,60 @@ TEST(Canvas, TextLandsAsInkWithinItsCellsAndClearBlackensAll)
 {
     // The built-in font, as on a machine without the font file.
     test::TempFolder folder;
-    test::ChildResult failed = test::RunInChild([&] {
+    test::ChildResult failed = test::RunChecksInChild([&] {
         setenv("PICTREL_FONT_FILE", (folder / "no-font.ttc").c_str(), 1);
         Surface s;
-        if (!s.Make(60, 20))
-            return 1;
+        ASSERT_TRUE(s.Make(60, 20));
         const WORD ink = 0xF81F;
         s.canvas->DrawText(6, 4, "H", ink);
         PlatformWindowPixels p = gameapp::PixelsOf(s.canvas, 60, 20);
         // H: two uprights of 7 and a bar of 3, in the 6x12 cell at (6, 4).
-        if (gameapp::CountColour(p, {6, 4, 12, 16}, ink) != 17 ||
-            gameapp::CountColour(p, {0, 0, 60, 20}, ink) != 17)
-            return 2;
+        ASSERT_EQ(gameapp::CountColour(p, {6, 4, 12, 16}, ink), 17);
+        ASSERT_EQ(gameapp::CountColour(p, {0, 0, 60, 20}, ink), 17);
         s.canvas->Clear();
         // A GBK character is the outline of 11x11 pixels; at x 50 its right side is past the edge.
         s.bitmap->DrawText(nullptr, 50, 0, "宋", ink, 1);
         p = gameapp::PixelsOf(s.canvas, 60, 20);
-        if (gameapp::CountColour(p, {0, 0, 60, 20}, ink) != 10 + 10 + 9)
-            return 3;
+        ASSERT_EQ(gameapp::CountColour(p, {0, 0, 60, 20}, ink), 10 + 10 + 9);
         s.bitmap->DrawText(nullptr, -3, -2, "\xB0", ink, 1); // a lead byte alone: nothing, no fault
         s.canvas->DrawText(0, 0, nullptr, ink);
-        return 0;
     });
     EXPECT_EQ(failed, 0) << "check " << failed;
 }
 
 TEST(Canvas, ABlitPutsTheRectangleOnTheWindowClippedToBoth)
 {
-    test::ChildResult failed = test::RunInChild([] {
+    test::ChildResult failed = test::RunChecksInChild([] {
         Surface s;
-        if (!s.Make(100, 50))
-            return 1;
+        ASSERT_TRUE(s.Make(100, 50));
         RECT red = {0, 0, 100, 50};
         s.canvas->FillRect(&red, 0xF800, 0, 255);
         HWND window = CreateMainWindow800(GetModuleHandleA(nullptr));
-        if (!PlatformReadWindowPixels(window).pixels.empty())
-            return 2; // nothing before the first blit
+        ASSERT_TRUE(PlatformReadWindowPixels(window).pixels.empty()); // nothing before the first blit
         HDC dc = GetDC(window);
         // Source (90, 40) - (110, 60) has 10x10 pixels; shown at (795, 595), 5x5 of them fit.
-        if (!s.canvas->BlitToDC(dc, 795, 595, 90, 40, 20, 20))
-            return 3;
+        ASSERT_TRUE(s.canvas->BlitToDC(dc, 795, 595, 90, 40, 20, 20));
         ReleaseDC(window, dc);
         PlatformWindowPixels p = PlatformReadWindowPixels(window);
-        if (p.width != 800 || p.height != 600 || gameapp::CountColour(p, {0, 0, 800, 600}, 0xF800) != 25)
-            return 4;
-        if (gameapp::CountColour(p, {795, 595, 800, 600}, 0xF800) != 25)
-            return 5;
+        ASSERT_EQ(p.width, 800);
+        ASSERT_EQ(p.height, 600);
+        ASSERT_EQ(gameapp::CountColour(p, {0, 0, 800, 600}, 0xF800), 25);
+        ASSERT_EQ(gameapp::CountColour(p, {795, 595, 800, 600}, 0xF800), 25);
         // No device, or a released one: nothing happens.
-        if (s.canvas->BlitToDC(nullptr, 0, 0, 0, 0, 10, 10) || s.canvas->BlitToDC(dc, 0, 0, 0, 0, 10, 10))
-            return 6;
+        ASSERT_FALSE(s.canvas->BlitToDC(nullptr, 0, 0, 0, 0, 10, 10));
+        ASSERT_FALSE(s.canvas->BlitToDC(dc, 0, 0, 0, 0, 10, 10));
         s.canvas->SetBitmap(nullptr);
         HDC again = GetDC(window);
         BOOL blitted = s.canvas->BlitToDC(again, 0, 0, 0, 0, 10, 10);
         ReleaseDC(window, again);
-        return blitted ? 7 : 0;
+        ASSERT_FALSE(blitted);
     });
     EXPECT_EQ(failed, 0) << "check " << failed;
 }
 
 TEST(Canvas, TheDeviceTakesOnlyTopDownRgb565)
 {
-    test::ChildResult failed = test::RunInChild([] {
+    test::ChildResult failed = test::RunChecksInChild([] {
         HWND window = CreateMainWindow800(GetModuleHandleA(nullptr));
         HDC dc = GetDC(window);
         uint16_t pixels[4] = {1, 2, 3, 4};
@@ -153,19 +144,18 @@ TEST(Canvas, TheDeviceTakesOnlyTopDownRgb565)
         info.bmiHeader.biCompression = BI_BITFIELDS;
         const DWORD masks[3] = {0xF800, 0x07E0, 0x001F};
         memcpy(info.bmiColors, masks, sizeof masks);
-        if (SetDIBitsToDevice(dc, 0, 0, 2, 2, 0, 0, 0, 2, pixels, &info, DIB_RGB_COLORS) != 2)
-            return 1;
+        ASSERT_EQ(SetDIBitsToDevice(dc, 0, 0, 2, 2, 0, 0, 0, 2, pixels, &info, DIB_RGB_COLORS), 2);
         BITMAPINFO bottomUp = info;
         bottomUp.bmiHeader.biHeight = 2;
         BITMAPINFO rgb555 = info;
         rgb555.bmiHeader.biCompression = BI_RGB;
-        if (SetDIBitsToDevice(dc, 0, 0, 2, 2, 0, 0, 0, 2, pixels, &bottomUp, DIB_RGB_COLORS) ||
-            SetDIBitsToDevice(dc, 0, 0, 2, 2, 0, 0, 0, 2, pixels, &rgb555, DIB_RGB_COLORS) ||
-            SetDIBitsToDevice(dc, 0, 0, 2, 2, 0, 0, 0, 2, nullptr, &info, DIB_RGB_COLORS))
-            return 2;
+        ASSERT_FALSE(SetDIBitsToDevice(dc, 0, 0, 2, 2, 0, 0, 0, 2, pixels, &bottomUp, DIB_RGB_COLORS));
+        ASSERT_FALSE(SetDIBitsToDevice(dc, 0, 0, 2, 2, 0, 0, 0, 2, pixels, &rgb555, DIB_RGB_COLORS));
+        ASSERT_FALSE(SetDIBitsToDevice(dc, 0, 0, 2, 2, 0, 0, 0, 2, nullptr, &info, DIB_RGB_COLORS));
         ReleaseDC(window, dc);
         PlatformWindowPixels p = PlatformReadWindowPixels(window);
-        return gameapp::PixelAt(p, 1, 0) == 2 && gameapp::PixelAt(p, 0, 1) == 3 ? 0 : 3;
+        ASSERT_EQ(gameapp::PixelAt(p, 1, 0), 2);
+        ASSERT_EQ(gameapp::PixelAt(p, 0, 1), 3);
     });
     EXPECT_EQ(failed, 0) << "check " << failed;
 }

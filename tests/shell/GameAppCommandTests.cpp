@@ -150,16 +150,15 @@ class CommandDeclined : public ::testing::TestWithParam<CommandCase>
 TEST_P(CommandDeclined, RunsHereAndAnswersMinusOne)
 {
     const CommandCase& c = GetParam();
-    test::ChildResult failed = test::RunInChild([&] {
-        if (!SetUpCommands() || !g_MapHolder.m_ControllerHelper.Create(&g))
-            return 1;
+    test::ChildResult failed = test::RunChecksInChild([&] {
+        ASSERT_TRUE(SetUpCommands());
+        ASSERT_TRUE(g_MapHolder.m_ControllerHelper.Create(&g));
         if (c.prepare)
             c.prepare();
         Snapshot expected = Take();
         c.expect(expected);
-        if (c.run() != -1)
-            return 2;
-        return Take() == expected ? 0 : 3;
+        ASSERT_EQ(c.run(), -1);
+        ASSERT_EQ(Take(), expected);
     });
     EXPECT_EQ(failed, 0) << "check " << failed << " for " << c.name;
 }
@@ -171,26 +170,24 @@ class CommandTaken : public ::testing::TestWithParam<CommandCase>
 TEST_P(CommandTaken, IsNotRunHereAndAnswersZero)
 {
     const CommandCase& c = GetParam();
-    test::ChildResult failed = test::RunInChild([&] {
+    test::ChildResult failed = test::RunChecksInChild([&] {
         FakeController controller;
         controller.commandAnswer = 0;
-        if (!SetUpCommands())
-            return 1;
+        ASSERT_TRUE(SetUpCommands());
         g_MapHolder.m_ControllerHelper.m_pInterface = &controller;
         if (c.prepare)
             c.prepare();
         Snapshot before = Take();
-        if (c.run() != 0 || controller.calls.size() != 1)
-            return 2;
+        ASSERT_EQ(c.run(), 0);
+        ASSERT_EQ(controller.calls.size(), 1);
         Snapshot after = Take();
         // 2528 runs here only when the controller took it: it starts the tuner.
         if (std::string(c.name) == "TunerOnlyWhenTaken")
         {
-            if (after.tunerStart == 0)
-                return 3;
+            ASSERT_NE(after.tunerStart, 0);
             after.tunerStart = before.tunerStart;
         }
-        return after == before ? 0 : 4;
+        ASSERT_EQ(after, before);
     });
     EXPECT_EQ(failed, 0) << "check " << failed << " for " << c.name;
 }
@@ -225,40 +222,37 @@ const FeeCase kFees[] = {
 TEST(FeeText, RewrittenOnceInGbkBytes)
 {
     ASSERT_EQ(std::string("剩余时长").size(), 8u); // the literals are the program's code page
-    test::ChildResult failed = test::RunInChild([] {
+    test::ChildResult failed = test::RunChecksInChild([] {
         int row = 0;
         for (const FeeCase& c : kFees)
         {
             ++row;
             g_GameApp.OnCommand(1115, reinterpret_cast<intptr_t>(c.text.c_str()), 0x123456);
             std::string fee = g_GameApp.GetFeeText();
-            if (c.shown ? fee != c.shown
-                        : fee != ("您今天获赠的免费时长还有" + std::string(500, 'z')).substr(0, 511))
-                return row;
-            if (g_GameApp.m_FeeColor.GetValue() != CColor565(0x12, 0x34, 0x56).GetValue())
-                return 100 + row;
+            ASSERT_EQ(fee, c.shown ? std::string(c.shown)
+                                   : ("您今天获赠的免费时长还有" + std::string(500, 'z')).substr(0, 511))
+                << "row " << row;
+            ASSERT_EQ(g_GameApp.m_FeeColor.GetValue(), CColor565(0x12, 0x34, 0x56).GetValue())
+                << "row " << row;
         }
-        return 0;
     });
     EXPECT_EQ(failed, 0) << "row " << failed;
 }
 
 TEST(FeeText, WithoutDataItIsEmptiedAndAnUnterminatedTextIsCutAt511Bytes)
 {
-    test::ChildResult failed = test::RunInChild([] {
+    test::ChildResult failed = test::RunChecksInChild([] {
         g_GameApp.OnCommand(1115, reinterpret_cast<intptr_t>("剩余时长"), 0);
         g_GameApp.OnCommand(1115, 0, 0);
-        if (g_GameApp.GetFeeText()[0] != '\0')
-            return 1;
+        ASSERT_EQ(g_GameApp.GetFeeText()[0], '\0');
         // Exactly 511 bytes and no terminator: nothing past them is read.
         char* unterminated = new char[511];
         memset(unterminated, 'q', 511);
         g_GameApp.OnCommand(1115, reinterpret_cast<intptr_t>(unterminated), 0);
         g_GameApp.OnCommand(1111, reinterpret_cast<intptr_t>(unterminated), 0);
         delete[] unterminated;
-        if (g_GameApp.GetFeeText() != std::string(511, 'q'))
-            return 2;
-        return g_GameApp.GetTitleText()[0] == '\0' ? 0 : 3; // too long for a title
+        ASSERT_EQ(g_GameApp.GetFeeText(), std::string(511, 'q'));
+        ASSERT_EQ(g_GameApp.GetTitleText()[0], '\0'); // too long for a title
     });
     EXPECT_EQ(failed, 0) << "check " << failed;
 }

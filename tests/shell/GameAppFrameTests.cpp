@@ -68,46 +68,45 @@ ICanvas* ReferenceCanvas(IBitmap*& bitmap)
 
 TEST(FrameStep, TheFirstCallNeverDraws)
 {
-    test::ChildResult failed = test::RunInChild([] {
+    test::ChildResult failed = test::RunChecksInChild([] {
         Frames frames;
-        if (!frames.SetUp())
-            return 1;
+        ASSERT_TRUE(frames.SetUp());
         frames.clock.At(500000);
         frames.Turn();
-        if (frames.ui.paints != 0 || g_GameApp.m_dwFrameCounter != 0 || g.m_pCanvas)
-            return 2;
-        if (!PlatformReadWindowPixels(g.m_hWnd).pixels.empty())
-            return 3; // nothing reached the window
+        ASSERT_EQ(frames.ui.paints, 0);
+        ASSERT_EQ(g_GameApp.m_dwFrameCounter, 0);
+        ASSERT_FALSE(g.m_pCanvas);
+        ASSERT_TRUE(PlatformReadWindowPixels(g.m_hWnd).pixels.empty()); // nothing reached the window
         // The clock time of that call is owed from now on: one interval later a frame is due.
         frames.clock.Advance(33);
         frames.Turn();
         frames.Turn();
-        return frames.ui.paints == 1 ? 0 : 4;
+        ASSERT_EQ(frames.ui.paints, 1);
     });
     EXPECT_EQ(failed, 0) << "check " << failed;
 }
 
 TEST(FrameStep, ADebtOfTenIntervalsSkipsNineDrawsOneAndKeepsTheRest)
 {
-    test::ChildResult failed = test::RunInChild([] {
+    test::ChildResult failed = test::RunChecksInChild([] {
         Frames frames;
-        if (!frames.SetUp())
-            return 1;
+        ASSERT_TRUE(frames.SetUp());
         frames.Turn();
         frames.clock.Advance(10 * 33 + 7);
         frames.Turn(); // the debt is counted after the due check
-        if (frames.ui.paints != 0)
-            return 2;
+        ASSERT_EQ(frames.ui.paints, 0);
         frames.Turn();
-        if (frames.ui.paints != 1 || g_GameApp.m_dwFrameCounter != 10 || g_GameApp.m_dwDebtCopy != 7)
-            return 3;
+        ASSERT_EQ(frames.ui.paints, 1);
+        ASSERT_EQ(g_GameApp.m_dwFrameCounter, 10);
+        ASSERT_EQ(g_GameApp.m_dwDebtCopy, 7);
         frames.Turn(); // 7 ms are not a frame
-        if (frames.ui.paints != 1 || g_GameApp.m_dwFrameCounter != 10)
-            return 4;
+        ASSERT_EQ(frames.ui.paints, 1);
+        ASSERT_EQ(g_GameApp.m_dwFrameCounter, 10);
         frames.clock.Advance(26);
         frames.Turn();
         frames.Turn();
-        return frames.ui.paints == 2 && g_GameApp.m_dwDebtCopy == 0 ? 0 : 5;
+        ASSERT_EQ(frames.ui.paints, 2);
+        ASSERT_EQ(g_GameApp.m_dwDebtCopy, 0);
     });
     EXPECT_EQ(failed, 0) << "check " << failed;
 }
@@ -132,10 +131,9 @@ class Adaptation : public ::testing::TestWithParam<AdaptCase>
 TEST_P(Adaptation, SixteenFramesMoveTheIntervalByTheirAverage)
 {
     const AdaptCase& c = GetParam();
-    test::ChildResult failed = test::RunInChild([&] {
+    test::ChildResult failed = test::RunChecksInChild([&] {
         Frames frames;
-        if (!frames.SetUp())
-            return 1;
+        ASSERT_TRUE(frames.SetUp());
         frames.Turn();
         frames.clock.Advance(33);
         frames.Turn(); // from here each turn one interval later draws one frame
@@ -143,13 +141,11 @@ TEST_P(Adaptation, SixteenFramesMoveTheIntervalByTheirAverage)
         {
             DWORD before = g_GameApp.m_dwInterval;
             frames.DrawFrames(15, renderMs);
-            if (g_GameApp.m_dwInterval != before)
-                return 2; // not before the 16th frame
+            ASSERT_EQ(g_GameApp.m_dwInterval, before); // not before the 16th frame
             frames.DrawFrames(1, renderMs);
         }
-        if (frames.ui.paints != 16 * static_cast<int>(c.batches.size()))
-            return 3;
-        return g_GameApp.m_dwInterval == c.interval ? 0 : 4;
+        ASSERT_EQ(frames.ui.paints, 16 * static_cast<int>(c.batches.size()));
+        ASSERT_EQ(g_GameApp.m_dwInterval, c.interval);
     });
     EXPECT_EQ(failed, 0) << "check " << failed << " for " << c.name;
 }
@@ -165,100 +161,94 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(FrameStep, InactiveHoldsAt101AndActiveRestoresTheInterval)
 {
-    test::ChildResult failed = test::RunInChild([] {
+    test::ChildResult failed = test::RunChecksInChild([] {
         Frames frames;
-        if (!frames.SetUp())
-            return 1;
+        ASSERT_TRUE(frames.SetUp());
         g_bWindowActive = FALSE; // as at start: only a change of the flag switches
         frames.Turn();
-        if (g_GameApp.m_dwInterval != 33)
-            return 2;
+        ASSERT_EQ(g_GameApp.m_dwInterval, 33);
         g_bWindowActive = TRUE;
         frames.clock.Advance(33);
         frames.Turn();
         frames.DrawFrames(16, 20);
-        if (g_GameApp.m_dwInterval != 25)
-            return 3;
+        ASSERT_EQ(g_GameApp.m_dwInterval, 25);
         g_bWindowActive = FALSE;
         frames.Turn();
-        if (g_GameApp.m_dwInterval != 101)
-            return 4; // at once
+        ASSERT_EQ(g_GameApp.m_dwInterval, 101); // at once
         frames.DrawFrames(32, 5);
-        if (g_GameApp.m_dwInterval != 101)
-            return 5; // no adaptation at 101
+        ASSERT_EQ(g_GameApp.m_dwInterval, 101); // no adaptation at 101
         g_bWindowActive = TRUE;
         frames.Turn();
-        return g_GameApp.m_dwInterval == 25 ? 0 : 6;
+        ASSERT_EQ(g_GameApp.m_dwInterval, 25);
     });
     EXPECT_EQ(failed, 0) << "check " << failed;
 }
 
 TEST(FrameStep, TheWholeRunRateNeitherOverflowsNorDividesByZero)
 {
-    test::ChildResult failed = test::RunInChild([] {
+    test::ChildResult failed = test::RunChecksInChild([] {
         Frames frames;
-        if (!frames.SetUp())
-            return 1;
+        ASSERT_TRUE(frames.SetUp());
         // 4.4 million intervals: their count times 1000 does not fit 32 bits.
         const DWORD intervals = 4400000;
         frames.Turn();
         frames.clock.Advance(intervals * 33);
         frames.Turn();
         frames.Turn();
-        return g_GameApp.m_dwFrameCounter == intervals && g_GameApp.m_dwWholeFps == 30 &&
-                       frames.ui.paints == 1
-                   ? 0
-                   : 1;
+        ASSERT_EQ(g_GameApp.m_dwFrameCounter, intervals);
+        ASSERT_EQ(g_GameApp.m_dwWholeFps, 30);
+        ASSERT_EQ(frames.ui.paints, 1);
     });
     EXPECT_EQ(failed, 0) << "long run";
-    failed = test::RunInChild([] {
+    failed = test::RunChecksInChild([] {
         Frames frames;
-        if (!frames.SetUp())
-            return 2;
+        ASSERT_TRUE(frames.SetUp());
         // A frame due just when the 32-bit clock has come round to the first tick.
         frames.Turn();
         frames.clock.Advance(33);
         frames.Turn();
         frames.clock.Advance(~DWORD(0) - 32); // 2^32 - 33 more: the first tick again
         frames.Turn();
-        return frames.ui.paints == 1 && g_GameApp.m_dwWholeFps == 0 && g_GameApp.m_dwSeconds == 0 ? 0 : 3;
+        ASSERT_EQ(frames.ui.paints, 1);
+        ASSERT_EQ(g_GameApp.m_dwWholeFps, 0);
+        ASSERT_EQ(g_GameApp.m_dwSeconds, 0);
     });
     EXPECT_EQ(failed, 0) << "clock round";
 }
 
 TEST(FrameStep, AfterAFrameTheWindowShowsTheFrontCanvasWithTheStatusLine)
 {
-    test::ChildResult failed = test::RunInChild([] {
+    test::ChildResult failed = test::RunChecksInChild([] {
         Frames frames;
-        if (!frames.SetUp())
-            return 1;
+        ASSERT_TRUE(frames.SetUp());
         g_GameApp.OnCommand(1111, reinterpret_cast<intptr_t>("Realm 7 Ping"), 0);
         ICanvas* first = g_GameApp.m_pDrawCanvas;
         ICanvas* second = g_GameApp.m_pOtherCanvas;
         frames.Turn();
         frames.NextFrame();
-        if (frames.ui.paints != 1)
-            return 2;
+        ASSERT_EQ(frames.ui.paints, 1);
         // The drawn canvas is in front, the other one is drawn next.
-        if (g.m_pCanvas != first || g_GameApp.m_pDrawCanvas != second || g_GameApp.m_pOtherCanvas != first ||
-            XDesktop::GetInstance()->GetCanvas() != second || g_GameApp.m_cd.m_pCanvas != first)
-            return 3;
+        ASSERT_EQ(g.m_pCanvas, first);
+        ASSERT_EQ(g_GameApp.m_pDrawCanvas, second);
+        ASSERT_EQ(g_GameApp.m_pOtherCanvas, first);
+        ASSERT_EQ(XDesktop::GetInstance()->GetCanvas(), second);
+        ASSERT_EQ(g_GameApp.m_cd.m_pCanvas, first);
         PlatformWindowPixels window = PlatformReadWindowPixels(g.m_hWnd);
-        if (window.width != 800 || window.height != 600)
-            return 4;
-        if (gameapp::PixelsOf(first, 800, 600).pixels != window.pixels)
-            return 5;
+        ASSERT_EQ(window.width, 800);
+        ASSERT_EQ(window.height, 600);
+        ASSERT_EQ(gameapp::PixelsOf(first, 800, 600).pixels, window.pixels);
         // The status line: the title (the version text is empty) in its green at the top left.
         IBitmap* expected = nullptr;
         ICanvas* reference = ReferenceCanvas(expected);
         const uint16_t green = CColor565(54, 186, 34).GetValue();
         expected->DrawText(nullptr, 0, 0, "Realm 7 Ping", green, 1);
         PlatformWindowPixels text = gameapp::PixelsOf(reference, 800, 600);
-        if (text.pixels != window.pixels || gameapp::CountColour(window, {0, 0, 80, 12}, green) < 40)
-            return 6;
+        ASSERT_EQ(text.pixels, window.pixels);
+        ASSERT_GE(gameapp::CountColour(window, {0, 0, 80, 12}, green), 40);
         // The next frame goes to the other canvas, and the two change places again.
         frames.NextFrame();
-        return g.m_pCanvas == second && g_GameApp.m_pDrawCanvas == first ? 0 : 7;
+        ASSERT_EQ(g.m_pCanvas, second);
+        ASSERT_EQ(g_GameApp.m_pDrawCanvas, first);
     });
     EXPECT_EQ(failed, 0) << "check " << failed;
 }
@@ -315,75 +305,71 @@ TEST(FrameStep, AMinimisedWindowGetsNoFrameButTheTimersRun)
         int fired = 0;
         void OnTimer(DWORD) override { ++fired; }
     };
-    test::ChildResult failed = test::RunInChild([] {
+    test::ChildResult failed = test::RunChecksInChild([] {
         Frames frames;
-        if (!frames.SetUp())
-            return 1;
+        ASSERT_TRUE(frames.SetUp());
         Sink sink;
         g.m_TimerAxisHelper.GetInterface()->SetTimer(1, &sink, 10, "test");
         ShowWindow(g.m_hWnd, SW_MINIMIZE);
         frames.Turn();
         frames.NextFrame();
-        if (frames.ui.paints != 0 || g.m_pCanvas || !PlatformReadWindowPixels(g.m_hWnd).pixels.empty())
-            return 2;
-        if (sink.fired != 1 || g_GameApp.m_dwFrameCounter != 1)
-            return 3;
+        ASSERT_EQ(frames.ui.paints, 0);
+        ASSERT_FALSE(g.m_pCanvas);
+        ASSERT_TRUE(PlatformReadWindowPixels(g.m_hWnd).pixels.empty());
+        ASSERT_EQ(sink.fired, 1);
+        ASSERT_EQ(g_GameApp.m_dwFrameCounter, 1);
         ShowWindow(g.m_hWnd, SW_RESTORE);
         frames.NextFrame();
-        return frames.ui.paints == 1 && sink.fired == 2 ? 0 : 4;
+        ASSERT_EQ(frames.ui.paints, 1);
+        ASSERT_EQ(sink.fired, 2);
     });
     EXPECT_EQ(failed, 0) << "check " << failed;
 }
 
 TEST(FrameStep, TheStatisticsPanelShowsWithDisplayFlagTwoOnly)
 {
-    test::ChildResult failed = test::RunInChild([] {
+    test::ChildResult failed = test::RunChecksInChild([] {
         Frames frames;
-        if (!frames.SetUp())
-            return 1;
+        ASSERT_TRUE(frames.SetUp());
         g.m_pMapScene = gameapp::MakeMapScene(800, 600);
-        if (!g.m_pMapScene)
-            return 2;
+        ASSERT_TRUE(g.m_pMapScene);
         const uint16_t green = CColor565(0, 255, 0).GetValue();
         const RECT panel = {0, 435, 400, 600};
         frames.Turn();
         frames.NextFrame();
         PlatformWindowPixels off = PlatformReadWindowPixels(g.m_hWnd);
-        if (gameapp::CountColour(off, panel, green) != 0)
-            return 3;
+        ASSERT_EQ(gameapp::CountColour(off, panel, green), 0);
         g_GameApp.OnCommand(1017, 0, 0); // flags 1 and 2 on
         frames.NextFrame();
         PlatformWindowPixels on = PlatformReadWindowPixels(g.m_hWnd);
         // The map's ground under the panel is half covered by blue; outside it stays.
         uint16_t ground = gameapp::PixelAt(off, 399 - 8, 599 - 8);
         uint16_t covered = gameapp::PixelAt(on, 399 - 8, 599 - 8);
-        if (covered == ground || (covered & 0x1F) < 15 || gameapp::PixelAt(on, 410, 599 - 8) != ground)
-            return 4;
+        ASSERT_NE(covered, ground);
+        ASSERT_GE((covered & 0x1F), 15);
+        ASSERT_EQ(gameapp::PixelAt(on, 410, 599 - 8), ground);
         // Eleven lines of green text inside the panel, none above it.
-        if (gameapp::CountColour(on, panel, green) < 11 * 30 ||
-            gameapp::CountColour(on, {0, 400, 400, 435}, green))
-            return 5;
+        ASSERT_GE(gameapp::CountColour(on, panel, green), 11 * 30);
+        ASSERT_FALSE(gameapp::CountColour(on, {0, 400, 400, 435}, green));
         g_GameApp.OnCommand(1017, 0, 0);
         frames.NextFrame();
-        return gameapp::CountColour(PlatformReadWindowPixels(g.m_hWnd), panel, green) == 0 ? 0 : 6;
+        ASSERT_EQ(gameapp::CountColour(PlatformReadWindowPixels(g.m_hWnd), panel, green), 0);
     });
     EXPECT_EQ(failed, 0) << "check " << failed;
 }
 
 TEST(FrameStep, TheCursorLayerFollowsTheShownCanvasAlsoWhileTheMouseIsInTheChatWindow)
 {
-    test::ChildResult failed = test::RunInChild([] {
+    test::ChildResult failed = test::RunChecksInChild([] {
         Frames frames;
-        if (!frames.SetUp())
-            return 1;
+        ASSERT_TRUE(frames.SetUp());
         CChatMgr::GetInstance().SetInIndependentChat(true);
         frames.Turn();
         frames.NextFrame();
         frames.NextFrame();
         // Never the canvas that is drawn next, which the cursor thread must not touch.
-        return g_GameApp.m_cd.m_pCanvas == g.m_pCanvas && g_GameApp.m_cd.m_pCanvas != g_GameApp.m_pDrawCanvas
-                   ? 0
-                   : 2;
+        ASSERT_EQ(g_GameApp.m_cd.m_pCanvas, g.m_pCanvas);
+        ASSERT_NE(g_GameApp.m_cd.m_pCanvas, g_GameApp.m_pDrawCanvas);
     });
     EXPECT_EQ(failed, 0) << "check " << failed;
 }
@@ -391,10 +377,9 @@ TEST(FrameStep, TheCursorLayerFollowsTheShownCanvasAlsoWhileTheMouseIsInTheChatW
 // The status line's rotation: provider, display time, text when it is empty.
 TEST(StatusLine, RotatesThroughItsProvidersFallingBackToTheTitle)
 {
-    test::ChildResult failed = test::RunInChild([] {
+    test::ChildResult failed = test::RunChecksInChild([] {
         Frames frames;
-        if (!frames.SetUp())
-            return 1;
+        ASSERT_TRUE(frames.SetUp());
         g_GameApp.OnCommand(1111, reinterpret_cast<intptr_t>("TITLE"), 0);
         g_GameApp.OnCommand(1115, reinterpret_cast<intptr_t>("FEE 5"), 0xFF0000);
         const uint16_t green = CColor565(54, 186, 34).GetValue();
@@ -413,23 +398,15 @@ TEST(StatusLine, RotatesThroughItsProvidersFallingBackToTheTitle)
         };
         const auto title = drawn("TITLE", green);
         // A provider's text is drawn, then its slot ends once its time is over.
-        if (shown(1000).pixels != title) // the version slot: its text is empty
-            return 2;
-        if (shown(3000).pixels != title || shown(3001).pixels != title) // 2000 ms are not more than its time
-            return 3;
-        if (shown(6002).pixels != title) // the title's slot
-            return 4;
-        if (shown(8002).pixels == title) // the clock's slot: a date, for 2000 ms and not a moment less
-            return 9;
-        if (shown(8003).pixels == title) // still the clock: 2000 ms were not more than its time
-            return 5;
-        if (shown(11004).pixels != title) // the ping's slot: no ping yet
-            return 6;
-        if (shown(17005).pixels != drawn("FEE 5", red)) // the fee in its own colour
-            return 7;
-        if (shown(17006).pixels != title) // round again to the version slot
-            return 8;
-        return 0;
+        ASSERT_EQ(shown(1000).pixels, title); // the version slot: its text is empty
+        ASSERT_EQ(shown(3000).pixels, title);
+        ASSERT_EQ(shown(3001).pixels, title);  // 2000 ms are not more than its time
+        ASSERT_EQ(shown(6002).pixels, title);  // the title's slot
+        ASSERT_NE(shown(8002).pixels, title);  // the clock's slot: a date, for 2000 ms and not a moment less
+        ASSERT_NE(shown(8003).pixels, title);  // still the clock: 2000 ms were not more than its time
+        ASSERT_EQ(shown(11004).pixels, title); // the ping's slot: no ping yet
+        ASSERT_EQ(shown(17005).pixels, drawn("FEE 5", red)); // the fee in its own colour
+        ASSERT_EQ(shown(17006).pixels, title);               // round again to the version slot
     });
     EXPECT_EQ(failed, 0) << "check " << failed;
 }
@@ -437,14 +414,13 @@ TEST(StatusLine, RotatesThroughItsProvidersFallingBackToTheTitle)
 TEST(TimerAxisTuner, FiresOnceAndRecalibratesOnlyAfter3300Milliseconds)
 {
     test::TempFolder folder;
-    test::ChildResult failed = test::RunInChild([&] {
+    test::ChildResult failed = test::RunChecksInChild([&] {
         test::ScopedCwd cwd(folder.Path());
         CreateDirectoryA("Log", nullptr);
         g_TraceHelper.Create(nullptr, 2, nullptr, 0, "Log\\trace.txt", 0);
         g_Trace.Attach(g_TraceHelper.GetTrace());
         Frames frames;
-        if (!frames.SetUp())
-            return 1;
+        ASSERT_TRUE(frames.SetUp());
         g_TimerAxisTunner.Start();
         frames.clock.Advance(3000);
         g_GameApp.CheckTimers();
@@ -464,11 +440,9 @@ TEST(TimerAxisTuner, FiresOnceAndRecalibratesOnlyAfter3300Milliseconds)
             fired += lines[i].rfind("dwNow - m_dwStart = ", 0) == 0;
             recalibrated += lines[i] == "奥术射击";
         }
-        if (fired != 3)
-            return 2;
-        if (recalibrated != 1 || lines.back() != "奥术射击")
-            return 3;
-        return 0;
+        ASSERT_EQ(fired, 3);
+        ASSERT_EQ(recalibrated, 1);
+        ASSERT_EQ(lines.back(), "奥术射击");
     });
     EXPECT_EQ(failed, 0) << "check " << failed;
 }

@@ -80,37 +80,39 @@ TEST_P(InitStep, FailsThereWithItsBoxAndRunsNothingAfter)
     test::TempFolder root;
     test::CopyTree(test::SourceDir() + "/sample", root / "work");
     std::string modules = gameapp::ModuleFolderWithout(root, c.missingLibrary);
-    test::ChildResult failed = test::RunInChild([&] {
+    test::ChildResult failed = test::RunChecksInChild([&] {
         test::ScopedCwd cwd(root / "work");
         PlatformSetModuleFolder(modules.c_str());
         PlatformClearJournals();
         StartUp start;
         start.Run(root / "work");
-        if (start.result)
-            return 1;
+        ASSERT_FALSE(start.result);
         std::vector<PlatformMessageBox> boxes = PlatformMessageBoxJournal();
-        if (boxes.empty() || boxes.back().text != c.box)
-            return 2;
+        ASSERT_FALSE(boxes.empty());
+        ASSERT_EQ(boxes.back().text, c.box);
         const PlatformMessageBox& box = boxes.back();
         HWND owner = std::string(c.name) == "Canvases" ? nullptr : start.window; // the hub knows the window
-        if (c.warning ? (box.caption != "Warning" || box.type != MB_ICONWARNING || box.owner != owner)
-                      : (box.caption != "" || box.type != MB_OK || box.owner != nullptr))
-            return 3;
-        if (c.started && start.Count(c.started) != 1)
-            return 4;
-        if (start.Count(c.notReached) != 0 || g_GameApp.m_hCursorThread)
-            return 5;
+        ASSERT_FALSE(c.warning
+                         ? (box.caption != "Warning" || box.type != MB_ICONWARNING || box.owner != owner)
+                         : (box.caption != "" || box.type != MB_OK || box.owner != nullptr));
+        ASSERT_FALSE(c.started && start.Count(c.started) != 1);
+        ASSERT_EQ(start.Count(c.notReached), 0);
+        ASSERT_FALSE(g_GameApp.m_hCursorThread);
         if (c.warning)
         {
             // The thrown text is traced, and what was made is released.
-            if (start.Count((std::string("Error : CGameApp::InitGame() : ") + c.box).c_str()) != 1)
-                return 6;
-            if (g_GameApp.m_pDrawCanvas || g_GameApp.m_cd.m_pSaveBitmap || g.GetController())
-                return 7;
+            ASSERT_EQ(start.Count((std::string("Error : CGameApp::InitGame() : ") + c.box).c_str()), 1);
+            ASSERT_FALSE(g_GameApp.m_pDrawCanvas);
+            ASSERT_FALSE(g_GameApp.m_cd.m_pSaveBitmap);
+            ASSERT_FALSE(g.GetController());
         }
-        else if (!g_GameApp.m_pDrawCanvas || !g.GetController() || g.m_pGameApp != &g_GameApp)
-            return 8; // a module's failure releases nothing
-        return 0;
+        else
+        {
+            // a module's failure releases nothing
+            ASSERT_TRUE(g_GameApp.m_pDrawCanvas);
+            ASSERT_TRUE(g.GetController());
+            ASSERT_EQ(g.m_pGameApp, &g_GameApp);
+        }
     });
     EXPECT_EQ(failed, 0) << "check " << failed << " for " << c.name;
 }
@@ -122,13 +124,13 @@ TEST(InitGame, StartsEveryModuleInItsTracedOrderAndTheCursorThreadLast)
 {
     test::TempFolder root;
     test::CopyTree(test::SourceDir() + "/sample", root / "work");
-    test::ChildResult failed = test::RunInChild([&] {
+    test::ChildResult failed = test::RunChecksInChild([&] {
         test::ScopedCwd cwd(root / "work");
         PlatformClearJournals();
         StartUp start;
         start.Run(root / "work");
-        if (!start.result || !PlatformMessageBoxJournal().empty())
-            return 1;
+        ASSERT_TRUE(start.result);
+        ASSERT_TRUE(PlatformMessageBoxJournal().empty());
         const char* const order[] = {
             "m_cd.Create(pTrace)",
             "******BEGIN TRACE SYSTEM INFO******",
@@ -157,27 +159,25 @@ TEST(InitGame, StartsEveryModuleInItsTracedOrderAndTheCursorThreadLast)
         for (const char* line : order)
         {
             at = std::find(at, start.trace.end(), line);
-            if (at == start.trace.end())
-                return 2;
+            ASSERT_NE(at, start.trace.end());
             ++at;
         }
-        if (g.m_pGameApp != &g_GameApp || !g.m_pCanvas || g.m_pCanvas != g_GameApp.m_pDrawCanvas)
-            return 3;
-        if (!g_GameApp.m_hCursorThread ||
-            GetThreadPriority(g_GameApp.m_hCursorThread) != THREAD_PRIORITY_TIME_CRITICAL)
-            return 4;
-        if (!IsWindowVisible(start.window))
-            return 5;
+        ASSERT_EQ(g.m_pGameApp, &g_GameApp);
+        ASSERT_TRUE(g.m_pCanvas);
+        ASSERT_EQ(g.m_pCanvas, g_GameApp.m_pDrawCanvas);
+        ASSERT_TRUE(g_GameApp.m_hCursorThread);
+        ASSERT_EQ(GetThreadPriority(g_GameApp.m_hCursorThread), THREAD_PRIORITY_TIME_CRITICAL);
+        ASSERT_TRUE(IsWindowVisible(start.window));
         // Shutdown as RunClient does it: the thread ends and is joined.
         g_CriticalSection.lock();
         g_bRunning = FALSE;
         g_CriticalSection.unlock();
         g_GameApp.Release();
-        if (g_GameApp.m_hCursorThread || g_GameApp.m_pDrawCanvas || g_GameApp.m_pOtherCanvas ||
-            g.GetController())
-            return 6;
+        ASSERT_FALSE(g_GameApp.m_hCursorThread);
+        ASSERT_FALSE(g_GameApp.m_pDrawCanvas);
+        ASSERT_FALSE(g_GameApp.m_pOtherCanvas);
+        ASSERT_FALSE(g.GetController());
         g_GameApp.Release(); // again, as the destructor does
-        return 0;
     });
     EXPECT_EQ(failed, 0) << "check " << failed;
 }

@@ -76,7 +76,7 @@ class Message : public ::testing::TestWithParam<MessageCase>
 TEST_P(Message, ReachesTheControllerAsItsRouteSays)
 {
     const MessageCase& c = GetParam();
-    test::ChildResult failed = test::RunInChild([&] {
+    test::ChildResult failed = test::RunChecksInChild([&] {
         FakeController controller;
         controller.inputAnswer = c.inputAnswer;
         g.m_nClientType = 1;
@@ -88,22 +88,19 @@ TEST_P(Message, ReachesTheControllerAsItsRouteSays)
         g.m_pMapScene = gameapp::MakeMapScene(800, 600);
         g.m_pWindowManager = &g_ui;
         g_MapHolder.m_ControllerHelper.m_pInterface = &controller;
-        if (!g.m_pMapScene || GetActiveWindow() != g.m_hWnd)
-            return 1;
+        ASSERT_TRUE(g.m_pMapScene);
+        ASSERT_EQ(GetActiveWindow(), g.m_hWnd);
         if (c.prepare)
             c.prepare();
         MSG msg = {g.m_hWnd, c.message, c.wParam, c.lParam, 0, {0, 0}};
-        if (g_GameApp.OnMessage(&msg) != c.result)
-            return 2;
-        if (controller.calls != c.calls)
-            return 3;
+        ASSERT_EQ(g_GameApp.OnMessage(&msg), c.result);
+        ASSERT_EQ(controller.calls, c.calls);
         bool toggled = !g_ui.commands.empty();
-        if (toggled != c.toggled ||
-            (toggled && !(g_ui.commands[0] == FakeWindowManager::Command{183, 4, 0, 0})))
-            return 4;
+        ASSERT_EQ(toggled, c.toggled);
+        ASSERT_FALSE(toggled && !(g_ui.commands[0] == FakeWindowManager::Command{183, 4, 0, 0}));
         // The user interface saw every message but the paint.
         bool filtered = !g_ui.filtered.empty() && g_ui.filtered[0] == c.message;
-        return filtered == (c.message != WM_PAINT) ? 0 : 5;
+        ASSERT_EQ(filtered, (c.message != WM_PAINT));
     });
     EXPECT_EQ(failed, 0) << "check " << failed << " for " << c.name;
 }
@@ -113,26 +110,24 @@ INSTANTIATE_TEST_SUITE_P(Routes, Message, ::testing::ValuesIn(kMessages),
 
 TEST(Message, AMouseMoveFromTheChatWindowActivatesAndMovesAreNotPostedWithoutIt)
 {
-    test::ChildResult failed = test::RunInChild([] {
+    test::ChildResult failed = test::RunChecksInChild([] {
         HINSTANCE instance = GetModuleHandleA(nullptr);
         g.m_hWnd = CreateMainWindow800(instance);
         HWND chat = CreateMainWindow800(instance);
         g_bWindowActive = FALSE;
         MSG fromChat = {chat, WM_MOUSEMOVE, 0, 0, 0, {0, 0}};
         g_GameApp.OnMessage(&fromChat);
-        if (!g_bWindowActive || !CChatMgr::GetInstance().IsInIndependentChat())
-            return 1;
+        ASSERT_TRUE(g_bWindowActive);
+        ASSERT_TRUE(CChatMgr::GetInstance().IsInIndependentChat());
         MSG fromMain = {g.m_hWnd, WM_MOUSEMOVE, 0, 0, 0, {0, 0}};
         g_GameApp.OnMessage(&fromMain);
-        if (CChatMgr::GetInstance().IsInIndependentChat())
-            return 2;
+        ASSERT_FALSE(CChatMgr::GetInstance().IsInIndependentChat());
         // No chat window yet: the main window's move posts nothing to the loop.
         MSG moved = {g.m_hWnd, WM_MOVE, 0, 0, 0, {0, 0}};
         g_GameApp.OnMessage(&moved);
         MSG waiting;
-        if (PeekMessageA(&waiting, nullptr, 0, 0, PM_NOREMOVE))
-            return 3;
-        return g_GameApp.OnMessage(nullptr) == FALSE ? 0 : 4;
+        ASSERT_FALSE(PeekMessageA(&waiting, nullptr, 0, 0, PM_NOREMOVE));
+        ASSERT_EQ(g_GameApp.OnMessage(nullptr), FALSE);
     });
     EXPECT_EQ(failed, 0) << "check " << failed;
 }

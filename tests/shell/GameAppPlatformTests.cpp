@@ -8,42 +8,43 @@
 namespace {
 TEST(PlatformForGameApp, PlacementActivationAndTheMouse)
 {
-    test::ChildResult failed = test::RunInChild([] {
+    test::ChildResult failed = test::RunChecksInChild([] {
         HINSTANCE instance = GetModuleHandleA(nullptr);
         HWND window = CreateMainWindow800(instance);
         HWND other = CreateMainWindow800(instance);
         WINDOWPLACEMENT placement = {};
         placement.length = sizeof placement;
-        if (GetActiveWindow() || !GetWindowPlacement(window, &placement) || placement.showCmd != SW_HIDE)
-            return 1;
+        ASSERT_FALSE(GetActiveWindow());
+        ASSERT_TRUE(GetWindowPlacement(window, &placement));
+        ASSERT_EQ(placement.showCmd, SW_HIDE);
         ShowWindow(window, SW_SHOW);
         GetWindowPlacement(window, &placement);
-        if (GetActiveWindow() != window || placement.showCmd != SW_SHOWNORMAL)
-            return 2;
+        ASSERT_EQ(GetActiveWindow(), window);
+        ASSERT_EQ(placement.showCmd, SW_SHOWNORMAL);
         ShowWindow(window, SW_MINIMIZE);
         GetWindowPlacement(window, &placement);
-        if (placement.showCmd != SW_SHOWMINIMIZED || GetActiveWindow())
-            return 3;
+        ASSERT_EQ(placement.showCmd, SW_SHOWMINIMIZED);
+        ASSERT_FALSE(GetActiveWindow());
         ShowWindow(window, SW_RESTORE);
         GetWindowPlacement(window, &placement);
-        if (placement.showCmd != SW_SHOWNORMAL || SetActiveWindow(other) != window ||
-            GetActiveWindow() != other)
-            return 4;
+        ASSERT_EQ(placement.showCmd, SW_SHOWNORMAL);
+        ASSERT_EQ(SetActiveWindow(other), window);
+        ASSERT_EQ(GetActiveWindow(), other);
         DestroyWindow(other);
-        if (GetActiveWindow() || GetWindowPlacement(other, &placement))
-            return 5;
+        ASSERT_FALSE(GetActiveWindow());
+        ASSERT_FALSE(GetWindowPlacement(other, &placement));
         POINT origin = {0, 0};
         ScreenToClient(window, &origin);
         SetCursorPos(130 - origin.x, -7 - origin.y);
         POINT point;
         GetCursorPos(&point);
         ScreenToClient(window, &point);
-        if (point.x != 130 || point.y != -7)
-            return 6; // client coordinates count from the window's corner
+        ASSERT_EQ(point.x, 130);
+        ASSERT_EQ(point.y, -7); // client coordinates count from the window's corner
         SetMenu(window, reinterpret_cast<HMENU>(7));
-        return GetMenu(window) == reinterpret_cast<HMENU>(7) && SetMenu(window, nullptr) && !GetMenu(window)
-                   ? 0
-                   : 7;
+        ASSERT_EQ(GetMenu(window), reinterpret_cast<HMENU>(7));
+        ASSERT_TRUE(SetMenu(window, nullptr));
+        ASSERT_FALSE(GetMenu(window));
     });
     EXPECT_EQ(failed, 0) << "check " << failed;
 }

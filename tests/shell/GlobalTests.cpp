@@ -71,14 +71,15 @@ const char* const kLibraries[] = {"Tickrow",  "Hoardwin", "Novaleaf", "Bellvar",
                                   "Groundel", "Entrava",  "Recharra", "Sonnary",  "Fraymark",
                                   "Condara",  "Glimmar",  "Tonicar",  "Craftlin", "Sievron"};
 
-int LaterLibraryLoaded(const StepCase& step)
+// The first library asked for after the failing one, or null.
+const char* LaterLibraryLoaded(const StepCase& step)
 {
     // The libraries after the failing one must not have been asked for.
     bool after = false;
     for (const char* library : kLibraries)
     {
         if (after && PlatformModuleLoadCount(library) > 0)
-            return 1;
+            return library;
         if (step.missingLibrary && std::string(library) == step.missingLibrary)
             after = true;
         if (std::string(step.name) == "fonts" && std::string(library) == "Novaleaf")
@@ -86,7 +87,7 @@ int LaterLibraryLoaded(const StepCase& step)
         if (std::string(step.name) == "scripts" && std::string(library) == "Dextrell")
             after = true;
     }
-    return 0;
+    return nullptr;
 }
 
 class HubStep : public ::testing::TestWithParam<StepCase>
@@ -101,7 +102,7 @@ TEST_P(HubStep, FailsThereWithItsBoxAndGoesNoFurther)
     if (step.missingFile)
         fs::remove(root / ("work/" + std::string(step.missingFile)));
     std::string modules = ModuleFolderWithout(root, step.missingLibrary ? step.missingLibrary : "");
-    test::ChildResult failed = test::RunInChild([&] {
+    test::ChildResult failed = test::RunChecksInChild([&] {
         test::ScopedCwd cwd(root / "work");
         // What earlier tests of this process left loaded must come from the folder again.
         for (const char* library : kLibraries)
@@ -110,22 +111,16 @@ TEST_P(HubStep, FailsThereWithItsBoxAndGoesNoFurther)
         PlatformSetModuleFolder(modules.c_str());
         PlatformClearJournals();
         PlatformResetModuleCounts();
-        if (CreateHub(step.nullFont ? nullptr : Font()))
-            return 1;
+        ASSERT_FALSE(CreateHub(step.nullFont ? nullptr : Font()));
         auto boxes = PlatformMessageBoxJournal();
-        if (step.box && (boxes.empty() || boxes.back().text != step.box || boxes.back().caption != "" ||
-                         boxes.back().type != MB_OK || boxes.back().owner != nullptr))
-            return 2;
-        if (step.nullFont && !boxes.empty())
-            return 3;
-        if (LaterLibraryLoaded(step))
-            return 4;
+        ASSERT_FALSE(step.box &&
+                     (boxes.empty() || boxes.back().text != step.box || boxes.back().caption != "" ||
+                      boxes.back().type != MB_OK || boxes.back().owner != nullptr));
+        ASSERT_FALSE(step.nullFont && !boxes.empty());
+        ASSERT_STREQ(LaterLibraryLoaded(step), nullptr);
         // Nothing bound before the failure was released.
-        if (std::string(step.name) != "timer" && !g.m_TimerAxisHelper.GetInterface())
-            return 5;
-        if (g.m_pWorld)
-            return 6;
-        return 0;
+        ASSERT_FALSE(std::string(step.name) != "timer" && !g.m_TimerAxisHelper.GetInterface());
+        ASSERT_FALSE(g.m_pWorld);
     });
     EXPECT_EQ(failed, 0) << "check " << failed << " for " << step.name;
 }
@@ -138,18 +133,15 @@ TEST(Hub, WithoutSoundTheStartUpGoesOn)
     test::TempFolder root;
     test::CopyTree(test::SourceDir() + "/sample", root / "work");
     std::string modules = ModuleFolderWithout(root, "Sonnary");
-    test::ChildResult failed = test::RunInChild([&] {
+    test::ChildResult failed = test::RunChecksInChild([&] {
         test::ScopedCwd cwd(root / "work");
         PlatformSetModuleFolder(modules.c_str());
         PlatformClearJournals();
-        if (!CreateHub(Font()))
-            return 1;
-        if (g.GetSoundSystem() || !g.GetWordFilter())
-            return 2;
+        ASSERT_TRUE(CreateHub(Font()));
+        ASSERT_FALSE(g.GetSoundSystem());
+        ASSERT_TRUE(g.GetWordFilter());
         auto debug = PlatformDebugOutputJournal();
-        if (std::find(debug.begin(), debug.end(), "Create sound system Failed!") == debug.end())
-            return 3;
-        return 0;
+        ASSERT_NE(std::find(debug.begin(), debug.end(), "Create sound system Failed!"), debug.end());
     });
     EXPECT_EQ(failed, 0) << "check " << failed;
 }
@@ -169,31 +161,35 @@ TEST(Hub, ReleaseEmptiesTheHoldersInItsOrder)
 {
     test::TempFolder root;
     test::CopyTree(test::SourceDir() + "/sample", root / "work");
-    test::ChildResult failed = test::RunInChild([&] {
+    test::ChildResult failed = test::RunChecksInChild([&] {
         test::ScopedCwd cwd(root / "work");
-        if (!CreateHub(Font()))
-            return 1;
-        if (!g.m_pWorld || !g.m_pConfigManager || !g.GetCooldownSystem() || !g.GetWordFilter())
-            return 2;
+        ASSERT_TRUE(CreateHub(Font()));
+        ASSERT_TRUE(g.m_pWorld);
+        ASSERT_TRUE(g.m_pConfigManager);
+        ASSERT_TRUE(g.GetCooldownSystem());
+        ASSERT_TRUE(g.GetWordFilter());
         PlatformResetModuleCounts();
         g.Release();
         std::vector<std::string> expected = {"free tonicar",  "free fraymark", "free sonnary", "free entrava",
                                              "free groundel", "free novaleaf", "free hoardwin"};
-        if (PlatformModuleJournal() != expected)
-            return 3;
-        if (g.GetCooldownSystem() || g.GetPKSystem() || g.GetStatusSystem() || g.GetEffectFactory() ||
-            g.GetWorkSkillSystem() || g.GetSoundSystem() || g.GetMedicineSystem() || g.m_pThingFactory ||
-            g.m_pScriptManager || g.m_pSkillManager || g.m_TimerAxisHelper.GetInterface() ||
-            g.m_ResMgrHelper.GetInterface())
-            return 4;
+        ASSERT_EQ(PlatformModuleJournal(), expected);
+        ASSERT_FALSE(g.GetCooldownSystem());
+        ASSERT_FALSE(g.GetPKSystem());
+        ASSERT_FALSE(g.GetStatusSystem());
+        ASSERT_FALSE(g.GetEffectFactory());
+        ASSERT_FALSE(g.GetWorkSkillSystem());
+        ASSERT_FALSE(g.GetSoundSystem());
+        ASSERT_FALSE(g.GetMedicineSystem());
+        ASSERT_FALSE(g.m_pThingFactory);
+        ASSERT_FALSE(g.m_pScriptManager);
+        ASSERT_FALSE(g.m_pSkillManager);
+        ASSERT_FALSE(g.m_TimerAxisHelper.GetInterface());
+        ASSERT_FALSE(g.m_ResMgrHelper.GetInterface());
         // The libraries kept loaded until exit had their objects released.
         for (const char* library : {"Recharra", "Condara", "Glimmar", "Craftlin", "Dextrell"})
-            if (LiveObjects(library) != 0)
-                return 5;
+            ASSERT_EQ(LiveObjects(library), 0);
         g.Release();
-        if (PlatformModuleJournal() != expected)
-            return 6;
-        return 0;
+        ASSERT_EQ(PlatformModuleJournal(), expected);
     });
     EXPECT_EQ(failed, 0) << "check " << failed;
 }
@@ -202,10 +198,9 @@ TEST(Hub, ALibraryReadsBackWhatTheProgramSet)
 {
     test::TempFolder root;
     test::CopyTree(test::SourceDir() + "/sample", root / "work");
-    test::ChildResult failed = test::RunInChild([&] {
+    test::ChildResult failed = test::RunChecksInChild([&] {
         test::ScopedCwd cwd(root / "work");
-        if (!CreateHub(Font()))
-            return 1;
+        ASSERT_TRUE(CreateHub(Font()));
         ITraceHelper* traceHolder = &g.m_TraceHelper;
         traceHolder->Attach(reinterpret_cast<ITrace*>(0x7001));
         g.m_pHero = reinterpret_cast<IActor*>(0x7002);
@@ -217,8 +212,7 @@ TEST(Hub, ALibraryReadsBackWhatTheProgramSet)
         HMODULE reader = LoadLibraryA("FixtureHubReader.dll");
         auto read =
             reader ? reinterpret_cast<PFN_FixtureReadHub>(GetProcAddress(reader, "FixtureReadHub")) : nullptr;
-        if (!read)
-            return 2;
+        ASSERT_TRUE(read);
         HubView view = {};
         read(&g, &view);
         void* expected[] = {g.m_pMapScene,
@@ -237,18 +231,19 @@ TEST(Hub, ALibraryReadsBackWhatTheProgramSet)
                         view.resMgr,   view.scriptManager, view.timerAxis, view.itemClassFactory,
                         view.hero,     view.windowManager, view.font2,     view.configManager};
         for (size_t i = 0; i < sizeof expected / sizeof expected[0]; ++i)
-            if (expected[i] != seen[i] || !seen[i])
-                return 10 + static_cast<int>(i);
-        if (view.baseTick != 0x12345678 || view.eventServer != g.m_pEventServer || !view.eventServer ||
-            view.skillManager != g.m_pSkillManager)
-            return 3;
+        {
+            ASSERT_EQ(expected[i], seen[i]) << "member " << i;
+            ASSERT_TRUE(seen[i]) << "member " << i;
+        }
+        ASSERT_EQ(view.baseTick, 0x12345678);
+        ASSERT_EQ(view.eventServer, g.m_pEventServer);
+        ASSERT_TRUE(view.eventServer);
+        ASSERT_EQ(view.skillManager, g.m_pSkillManager);
         void* slots[] = {g.GetCooldownSystem(), g.GetContainerManager(), g.GetPKSystem(),
                          g.GetStatusSystem(),   g.GetEffectFactory(),    g.GetWorkSkillSystem(),
                          g.GetWordFilter(),     g.GetClanSystem(),       g.GetFriendSystem3()};
         for (size_t i = 0; i < 9; ++i)
-            if (view.slots[i] != slots[i])
-                return 30 + static_cast<int>(i);
-        return 0;
+            ASSERT_EQ(view.slots[i], slots[i]) << "slot " << i;
     });
     EXPECT_EQ(failed, 0) << "check " << failed;
 }

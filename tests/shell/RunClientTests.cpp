@@ -37,25 +37,20 @@ TEST_P(RunClientCase, StartsLoopsAndShutsDownWhenTheWindowCloses)
     test::CopyTree(test::SourceDir() + "/sample", folder.Path());
     test::WriteFile(folder / "config.ini", c.config);
     test::WriteFile(folder / "session.txt", "0 close\n");
-    test::ChildResult failed = test::RunInChild([&] {
+    test::ChildResult failed = test::RunChecksInChild([&] {
         test::ScopedCwd cwd(folder.Path());
         PlatformResetModuleCounts();
         char line[] = "";
-        if (RunClient(GetModuleHandleA(nullptr), nullptr, line, SW_SHOW) != 0)
-            return 1;
-        if (strcmp(g_GameApp.GetTitleText(), c.title) != 0)
-            return 2;
-        if (GetFileAttributesA("Log") != FILE_ATTRIBUTE_DIRECTORY)
-            return 3;
-        if (test::Lines(test::ReadFile(folder / "Log/trace.txt")).at(0) != c.traceHeader)
-            return 4;
-        if (PlatformModuleLoadCount("Logvane.dll") != c.traceLoads)
-            return 5;
-        if (g_bRunning || g_TraceHelper.GetTrace() || g_Trace.GetTrace() || g.m_TraceHelper.GetTrace())
-            return 6; // nothing may keep the released trace
-        if (g.GetController())
-            return 7;
-        return 0;
+        ASSERT_EQ(RunClient(GetModuleHandleA(nullptr), nullptr, line, SW_SHOW), 0);
+        ASSERT_EQ(strcmp(g_GameApp.GetTitleText(), c.title), 0);
+        ASSERT_EQ(GetFileAttributesA("Log"), FILE_ATTRIBUTE_DIRECTORY);
+        ASSERT_EQ(test::Lines(test::ReadFile(folder / "Log/trace.txt")).at(0), c.traceHeader);
+        ASSERT_EQ(PlatformModuleLoadCount("Logvane.dll"), c.traceLoads);
+        ASSERT_FALSE(g_bRunning);
+        ASSERT_FALSE(g_TraceHelper.GetTrace());
+        ASSERT_FALSE(g_Trace.GetTrace());
+        ASSERT_FALSE(g.m_TraceHelper.GetTrace()); // nothing may keep the released trace
+        ASSERT_FALSE(g.GetController());
     });
     EXPECT_EQ(failed, 0) << "check " << failed << " failed for " << c.name;
 }
@@ -80,18 +75,16 @@ TEST(RunClient, LeavesTheLoopAfterTheMessagesWaitingBeforeTheQuit)
     test::CopyTree(test::SourceDir() + "/sample", folder.Path());
     test::WriteFile(folder / "config.ini", "[Option]\n");
     test::WriteFile(folder / "session.txt", "");
-    test::ChildResult failed = test::RunInChild([&] {
+    test::ChildResult failed = test::RunChecksInChild([&] {
         test::ScopedCwd cwd(folder.Path());
         // Posted before the loop starts: the quit comes after these two.
         PostMessageA(nullptr, WM_USER, 0, 0);
         PostQuitMessage(3);
         char line[] = "";
-        if (RunClient(GetModuleHandleA(nullptr), nullptr, line, SW_SHOW) != 3)
-            return 1;
+        ASSERT_EQ(RunClient(GetModuleHandleA(nullptr), nullptr, line, SW_SHOW), 3);
         MSG msg;
-        if (!PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE) || msg.message != WM_QUIT)
-            return 2; // the quit message stays in the queue
-        return 0;
+        ASSERT_TRUE(PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE));
+        ASSERT_EQ(msg.message, WM_QUIT); // the quit message stays in the queue
     });
     EXPECT_EQ(failed, 0) << "check " << failed;
 }
@@ -110,18 +103,15 @@ TEST(RunClient, RefusesAWorkingFolderThatDoesNotFit)
     std::filesystem::remove_all(deep + "/Log"); // made by the start, or not at all
     test::WriteFile(deep + "/config.ini", "[Option]\n");
     test::WriteFile(deep + "/session.txt", "0 close\n");
-    test::ChildResult failed = test::RunInChild([&] {
+    test::ChildResult failed = test::RunChecksInChild([&] {
         test::ScopedCwd cwd(deep);
         PlatformClearJournals();
         char line[] = "";
-        if (RunClient(GetModuleHandleA(nullptr), nullptr, line, SW_SHOW) != -2)
-            return 1;
+        ASSERT_EQ(RunClient(GetModuleHandleA(nullptr), nullptr, line, SW_SHOW), -2);
         std::vector<PlatformMessageBox> boxes = PlatformMessageBoxJournal();
-        if (boxes.size() != 1 || boxes[0].text.find("259") == std::string::npos)
-            return 2;
-        if (GetFileAttributesA("Log") != INVALID_FILE_ATTRIBUTES)
-            return 3;
-        return 0;
+        ASSERT_EQ(boxes.size(), 1);
+        ASSERT_NE(boxes[0].text.find("259"), std::string::npos);
+        ASSERT_EQ(GetFileAttributesA("Log"), INVALID_FILE_ATTRIBUTES);
     });
     EXPECT_EQ(failed, 0) << "check " << failed;
 }

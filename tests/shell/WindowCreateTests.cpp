@@ -37,70 +37,68 @@ class MainWindowLayout : public ::testing::TestWithParam<LayoutCase>
 {
 };
 
-int CheckLayout(const LayoutCase& c)
+void CheckLayout(const LayoutCase& c)
 {
     HWND window = window::MakeMainWindow(c.clientType);
-    if (!window)
-        return 1;
+    ASSERT_TRUE(window);
     char title[64];
     GetWindowTextA(window, title, sizeof title);
-    if (std::string(title) != "PelkVarnel")
-        return 2;
+    ASSERT_EQ(std::string(title), "PelkVarnel");
     DWORD style = static_cast<DWORD>(GetWindowLongA(window, GWL_STYLE));
-    if ((style & (WS_CAPTION | WS_THICKFRAME)) ||
-        (style & (WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX | WS_CLIPCHILDREN | WS_CLIPSIBLINGS)) !=
-            (WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX | WS_CLIPCHILDREN | WS_CLIPSIBLINGS))
-        return 3;
+    ASSERT_FALSE(style & (WS_CAPTION | WS_THICKFRAME));
+    ASSERT_EQ((style & (WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX | WS_CLIPCHILDREN | WS_CLIPSIBLINGS)),
+              (WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX | WS_CLIPCHILDREN | WS_CLIPSIBLINGS));
     RECT rect, client;
     GetWindowRect(window, &rect);
     GetClientRect(window, &client);
     POINT origin = {0, 0};
     ClientToScreen(window, &origin);
-    if (rect.left != c.window.left || rect.top != c.window.top || rect.right != c.window.right ||
-        rect.bottom != c.window.bottom)
-        return 4;
-    if (client.right != static_cast<LONG>(c.clientWidth) ||
-        client.bottom != static_cast<LONG>(c.clientHeight) || origin.x != c.clientAt.x ||
-        origin.y != c.clientAt.y)
-        return 5;
+    ASSERT_EQ(rect.left, c.window.left);
+    ASSERT_EQ(rect.top, c.window.top);
+    ASSERT_EQ(rect.right, c.window.right);
+    ASSERT_EQ(rect.bottom, c.window.bottom);
+    ASSERT_EQ(client.right, static_cast<LONG>(c.clientWidth));
+    ASSERT_EQ(client.bottom, static_cast<LONG>(c.clientHeight));
+    ASSERT_EQ(origin.x, c.clientAt.x);
+    ASSERT_EQ(origin.y, c.clientAt.y);
 
     // Shaped by exactly the region its bitmap gives.
     HRGN shape = CreateRectRgn(0, 0, 0, 0);
-    if (GetWindowRgn(window, shape) != COMPLEXREGION)
-        return 6;
+    ASSERT_EQ(GetWindowRgn(window, shape), COMPLEXREGION);
     HBITMAP bitmap = LoadBitmapA(g_hInstance, MAKEINTRESOURCEA(c.regionBitmap));
     HRGN expected = BitmapToRegion(bitmap, RGB(255, 255, 255));
-    if (!EqualRgn(shape, expected))
-        return 7;
+    ASSERT_TRUE(EqualRgn(shape, expected));
 
     // The caption buttons: minimise, maximise, close, 20 pixels apart, 16x16.
-    if (g_FrameButtons.m_Buttons.size() != 3)
-        return 8;
+    ASSERT_EQ(g_FrameButtons.m_Buttons.size(), 3);
     for (int i = 0; i < 3; ++i)
     {
         const SFRAME_BUTTON& b = *g_FrameButtons.m_Buttons[i];
-        if (b.rect.left != c.firstButtonX + 20 * i || b.rect.top != c.buttonY ||
-            b.rect.right != b.rect.left + 16 || b.rect.bottom != b.rect.top + 16 || !b.hNormal ||
-            !b.hPressed || b.nState != 0)
-            return 9;
+        ASSERT_EQ(b.rect.left, c.firstButtonX + 20 * i);
+        ASSERT_EQ(b.rect.top, c.buttonY);
+        ASSERT_EQ(b.rect.right, b.rect.left + 16);
+        ASSERT_EQ(b.rect.bottom, b.rect.top + 16);
+        ASSERT_TRUE(b.hNormal);
+        ASSERT_TRUE(b.hPressed);
+        ASSERT_EQ(b.nState, 0);
     }
-    if (g_FrameButtons.m_Buttons[0]->nNormalId != 237 || g_FrameButtons.m_Buttons[1]->nPressedId != 236 ||
-        g_FrameButtons.m_Buttons[2]->nNormalId != 233)
-        return 10;
+    ASSERT_EQ(g_FrameButtons.m_Buttons[0]->nNormalId, 237);
+    ASSERT_EQ(g_FrameButtons.m_Buttons[1]->nPressedId, 236);
+    ASSERT_EQ(g_FrameButtons.m_Buttons[2]->nNormalId, 233);
 
     // It cannot be resized.
     MINMAXINFO limits = {};
     SendMessageA(window, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&limits));
     LONG width = c.window.right - c.window.left, height = c.window.bottom - c.window.top;
-    if (limits.ptMaxSize.x != width || limits.ptMinTrackSize.y != height || limits.ptMaxTrackSize.x != width)
-        return 11;
-    return 0;
+    ASSERT_EQ(limits.ptMaxSize.x, width);
+    ASSERT_EQ(limits.ptMinTrackSize.y, height);
+    ASSERT_EQ(limits.ptMaxTrackSize.x, width);
 }
 
 TEST_P(MainWindowLayout, IsFramelessCentredAndShapedWithItsButtons)
 {
     const LayoutCase& c = GetParam();
-    test::ChildResult failed = test::RunInChild([&] { return CheckLayout(c); });
+    test::ChildResult failed = test::RunChecksInChild([&] { CheckLayout(c); });
     EXPECT_EQ(failed, 0) << "check " << failed << " for " << c.name;
 }
 
@@ -109,37 +107,42 @@ INSTANTIATE_TEST_SUITE_P(Layouts, MainWindowLayout, ::testing::ValuesIn(kLayouts
 
 TEST(MainWindow, BothLayoutsInOneProcessKeepTheirOwnClientAreas)
 {
-    test::ChildResult failed = test::RunInChild([] {
+    test::ChildResult failed = test::RunChecksInChild([] {
         g_hInstance = GetModuleHandleA(nullptr);
         HWND small = CreateMainWindow800(g_hInstance);
         HWND large = CreateMainWindow1024(g_hInstance);
         RECT a, b;
         GetClientRect(small, &a);
         GetClientRect(large, &b);
-        return small && large && a.right == 800 && a.bottom == 600 && b.right == 1024 && b.bottom == 768 ? 0
-                                                                                                         : 1;
+        ASSERT_TRUE(small);
+        ASSERT_TRUE(large);
+        ASSERT_EQ(a.right, 800);
+        ASSERT_EQ(a.bottom, 600);
+        ASSERT_EQ(b.right, 1024);
+        ASSERT_EQ(b.bottom, 768);
     });
     EXPECT_EQ(failed, 0);
 }
 
 TEST(MainWindow, WithoutItsPicturesItStaysRectangularAndCentred)
 {
-    test::ChildResult failed = test::RunInChild([] {
+    test::ChildResult failed = test::RunChecksInChild([] {
         g.m_nClientType = 1;
         g_hInstance = nullptr; // no module to load the pictures from
         HWND window = CreateMainWindow800(GetModuleHandleA(nullptr));
-        if (!window)
-            return 1;
+        ASSERT_TRUE(window);
         HRGN shape = CreateRectRgn(0, 0, 0, 0);
         RECT rect;
         GetWindowRect(window, &rect);
-        if (GetWindowRgn(window, shape) != RGN_ERROR || rect.left != 79 || rect.top != 50)
-            return 2;
+        ASSERT_EQ(GetWindowRgn(window, shape), RGN_ERROR);
+        ASSERT_EQ(rect.left, 79);
+        ASSERT_EQ(rect.top, 50);
         // Buttons without pictures draw nothing.
         HDC dc = GetWindowDC(window);
         g_FrameButtons.DrawAll(dc);
         ReleaseDC(window, dc);
-        return g_FrameButtons.m_Buttons.size() == 3 && !g_FrameButtons.m_Buttons[0]->hNormal ? 0 : 3;
+        ASSERT_EQ(g_FrameButtons.m_Buttons.size(), 3);
+        ASSERT_FALSE(g_FrameButtons.m_Buttons[0]->hNormal);
     });
     EXPECT_EQ(failed, 0) << "check " << failed;
 }
@@ -152,7 +155,7 @@ uint16_t As565(COLORREF c)
 
 TEST(MainWindow, PaintsItsSkinAroundTheClientAreaAndInsideItsShape)
 {
-    test::ChildResult failed = test::RunInChild([] {
+    test::ChildResult failed = test::RunChecksInChild([] {
         HWND window = window::MakeActiveMainWindow(1);
         // The game's picture first, so that the frame must leave it alone.
         HDC clientDc = GetDC(window);
@@ -167,8 +170,8 @@ TEST(MainWindow, PaintsItsSkinAroundTheClientAreaAndInsideItsShape)
 
         SendMessageA(window, WM_NCPAINT, 1, 0);
         PlatformWindowPixels frame = PlatformReadWindowFrame(window);
-        if (frame.width != 866 || frame.height != 668)
-            return 1;
+        ASSERT_EQ(frame.width, 866);
+        ASSERT_EQ(frame.height, 668);
         auto at = [&](int x, int y) { return frame.pixels[static_cast<size_t>(y) * frame.width + x]; };
         HBITMAP skin = LoadBitmapA(g_hInstance, MAKEINTRESOURCEA(231));
         HBITMAP button = LoadBitmapA(g_hInstance, MAKEINTRESOURCEA(233));
@@ -181,26 +184,26 @@ TEST(MainWindow, PaintsItsSkinAroundTheClientAreaAndInsideItsShape)
         wrong += at(810 + 8, 20 + 1) != As565(GetPixel(dc, 8, 1)); // the close button over the skin
         SelectObject(dc, old);
         DeleteDC(dc);
-        if (wrong)
-            return 2;
-        if (at(33, 38) != 0xFFFF || at(832, 637) != 0xFFFF) // the game's picture stays
-            return 3;
-        return at(0, 0) == 0 && at(865, 0) == 0 ? 0 : 4; // the cut corners are not the window's
+        ASSERT_FALSE(wrong);
+        ASSERT_EQ(at(33, 38), 0xFFFF);
+        ASSERT_EQ(at(832, 637), 0xFFFF); // the game's picture stays
+        ASSERT_EQ(at(0, 0), 0);
+        ASSERT_EQ(at(865, 0), 0); // the cut corners are not the window's
     });
     EXPECT_EQ(failed, 0) << "check " << failed;
 }
 
 TEST(MainWindow, TheFrameDragsTheWindowAndTheClientAreaDoesNot)
 {
-    test::ChildResult failed = test::RunInChild([] {
+    test::ChildResult failed = test::RunChecksInChild([] {
         HWND window = window::MakeActiveMainWindow(1);
         const POINT points[] = {{5, 5}, {10, 300}, {850, 650}, {33, 38}, {400, 300}, {832, 637}};
         const LRESULT expected[] = {HTCAPTION, HTCAPTION, HTCAPTION, HTCLIENT, HTCLIENT, HTCLIENT};
         for (size_t i = 0; i < 6; ++i)
-            if (SendMessageA(window, WM_NCHITTEST, 0,
-                             window::ScreenPointOf(window, points[i].x, points[i].y)) != expected[i])
-                return static_cast<int>(i) + 1;
-        return 0;
+            ASSERT_EQ(SendMessageA(window, WM_NCHITTEST, 0,
+                                   window::ScreenPointOf(window, points[i].x, points[i].y)),
+                      expected[i])
+                << "point " << i;
     });
     EXPECT_EQ(failed, 0) << "check " << failed;
 }

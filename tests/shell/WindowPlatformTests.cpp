@@ -73,24 +73,23 @@ TEST(Regions, TheRectangleListIsCheckedAndGivenBack)
 
 TEST(WindowRegions, TheWindowOwnsItsRegionAndHitsOnlyInsideIt)
 {
-    test::ChildResult failed = test::RunInChild([] {
+    test::ChildResult failed = test::RunChecksInChild([] {
         HWND w = window::MakeActiveMainWindow(1);
         RECT rect;
         GetWindowRect(w, &rect);
         // The rounded corner is not the window's; the frame beside it is.
-        if (WindowFromPoint({rect.left, rect.top}) == w ||
-            WindowFromPoint({rect.left + 20, rect.top + 2}) != w)
-            return 1;
+        ASSERT_NE(WindowFromPoint({rect.left, rect.top}), w);
+        ASSERT_EQ(WindowFromPoint({rect.left + 20, rect.top + 2}), w);
         HRGN mine = CreateRectRgn(0, 0, 10, 10);
-        if (!SetWindowRgn(w, mine, TRUE) || DeleteObject(mine))
-            return 2; // taken over: deleting it is refused
+        ASSERT_TRUE(SetWindowRgn(w, mine, TRUE));
+        ASSERT_FALSE(DeleteObject(mine)); // taken over: deleting it is refused
         HRGN copy = CreateRectRgn(0, 0, 0, 0);
-        if (GetWindowRgn(w, copy) != SIMPLEREGION || !EqualRgn(copy, mine))
-            return 3;
+        ASSERT_EQ(GetWindowRgn(w, copy), SIMPLEREGION);
+        ASSERT_TRUE(EqualRgn(copy, mine));
         SetWindowRgn(w, nullptr, TRUE);
-        if (GetWindowRgn(w, copy) != RGN_ERROR || WindowFromPoint({rect.left, rect.top}) != w)
-            return 4;
-        return DeleteObject(copy) ? 0 : 5;
+        ASSERT_EQ(GetWindowRgn(w, copy), RGN_ERROR);
+        ASSERT_EQ(WindowFromPoint({rect.left, rect.top}), w);
+        ASSERT_TRUE(DeleteObject(copy));
     });
     EXPECT_EQ(failed, 0) << "check " << failed;
 }
@@ -160,42 +159,43 @@ TEST(ProgramResources, AreThereForTheProgramOnly)
 
 TEST(HotKeys, BelongToOneWindowAndGoWithIt)
 {
-    test::ChildResult failed = test::RunInChild([] {
+    test::ChildResult failed = test::RunChecksInChild([] {
         HWND a = window::MakeMainWindow(1);
         HWND b = window::MakeMainWindow(1);
-        if (!RegisterHotKey(a, 1, MOD_ALT, 'Q') || RegisterHotKey(b, 2, MOD_ALT, 'Q') ||
-            GetLastError() != ERROR_HOTKEY_ALREADY_REGISTERED)
-            return 1;
-        if (UnregisterHotKey(b, 2) || !PlatformPressHotKey(MOD_ALT, 'Q') || PlatformPressHotKey(0, 'Q'))
-            return 2;
+        ASSERT_TRUE(RegisterHotKey(a, 1, MOD_ALT, 'Q'));
+        ASSERT_FALSE(RegisterHotKey(b, 2, MOD_ALT, 'Q'));
+        ASSERT_EQ(GetLastError(), ERROR_HOTKEY_ALREADY_REGISTERED);
+        ASSERT_FALSE(UnregisterHotKey(b, 2));
+        ASSERT_TRUE(PlatformPressHotKey(MOD_ALT, 'Q'));
+        ASSERT_FALSE(PlatformPressHotKey(0, 'Q'));
         MSG msg;
-        if (!PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE) || msg.hwnd != a || msg.message != WM_HOTKEY ||
-            msg.wParam != 1)
-            return 3;
+        ASSERT_TRUE(PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE));
+        ASSERT_EQ(msg.hwnd, a);
+        ASSERT_EQ(msg.message, WM_HOTKEY);
+        ASSERT_EQ(msg.wParam, 1);
         DestroyWindow(a);
-        return !PlatformPressHotKey(MOD_ALT, 'Q') && RegisterHotKey(b, 2, MOD_ALT, 'Q') ? 0 : 4;
+        ASSERT_FALSE(PlatformPressHotKey(MOD_ALT, 'Q'));
+        ASSERT_TRUE(RegisterHotKey(b, 2, MOD_ALT, 'Q'));
     });
     EXPECT_EQ(failed, 0) << "check " << failed;
 }
 
 TEST(Keyboard, KeysTakenFromTheQueueAreHeldUntilReleased)
 {
-    test::ChildResult failed = test::RunInChild([] {
+    test::ChildResult failed = test::RunChecksInChild([] {
         HWND w = window::MakeMainWindow(1);
         PostMessageA(w, WM_SYSKEYDOWN, VK_MENU, 0);
         MSG msg;
         PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE);
-        if (GetKeyState(VK_MENU) < 0)
-            return 1; // only looked at, not taken
+        ASSERT_GE(GetKeyState(VK_MENU), 0); // only looked at, not taken
         PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE);
-        if (GetKeyState(VK_MENU) >= 0 || GetAsyncKeyState(VK_MENU) >= 0)
-            return 2;
+        ASSERT_LT(GetKeyState(VK_MENU), 0);
+        ASSERT_LT(GetAsyncKeyState(VK_MENU), 0);
         PostMessageA(w, WM_KEYUP, VK_MENU, 0);
         GetMessageA(&msg, nullptr, 0, 0);
-        if (GetKeyState(VK_MENU) < 0)
-            return 3;
+        ASSERT_GE(GetKeyState(VK_MENU), 0);
         PlatformSetKeyState(VK_LMENU, true);
-        return GetKeyState(VK_MENU) < 0 ? 0 : 4;
+        ASSERT_LT(GetKeyState(VK_MENU), 0);
     });
     EXPECT_EQ(failed, 0) << "check " << failed;
 }
@@ -214,7 +214,7 @@ LRESULT CALLBACK PlainProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
 
 TEST(DefaultProcessing, SystemCommandsMinimiseMaximiseAndClose)
 {
-    test::ChildResult failed = test::RunInChild([] {
+    test::ChildResult failed = test::RunChecksInChild([] {
         WNDCLASSEXA windowClass = {};
         windowClass.cbSize = sizeof windowClass;
         windowClass.lpfnWndProc = PlainProc;
@@ -226,21 +226,22 @@ TEST(DefaultProcessing, SystemCommandsMinimiseMaximiseAndClose)
         SendMessageA(w, WM_SYSCOMMAND, SC_MAXIMIZE, 0);
         RECT rect;
         GetWindowRect(w, &rect);
-        if (!IsZoomed(w) || rect.right - rect.left != 300 || rect.bottom - rect.top != 200)
-            return 1; // the size the window allows itself
+        ASSERT_TRUE(IsZoomed(w));
+        ASSERT_EQ(rect.right - rect.left, 300);
+        ASSERT_EQ(rect.bottom - rect.top, 200); // the size the window allows itself
         SendMessageA(w, WM_SYSCOMMAND, SC_RESTORE, 0);
         GetWindowRect(w, &rect);
-        if (IsZoomed(w) || rect.left != 10 || rect.right != 110)
-            return 2;
+        ASSERT_FALSE(IsZoomed(w));
+        ASSERT_EQ(rect.left, 10);
+        ASSERT_EQ(rect.right, 110);
         SendMessageA(w, WM_SYSCOMMAND, SC_MINIMIZE, 0);
-        if (!IsIconic(w))
-            return 3;
+        ASSERT_TRUE(IsIconic(w));
         g_messages.clear();
         SendMessageA(w, WM_SYSKEYDOWN, VK_F4, 0); // Alt+F4: closes a window that lets it
-        return !IsWindow(w) && g_messages.size() > 2 && g_messages[1] == WM_SYSCOMMAND &&
-                       g_messages[2] == WM_CLOSE
-                   ? 0
-                   : 4;
+        ASSERT_FALSE(IsWindow(w));
+        ASSERT_GT(g_messages.size(), 2);
+        ASSERT_EQ(g_messages[1], WM_SYSCOMMAND);
+        ASSERT_EQ(g_messages[2], WM_CLOSE);
     });
     EXPECT_EQ(failed, 0) << "check " << failed;
 }

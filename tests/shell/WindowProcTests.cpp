@@ -62,7 +62,7 @@ class InputFilter : public ::testing::TestWithParam<FilterCase>
 TEST_P(InputFilter, DropsInputBeforeTheGameApplicationSeesIt)
 {
     const FilterCase& c = GetParam();
-    test::ChildResult failed = test::RunInChild([&] {
+    test::ChildResult failed = test::RunChecksInChild([&] {
         HWND w = window::MakeActiveMainWindow(1);
         g.m_pWindowManager = &g_ui;
         c.state(w);
@@ -70,8 +70,14 @@ TEST_P(InputFilter, DropsInputBeforeTheGameApplicationSeesIt)
         LRESULT result = SendMessageA(w, c.message, c.wParam, 0);
         bool seen = g_ui.Saw(c.message);
         if (c.trace)
-            return !seen && result == 0 && window::DebugOutputHas(c.trace) ? 0 : 1;
-        return seen && !window::DebugOutputContains("返回") ? 0 : 2;
+        {
+            ASSERT_FALSE(seen);
+            ASSERT_EQ(result, 0);
+            ASSERT_TRUE(window::DebugOutputHas(c.trace));
+            return;
+        }
+        ASSERT_TRUE(seen);
+        ASSERT_FALSE(window::DebugOutputContains("返回"));
     });
     EXPECT_EQ(failed, 0) << "check " << failed << " for " << c.name;
 }
@@ -125,19 +131,17 @@ class Answer : public ::testing::TestWithParam<AnswerCase>
 TEST_P(Answer, IsWhatTheWindowSays)
 {
     const AnswerCase& c = GetParam();
-    test::ChildResult failed = test::RunInChild([&] {
+    test::ChildResult failed = test::RunChecksInChild([&] {
         HWND w = window::MakeActiveMainWindow(1);
         g.m_pWindowManager = &g_ui;
         g_bWindowActive = c.activeAfter == 1 ? FALSE : TRUE;
         PlatformSetKeyState(VK_MENU, c.alt);
-        if (SendMessageA(w, c.message, c.wParam, 0) != c.result)
-            return 1;
-        if (c.activeAfter >= 0 && g_bWindowActive != c.activeAfter)
-            return 2;
+        ASSERT_EQ(SendMessageA(w, c.message, c.wParam, 0), c.result);
+        ASSERT_FALSE(c.activeAfter >= 0 && g_bWindowActive != c.activeAfter);
         // Nothing here asks or closes: Alt+F4 does not reach the default close.
-        if (!PlatformMessageBoxJournal().empty() || !IsWindow(w))
-            return 3;
-        return g_ui.Saw(c.message) ? 0 : 4;
+        ASSERT_TRUE(PlatformMessageBoxJournal().empty());
+        ASSERT_TRUE(IsWindow(w));
+        ASSERT_TRUE(g_ui.Saw(c.message));
     });
     EXPECT_EQ(failed, 0) << "check " << failed << " for " << c.name;
 }
@@ -177,7 +181,7 @@ class CloseRequest : public ::testing::TestWithParam<CloseCase>
 TEST_P(CloseRequest, IsConfirmedFirst)
 {
     const CloseCase& c = GetParam();
-    test::ChildResult failed = test::RunInChild([&] {
+    test::ChildResult failed = test::RunChecksInChild([&] {
         HWND w = window::MakeActiveMainWindow(1);
         window::StateNetLink link(c.linkState);
         if (c.linkState >= 0)
@@ -185,23 +189,18 @@ TEST_P(CloseRequest, IsConfirmedFirst)
         if (c.userInterface)
             g.m_pWindowManager = &g_ui;
         PlatformSetMessageBoxAnswer(c.answer);
-        if (SendMessageA(w, WM_SYSCOMMAND, SC_CLOSE, 0) != 0)
-            return 1;
+        ASSERT_EQ(SendMessageA(w, WM_SYSCOMMAND, SC_CLOSE, 0), 0);
         std::vector<PlatformMessageBox> boxes = PlatformMessageBoxJournal();
-        if (boxes.size() != (c.asked ? 1u : 0u))
-            return 2;
-        if (c.asked &&
-            (boxes[0].owner != w || boxes[0].text != "确认要结束游戏吗?" || boxes[0].caption != "提示" ||
-             boxes[0].type != (MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2)))
-            return 3;
-        if (!c.asked && !(g_ui.commands == std::vector<std::vector<int>>{{106, 3, 0, 0}}))
-            return 4;
-        if (IsWindow(w) == c.closes)
-            return 5;
+        ASSERT_EQ(boxes.size(), (c.asked ? 1u : 0u));
+        ASSERT_FALSE(c.asked && (boxes[0].owner != w || boxes[0].text != "确认要结束游戏吗?" ||
+                                 boxes[0].caption != "提示" ||
+                                 boxes[0].type != (MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2)));
+        ASSERT_FALSE(!c.asked && !(g_ui.commands == std::vector<std::vector<int>>{{106, 3, 0, 0}}));
+        ASSERT_NE(IsWindow(w), c.closes);
         // A closed window ends the main loop.
         MSG msg;
         bool quit = PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE) && msg.message == WM_QUIT;
-        return quit == c.closes ? 0 : 6;
+        ASSERT_EQ(quit, c.closes);
     });
     EXPECT_EQ(failed, 0) << "check " << failed << " for " << c.name;
 }
@@ -211,10 +210,11 @@ INSTANTIATE_TEST_SUITE_P(Answers, CloseRequest, ::testing::ValuesIn(kCloseCases)
 
 TEST(MainWindowProc, TheExitCommandClosesWithoutAsking)
 {
-    test::ChildResult failed = test::RunInChild([] {
+    test::ChildResult failed = test::RunChecksInChild([] {
         HWND w = window::MakeActiveMainWindow(1);
         SendMessageA(w, WM_COMMAND, 32772, 0);
-        return !IsWindow(w) && PlatformMessageBoxJournal().empty() ? 0 : 1;
+        ASSERT_FALSE(IsWindow(w));
+        ASSERT_TRUE(PlatformMessageBoxJournal().empty());
     });
     EXPECT_EQ(failed, 0);
 }
@@ -225,20 +225,18 @@ TEST(BossKey, F10AnywhereHidesAndShowsTheGameAndTheCloseReleasesIt)
 {
     test::TempFolder folder;
     test::WriteFile(folder / "config.ini", "[Option]\nBossKey=1\n");
-    test::ChildResult failed = test::RunInChild([&] {
+    test::ChildResult failed = test::RunChecksInChild([&] {
         test::ScopedCwd cwd(folder.Path());
         HWND w = window::MakeActiveMainWindow(1);
-        if (!PlatformPressHotKey(0, VK_F10))
-            return 1;
+        ASSERT_TRUE(PlatformPressHotKey(0, VK_F10));
         window::Pump();
-        if (IsWindowVisible(w))
-            return 2;
+        ASSERT_FALSE(IsWindowVisible(w));
         PlatformPressHotKey(0, VK_F10);
         window::Pump();
-        if (!IsWindowVisible(w))
-            return 3;
+        ASSERT_TRUE(IsWindowVisible(w));
         SendMessageA(w, WM_CLOSE, 0, 0);
-        return !IsWindow(w) && !PlatformPressHotKey(0, VK_F10) ? 0 : 4;
+        ASSERT_FALSE(IsWindow(w));
+        ASSERT_FALSE(PlatformPressHotKey(0, VK_F10));
     });
     EXPECT_EQ(failed, 0) << "check " << failed;
 }
@@ -247,18 +245,17 @@ TEST(BossKey, IsOffUnlessTheSettingAsksAndSaysSoWhenTaken)
 {
     test::TempFolder folder;
     test::WriteFile(folder / "config.ini", "[Option]\nBossKey=0\n");
-    test::ChildResult failed = test::RunInChild([&] {
+    test::ChildResult failed = test::RunChecksInChild([&] {
         test::ScopedCwd cwd(folder.Path());
         window::MakeActiveMainWindow(1);
-        if (PlatformPressHotKey(0, VK_F10))
-            return 1;
+        ASSERT_FALSE(PlatformPressHotKey(0, VK_F10));
         // Someone else holds F10: the trace (before start-up: the debugger output) says so.
         test::WriteFile("config.ini", "[Option]\nBossKey=1\n");
         HWND other = window::MakeMainWindow(1);
         RegisterHotKey(other, 7, 0, VK_F10);
         PlatformClearJournals();
         window::MakeMainWindow(1);
-        return window::DebugOutputHas("Register Boss Key Failed!") ? 0 : 2;
+        ASSERT_TRUE(window::DebugOutputHas("Register Boss Key Failed!"));
     });
     EXPECT_EQ(failed, 0) << "check " << failed;
 }
@@ -267,17 +264,16 @@ TEST(BossKey, IsOffUnlessTheSettingAsksAndSaysSoWhenTaken)
 
 TEST(FullScreen, F11AltEnterAndMaximiseSwitchIt)
 {
-    test::ChildResult failed = test::RunInChild([] {
+    test::ChildResult failed = test::RunChecksInChild([] {
         PlatformSetDisplay({1024, 768, 16, 60}, {{800, 600, 16, 60}});
         HWND w = window::MakeActiveMainWindow(1);
         SendMessageA(w, WM_KEYDOWN, VK_F11, 0);
-        if (!GetDisplayMode().IsFullScreen())
-            return 1;
+        ASSERT_TRUE(GetDisplayMode().IsFullScreen());
         SendMessageA(w, WM_SYSKEYUP, VK_RETURN, 0);
-        if (GetDisplayMode().IsFullScreen())
-            return 2;
+        ASSERT_FALSE(GetDisplayMode().IsFullScreen());
         SendMessageA(w, WM_SIZE, SIZE_MAXIMIZED, MAKELPARAM(800, 600));
-        return GetDisplayMode().IsFullScreen() && g_bWindowActive ? 0 : 3;
+        ASSERT_TRUE(GetDisplayMode().IsFullScreen());
+        ASSERT_TRUE(g_bWindowActive);
     });
     EXPECT_EQ(failed, 0) << "check " << failed;
 }
@@ -300,26 +296,26 @@ std::set<std::string> NamesBetween(const SYSTEMTIME& from, const SYSTEMTIME& to)
 TEST(PrintScreen, SavesTheFrontCanvasAsAJpegNamedByTheTimeAndTellsThePlayer)
 {
     test::TempFolder folder;
-    test::ChildResult failed = test::RunInChild([&] {
+    test::ChildResult failed = test::RunChecksInChild([&] {
         HWND w = window::MakeActiveMainWindow(1);
         snprintf(g.m_szWorkDir, sizeof g.m_szWorkDir, "%s", folder.Path().c_str());
         g.m_pCanvas = shot::MakeQuarteredCanvas(800, 600);
-        if (!g.m_pCanvas || !g_ChirrumHelper.Create(&g))
-            return 1;
+        ASSERT_TRUE(g.m_pCanvas);
+        ASSERT_TRUE(g_ChirrumHelper.Create(&g));
         SYSTEMTIME before, after;
         GetLocalTime(&before);
         LRESULT result = SendMessageA(w, WM_KEYUP, VK_SNAPSHOT, 0);
         GetLocalTime(&after);
-        if (result != 0)
-            return 2;
+        ASSERT_EQ(result, 0);
         std::vector<std::string> files;
         for (const auto& entry : std::filesystem::directory_iterator(folder / "Screenshots"))
             files.push_back(entry.path().filename().string());
-        if (files.size() != 1 || !NamesBetween(before, after).count(files[0]))
-            return 3;
+        ASSERT_EQ(files.size(), 1);
+        ASSERT_TRUE(NamesBetween(before, after).count(files[0]));
         shot::Picture picture = shot::ReadJpeg(folder / ("Screenshots/" + files[0]));
-        if (picture.width != 800 || picture.height != 600 || !shot::ShowsQuarters(picture))
-            return 4;
+        ASSERT_EQ(picture.width, 800);
+        ASSERT_EQ(picture.height, 600);
+        ASSERT_TRUE(shot::ShowsQuarters(picture));
         // The chat's system channel says where it went.
         HMODULE chirrum = GetModuleHandleA("Chirrum.dll");
         auto count = reinterpret_cast<int (*)(IChatService*)>(GetProcAddress(chirrum, "ChirrumLineCount"));
@@ -327,10 +323,11 @@ TEST(PrintScreen, SavesTheFrontCanvasAsAJpegNamedByTheTimeAndTellsThePlayer)
             GetProcAddress(chirrum, "ChirrumLine"));
         int channel = 0;
         std::string expected = "屏幕已保存至" + folder.Path() + "\\Screenshots\\" + files[0];
-        if (!count || !line || count(g.GetChatService()) != 1 ||
-            line(g.GetChatService(), 0, &channel) != expected || channel != 2)
-            return 5;
-        return 0;
+        ASSERT_TRUE(count);
+        ASSERT_TRUE(line);
+        ASSERT_EQ(count(g.GetChatService()), 1);
+        ASSERT_EQ(line(g.GetChatService(), 0, &channel), expected);
+        ASSERT_EQ(channel, 2);
     });
     EXPECT_EQ(failed, 0) << "check " << failed;
 }
@@ -338,19 +335,18 @@ TEST(PrintScreen, SavesTheFrontCanvasAsAJpegNamedByTheTimeAndTellsThePlayer)
 TEST(PrintScreen, WithoutACanvasSavesNothingAndSaysNothing)
 {
     test::TempFolder folder;
-    test::ChildResult failed = test::RunInChild([&] {
+    test::ChildResult failed = test::RunChecksInChild([&] {
         HWND w = window::MakeActiveMainWindow(1);
         snprintf(g.m_szWorkDir, sizeof g.m_szWorkDir, "%s", folder.Path().c_str());
         g.m_pCanvas = nullptr;
-        if (!g_ChirrumHelper.Create(&g))
-            return 1;
+        ASSERT_TRUE(g_ChirrumHelper.Create(&g));
         SendMessageA(w, WM_KEYUP, VK_SNAPSHOT, 0);
         HMODULE chirrum = GetModuleHandleA("Chirrum.dll");
         auto count = reinterpret_cast<int (*)(IChatService*)>(GetProcAddress(chirrum, "ChirrumLineCount"));
-        if (std::filesystem::exists(folder / "Screenshots") &&
-            !std::filesystem::is_empty(folder / "Screenshots"))
-            return 2;
-        return count && count(g.GetChatService()) == 0 ? 0 : 3;
+        ASSERT_FALSE(std::filesystem::exists(folder / "Screenshots") &&
+                     !std::filesystem::is_empty(folder / "Screenshots"));
+        ASSERT_TRUE(count);
+        ASSERT_EQ(count(g.GetChatService()), 0);
     });
     EXPECT_EQ(failed, 0) << "check " << failed;
 }
@@ -379,14 +375,13 @@ class KeyedMapScene : public IMapScene
 
 TEST(MapKey, F9GoesToTheMapView)
 {
-    test::ChildResult failed = test::RunInChild([] {
+    test::ChildResult failed = test::RunChecksInChild([] {
         HWND w = window::MakeActiveMainWindow(1);
         KeyedMapScene scene;
         g.m_pMapScene = &scene;
-        if (SendMessageA(w, WM_KEYUP, VK_F9, 0) != 0)
-            return 1;
+        ASSERT_EQ(SendMessageA(w, WM_KEYUP, VK_F9, 0), 0);
         g.m_pMapScene = nullptr;
-        return scene.operations == std::vector<int>{1} ? 0 : 2;
+        ASSERT_EQ(scene.operations, std::vector<int>{1});
     });
     EXPECT_EQ(failed, 0) << "check " << failed;
 }
@@ -395,7 +390,7 @@ TEST(MapKey, F9GoesToTheMapView)
 
 TEST(SystemCursor, HiddenOverTheGamePictureShownOverTheFrame)
 {
-    test::ChildResult failed = test::RunInChild([] {
+    test::ChildResult failed = test::RunChecksInChild([] {
         HWND w = window::MakeActiveMainWindow(1);
         RECT rect;
         GetWindowRect(w, &rect);
@@ -403,15 +398,15 @@ TEST(SystemCursor, HiddenOverTheGamePictureShownOverTheFrame)
         g_bWindowActive = FALSE;
         SetCursorPos(rect.left + 400, rect.top + 300); // the client area
         int shown = PlatformCursorShowCount();
-        if (SendMessageA(w, WM_SETCURSOR, reinterpret_cast<WPARAM>(w), HTCLIENT) != 1 || GetCursor() ||
-            PlatformCursorShowCount() != shown || !g_bWindowActive)
-            return 1;
+        ASSERT_EQ(SendMessageA(w, WM_SETCURSOR, reinterpret_cast<WPARAM>(w), HTCLIENT), 1);
+        ASSERT_FALSE(GetCursor());
+        ASSERT_EQ(PlatformCursorShowCount(), shown);
+        ASSERT_TRUE(g_bWindowActive);
         g_bWindowActive = FALSE;
         SetCursorPos(rect.left + 10, rect.top + 10); // the frame: marked active all the same
-        if (SendMessageA(w, WM_SETCURSOR, reinterpret_cast<WPARAM>(w), HTCAPTION) != 0 ||
-            PlatformCursorShowCount() != shown + 1 || !g_bWindowActive)
-            return 2;
-        return 0;
+        ASSERT_EQ(SendMessageA(w, WM_SETCURSOR, reinterpret_cast<WPARAM>(w), HTCAPTION), 0);
+        ASSERT_EQ(PlatformCursorShowCount(), shown + 1);
+        ASSERT_TRUE(g_bWindowActive);
     });
     EXPECT_EQ(failed, 0) << "check " << failed;
 }
@@ -420,25 +415,22 @@ TEST(SystemCursor, HiddenOverTheGamePictureShownOverTheFrame)
 
 TEST(PowerEvents, AreAllRefusedAndRecalibrateTheClock)
 {
-    test::ChildResult failed = test::RunInChild([] {
+    test::ChildResult failed = test::RunChecksInChild([] {
         HWND w = window::MakeActiveMainWindow(1);
         for (WPARAM event : {PBT_APMQUERYSUSPEND, PBT_APMSUSPEND, PBT_APMRESUMESUSPEND})
-            if (SendMessageA(w, WM_POWERBROADCAST, event, 0) != BROADCAST_QUERY_DENY)
-                return 1;
-        if (!window::DebugOutputHas("WM_POWERBROADCAST : wParam = 0") ||
-            !window::DebugOutputHas("WM_POWERBROADCAST : wParam = 7") ||
-            window::DebugOutputContains("CpuFreq"))
-            return 2;
+            ASSERT_EQ(SendMessageA(w, WM_POWERBROADCAST, event, 0), BROADCAST_QUERY_DENY);
+        ASSERT_TRUE(window::DebugOutputHas("WM_POWERBROADCAST : wParam = 0"));
+        ASSERT_TRUE(window::DebugOutputHas("WM_POWERBROADCAST : wParam = 7"));
+        ASSERT_FALSE(window::DebugOutputContains("CpuFreq"));
         // With the timer library's clock: measured again and traced.
-        if (!g.m_TimerAxisHelper.Create())
-            return 3;
+        ASSERT_TRUE(g.m_TimerAxisHelper.Create());
         PlatformClearJournals();
-        if (SendMessageA(w, WM_POWERBROADCAST, PBT_APMPOWERSTATUSCHANGE, 0) != BROADCAST_QUERY_DENY)
-            return 4;
+        ASSERT_EQ(SendMessageA(w, WM_POWERBROADCAST, PBT_APMPOWERSTATUSCHANGE, 0), BROADCAST_QUERY_DENY);
+        bool measured = false;
         for (const std::string& line : PlatformDebugOutputJournal())
-            if (line.rfind("变频 : CpuFreq =  ", 0) == 0 && line.size() >= strlen("变频 : CpuFreq =  ") + 8)
-                return 0;
-        return 5;
+            measured = measured || (line.rfind("变频 : CpuFreq =  ", 0) == 0 &&
+                                    line.size() >= strlen("变频 : CpuFreq =  ") + 8);
+        ASSERT_TRUE(measured) << "no measured frequency traced";
     });
     EXPECT_EQ(failed, 0) << "check " << failed;
 }

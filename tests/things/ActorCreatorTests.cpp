@@ -163,9 +163,13 @@ TEST(ActorCreatorTest, RefusedStartsMakeNoPart)
     ExpectNothingLeft(lib, subscriptions, views, lib.hub.LiveContainers());
 }
 
-TEST(ActorCreatorTest, AFailureAtEachHeroStepLeavesNothing)
+// Fails each of a creator's part steps in turn: the creation fails, the
+// step's text is traced with the thing's uid and name, and nothing is left;
+// lastLine, where given, ends the trace.
+void ExpectEachFailedStepLeavesNothing(SCreatorPartStep* steps, int count, IThing* (*create)(ActorLibrary&),
+                                       THING_UID uid, const char* name, const char* lastLine)
 {
-    for (int step = 0; step < HERO_PART_STEPS; ++step)
+    for (int step = 0; step < count; ++step)
     {
         SCOPED_TRACE("step " + std::to_string(step + 1));
         ActorLibrary lib;
@@ -173,37 +177,31 @@ TEST(ActorCreatorTest, AFailureAtEachHeroStepLeavesNothing)
         int views = lib.hub.LiveViews();
         int containers = lib.hub.LiveContainers();
         {
-            FailingStep failing(g_HeroPartSteps[step]);
-            EXPECT_EQ(CreateHeroThing(lib), nullptr);
+            FailingStep failing(steps[step]);
+            EXPECT_EQ(create(lib), nullptr);
         }
         auto trace = lib.TakeTrace();
-        EXPECT_NE(std::find(trace.begin(), trace.end(),
-                            Format(g_HeroPartSteps[step].notMadeText, kHeroUID, "maker")),
+        EXPECT_NE(std::find(trace.begin(), trace.end(), Format(steps[step].notMadeText, uid, name)),
                   trace.end());
-        EXPECT_EQ(trace.back(), "CreateThing() : dwThingClassID = 1 Failed!");
+        if (lastLine)
+        {
+            EXPECT_EQ(trace.back(), lastLine);
+        }
         ExpectNothingLeft(lib, subscriptions, views, containers);
     }
 }
 
+TEST(ActorCreatorTest, AFailureAtEachHeroStepLeavesNothing)
+{
+    ExpectEachFailedStepLeavesNothing(
+        g_HeroPartSteps, HERO_PART_STEPS, [](ActorLibrary& lib) { return CreateHeroThing(lib); }, kHeroUID,
+        "maker", "CreateThing() : dwThingClassID = 1 Failed!");
+}
+
 TEST(ActorCreatorTest, AFailureAtEachPlayerStepLeavesNothing)
 {
-    for (int step = 0; step < ACTOR_PART_STEPS; ++step)
-    {
-        SCOPED_TRACE("step " + std::to_string(step + 1));
-        ActorLibrary lib;
-        size_t subscriptions = lib.hub.Subscriptions().size();
-        int views = lib.hub.LiveViews();
-        int containers = lib.hub.LiveContainers();
-        {
-            FailingStep failing(g_ActorPartSteps[step]);
-            EXPECT_EQ(CreateActorThing(lib), nullptr);
-        }
-        auto trace = lib.TakeTrace();
-        EXPECT_NE(std::find(trace.begin(), trace.end(),
-                            Format(g_ActorPartSteps[step].notMadeText, kActorUID, "other")),
-                  trace.end());
-        ExpectNothingLeft(lib, subscriptions, views, containers);
-    }
+    ExpectEachFailedStepLeavesNothing(g_ActorPartSteps, ACTOR_PART_STEPS, CreateActorThing, kActorUID,
+                                      "other", nullptr);
 }
 
 TEST(ActorCreatorTest, MissingPartSystemsTraceTheirTexts)

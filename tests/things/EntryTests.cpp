@@ -171,15 +171,17 @@ TEST(ThingsEntry, TheProgramExitsCleanlyWithTheLibraryFreedOrStillLoaded)
     for (bool freeFirst : {true, false})
     {
         SCOPED_TRACE(freeFirst);
-        test::ChildResult result = test::RunInChild([freeFirst] {
+        test::ChildResult result = test::RunChecksInChild([freeFirst] {
             TestHub hub;
             EntravaLibrary library;
             IThingFactory* factory = nullptr;
-            if (!library.Create(2, &hub, &factory) || !factory)
-                return 1;
+            ASSERT_TRUE(library.Create(2, &hub, &factory));
+            ASSERT_TRUE(factory);
             factory->Release();
-            if (freeFirst && !library.Free())
-                return 2;
+            if (freeFirst)
+            {
+                ASSERT_TRUE(library.Free());
+            }
             std::exit(0); // the library's and the program's static destructors run here
         });
         EXPECT_EQ(result, 0);

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace things_test;
 
 namespace {
@@ -34,6 +36,20 @@ std::vector<unsigned char> Warrant(DWORD goodsId, std::vector<int> effects, int 
     for (int id : effects)
         b.U16(id);
     return b.bytes;
+}
+
+// The public context a thing writes: refused in a buffer one byte short of
+// its length, written whole in one of room bytes (the buffer as written).
+std::vector<unsigned char> WrittenPublic(IThing* thing, int length, int room)
+{
+    std::vector<unsigned char> buffer(static_cast<size_t>(room));
+    int size = length - 1;
+    EXPECT_FALSE(thing->OnGetPublicContext(buffer.data(), &size)) << "in " << size << " bytes";
+    size = room;
+    EXPECT_TRUE(thing->OnGetPublicContext(buffer.data(), &size));
+    EXPECT_EQ(size, length);
+    buffer.resize(static_cast<size_t>(std::clamp(size, 0, room)));
+    return buffer;
 }
 
 // The context operations' length rules, per class.
@@ -101,13 +117,9 @@ TEST(GoodsMedicament, MedicamentReadsBack)
     EXPECT_EQ(potion->QueryGoodsInterface(5), nullptr);
     EXPECT_EQ(potion->QueryGoodsInterface(1), nullptr);
 
+    EXPECT_EQ(WrittenPublic(potion, 41, 41), context);
     unsigned char buffer[60];
-    int size = 40;
-    EXPECT_FALSE(potion->OnGetPublicContext(buffer, &size));
-    size = 41;
-    ASSERT_TRUE(potion->OnGetPublicContext(buffer, &size));
-    EXPECT_EQ(size, 41);
-    EXPECT_EQ(std::vector<unsigned char>(buffer, buffer + 41), context);
+    int size = 41;
     EXPECT_FALSE(potion->OnGetPrivateContext(buffer, &size));
 
     world.hub.trace.lines.clear();
@@ -159,12 +171,8 @@ TEST(GoodsMedicament, Subclass14BlockAccessors)
     block->SetF(99, 3);
     block->SetG(8);
     block->SetH(9);
-    unsigned char buffer[80];
-    int size = 75;
-    EXPECT_FALSE(goods->OnGetPublicContext(buffer, &size));
-    size = 80;
-    ASSERT_TRUE(goods->OnGetPublicContext(buffer, &size));
-    EXPECT_EQ(size, 76);
+    std::vector<unsigned char> written = WrittenPublic(goods, 76, 80);
+    ASSERT_EQ(written.size(), 76u);
     std::vector<unsigned char> want = ContextBytes()
                                           .U16(1)
                                           .U16(2)
@@ -178,7 +186,7 @@ TEST(GoodsMedicament, Subclass14BlockAccessors)
                                           .U32(9)
                                           .U32(6)
                                           .bytes;
-    EXPECT_EQ(std::vector<unsigned char>(buffer + 41, buffer + 76), want);
+    EXPECT_EQ(std::vector<unsigned char>(written.begin() + 41, written.end()), want);
     goods->Release();
 }
 
@@ -204,13 +212,7 @@ TEST(GoodsMedicament, ValuablesKeepOnlyTheHead)
     std::vector<unsigned char> head(privateContext.begin(), privateContext.begin() + 17);
     EXPECT_FALSE(goods->OnSetPublicContext(privateContext.data(), 37));
     EXPECT_TRUE(goods->OnSetPublicContext(head.data(), 17));
-    unsigned char buffer[40];
-    int size = 16;
-    EXPECT_FALSE(goods->OnGetPublicContext(buffer, &size));
-    size = 40;
-    ASSERT_TRUE(goods->OnGetPublicContext(buffer, &size));
-    EXPECT_EQ(size, 17);
-    EXPECT_EQ(std::vector<unsigned char>(buffer, buffer + 17), head);
+    EXPECT_EQ(WrittenPublic(goods, 17, 40), head);
     world.hub.trace.lines.clear();
     EXPECT_EQ(goods->GetPropNum(7), 0);
     EXPECT_EQ(world.Traces(),
@@ -244,14 +246,10 @@ TEST(GoodsMedicament, WarrantEffectsAndMetasoul)
     EXPECT_EQ(warrant->QueryGoodsInterface(3), static_cast<IGoods*>(warrant));
     EXPECT_TRUE(warrant->GetThingClassInfo()->IsWarrant());
 
-    unsigned char buffer[100];
-    int size = 90;
-    EXPECT_FALSE(warrant->OnGetPublicContext(buffer, &size));
-    size = 100;
-    ASSERT_TRUE(warrant->OnGetPublicContext(buffer, &size));
-    EXPECT_EQ(size, 91);
-    EXPECT_EQ(buffer[16] & 1, 1);
-    EXPECT_EQ(std::vector<unsigned char>(buffer + 37, buffer + 91), soul);
+    std::vector<unsigned char> written = WrittenPublic(warrant, 91, 100);
+    ASSERT_EQ(written.size(), 91u);
+    EXPECT_EQ(written[16] & 1, 1);
+    EXPECT_EQ(std::vector<unsigned char>(written.begin() + 37, written.end()), soul);
 
     // Bit 1 means nothing to a warrant.
     std::vector<unsigned char> drop = Warrant(kPotion, {}, 2);
