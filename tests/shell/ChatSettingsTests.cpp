@@ -209,14 +209,16 @@ TEST(FullScreenLock, AStartInFullScreenHasTheStyleOffWhateverChatStyleSays)
         GetDisplayMode().ToggleFullScreen(g.m_hWnd, 800, 600, 16, 75);
         if (!GetDisplayMode().IsFullScreen())
             return kSkipped;
-        Panes panes;
-        CChatMgr& manager = CChatMgr::GetInstance();
-        if (!manager.Create(GetModuleHandleA(nullptr), g.m_hWnd))
-            return 1;
-        return manager.GetFullScreenLock() == 1 && !manager.GetIndependentStyle() &&
-                       Same(RectOf(panes.normal), {0, 420, 300, 590}) && panes.normal.GetAlpha() == 128
-                   ? 0
-                   : 2;
+        [] {
+            Panes panes;
+            CChatMgr& manager = CChatMgr::GetInstance();
+            ASSERT_TRUE(manager.Create(GetModuleHandleA(nullptr), g.m_hWnd));
+            ASSERT_EQ(manager.GetFullScreenLock(), 1);
+            ASSERT_FALSE(manager.GetIndependentStyle());
+            ASSERT_TRUE(Same(RectOf(panes.normal), {0, 420, 300, 590}));
+            ASSERT_EQ(panes.normal.GetAlpha(), 128);
+        }();
+        return 0;
     });
     if (failed == kSkipped)
         GTEST_SKIP() << "the display offers no full-screen mode";
@@ -229,18 +231,24 @@ TEST(FullScreenLock, TheFullScreenCommandLocksTheChatWindow)
     test::ChildResult failed = test::RunInChild([&] {
         test::ScopedCwd cwd(root.Path());
         PlatformSetDisplay({1024, 768, 16, 60}, {{1024, 768, 16, 60}, {800, 600, 16, 60}});
-        if (!MakeChatWindow())
+        bool made = MakeChatWindow();
+        EXPECT_TRUE(made);
+        if (!made)
             return 1;
         CChatMgr& manager = CChatMgr::GetInstance();
         manager.Show(SW_SHOW);
         g_GameApp.OnCommand(1016, 0, 0);
         if (!GetDisplayMode().IsFullScreen())
             return kSkipped;
-        if (manager.GetFullScreenLock() != 1 || manager.GetIndependentStyle() ||
-            IsWindowVisible(manager.GetHwnd()))
-            return 2;
-        g_GameApp.OnCommand(1016, 0, 0);
-        return manager.GetFullScreenLock() == 0 && !manager.GetIndependentStyle() ? 0 : 3;
+        [&] {
+            ASSERT_EQ(manager.GetFullScreenLock(), 1);
+            ASSERT_FALSE(manager.GetIndependentStyle());
+            ASSERT_FALSE(IsWindowVisible(manager.GetHwnd()));
+            g_GameApp.OnCommand(1016, 0, 0);
+            ASSERT_EQ(manager.GetFullScreenLock(), 0);
+            ASSERT_FALSE(manager.GetIndependentStyle());
+        }();
+        return 0;
     });
     if (failed == kSkipped)
         GTEST_SKIP() << "the display offers no full-screen mode";

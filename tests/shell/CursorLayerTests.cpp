@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 using chat::HandCovers;
 using chat::kHandColour;
@@ -63,6 +65,25 @@ struct Shown
     }
 };
 
+struct ShownOptions
+{
+    int clientType = 1;
+    bool withHand = true;
+};
+
+// Runs body in a child, in the folder of root, with the frame shown as
+// Shown sets it up; body checks with EXPECT_* and ASSERT_*.
+test::ChildResult InShown(const test::TempFolder& root, ShownOptions options,
+                          const std::function<void(Shown&)>& body)
+{
+    return test::RunChecksInChild([&] {
+        test::ScopedCwd cwd(root.Path());
+        Shown shown;
+        ASSERT_TRUE(shown.SetUp(options.clientType, options.withHand));
+        body(shown);
+    });
+}
+
 struct PlaceCase
 {
     const char* name;
@@ -95,10 +116,7 @@ TEST_P(CursorPlace, TheFrameGetsTheCursorAtTheMouseHeldInsideTheClientArea)
 {
     const PlaceCase& c = GetParam();
     test::TempFolder root;
-    test::ChildResult failed = test::RunChecksInChild([&] {
-        test::ScopedCwd cwd(root.Path());
-        Shown shown;
-        ASSERT_TRUE(shown.SetUp(c.clientType));
+    test::ChildResult failed = InShown(root, {c.clientType}, [&](Shown& shown) {
         chat::MoveMainWindow(c.windowAt.x, c.windowAt.y);
         chat::MouseAtClient(c.mouse.x, c.mouse.y);
         g_GameApp.m_cd.UpdateOnCanvas(shown.frame);
@@ -122,10 +140,7 @@ INSTANTIATE_TEST_SUITE_P(Places, CursorPlace, ::testing::ValuesIn(kPlaces),
 TEST(CursorOnWindow, MovesTheCursorRestoringTheFrameAndBlitsOnlyTheOldAndNewPlaces)
 {
     test::TempFolder root;
-    test::ChildResult failed = test::RunChecksInChild([&] {
-        test::ScopedCwd cwd(root.Path());
-        Shown shown;
-        ASSERT_TRUE(shown.SetUp());
+    test::ChildResult failed = InShown(root, {}, [&](Shown& shown) {
         chat::MouseAtClient(400, 300);
         shown.DrawFrame();
         ASSERT_EQ(Mismatches(PlatformReadWindowPixels(g.m_hWnd), 400, 300, kWhole800), 0);
@@ -195,10 +210,7 @@ TEST_P(CursorGuard, TheWindowShowsTheMoveOnlyWhenNothingStopsIt)
 {
     const GuardCase& c = GetParam();
     test::TempFolder root;
-    test::ChildResult failed = test::RunChecksInChild([&] {
-        test::ScopedCwd cwd(root.Path());
-        Shown shown;
-        ASSERT_TRUE(shown.SetUp());
+    test::ChildResult failed = InShown(root, {}, [&](Shown& shown) {
         chat::MouseAtClient(400, 300);
         shown.DrawFrame();
         c.condition();
@@ -221,10 +233,7 @@ INSTANTIATE_TEST_SUITE_P(Conditions, CursorGuard, ::testing::ValuesIn(kGuards),
 TEST(CursorOnWindow, WithScreenUpdateOffFramesStillGetTheCursorButNothingReachesTheWindow)
 {
     test::TempFolder root;
-    test::ChildResult failed = test::RunChecksInChild([&] {
-        test::ScopedCwd cwd(root.Path());
-        Shown shown;
-        ASSERT_TRUE(shown.SetUp());
+    test::ChildResult failed = InShown(root, {}, [&](Shown& shown) {
         g_GameApp.SetScreenUpdate(FALSE);
         chat::MouseAtClient(400, 300);
         shown.DrawFrame();
@@ -239,10 +248,7 @@ TEST(CursorOnWindow, WithScreenUpdateOffFramesStillGetTheCursorButNothingReaches
 TEST(CursorOnWindow, WithoutACursorImageNothingIsDrawnAndNothingFails)
 {
     test::TempFolder root;
-    test::ChildResult failed = test::RunChecksInChild([&] {
-        test::ScopedCwd cwd(root.Path());
-        Shown shown;
-        ASSERT_TRUE(shown.SetUp(1, false));
+    test::ChildResult failed = InShown(root, {1, false}, [&](Shown& shown) {
         chat::MouseAtClient(400, 300);
         shown.DrawFrame();
         chat::MouseAtClient(420, 310);
@@ -259,10 +265,7 @@ TEST(CursorOnWindow, ACursorLargerThanTheSaveBitmapIsCutNeverWrittenPastIt)
     test::TempFolder root;
     chat::WriteBinary(root / "Data/Pic/Cursor/Hand.tga",
                       chat::TgaBytes(120, 120, [](int, int) -> uint32_t { return 0xFF0080FFu; }));
-    test::ChildResult failed = test::RunChecksInChild([&] {
-        test::ScopedCwd cwd(root.Path());
-        Shown shown;
-        ASSERT_TRUE(shown.SetUp(1, false));
+    test::ChildResult failed = InShown(root, {1, false}, [&](Shown& shown) {
         chat::MouseAtClient(400, 300);
         shown.DrawFrame();
         chat::MouseAtClient(200, 200);

@@ -1,6 +1,7 @@
 // Window shapes from bitmaps: exactly the pixels that are not of the key
 // colour belong to the region, whatever the bitmap's size and pattern.
 #include "shell/FrameRegion.h"
+#include "tests/common/BmpFile.h"
 #include "tests/shell/WindowTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -10,36 +11,14 @@
 namespace {
 using Pixel = std::function<COLORREF(int x, int y)>; // RGB () values
 
-// A 24-bit bitmap file, rows bottom-up as such files keep them.
+// A 24-bit bitmap file of the pixels.
 std::string BitmapFile(int width, int height, const Pixel& pixel)
 {
-    const int stride = (width * 3 + 3) / 4 * 4;
-    std::string bytes(54, '\0');
-    auto put = [&bytes](size_t at, uint32_t value, int count) {
-        for (int i = 0; i < count; ++i)
-            bytes[at + i] = static_cast<char>(value >> (8 * i));
-    };
-    bytes[0] = 'B';
-    bytes[1] = 'M';
-    put(2, 54 + stride * height, 4);
-    put(10, 54, 4);
-    put(14, 40, 4);
-    put(18, width, 4);
-    put(22, height, 4);
-    put(26, 1, 2);
-    put(28, 24, 2);
-    for (int y = height - 1; y >= 0; --y)
-    {
-        for (int x = 0; x < width; ++x)
-        {
-            COLORREF c = pixel(x, y);
-            bytes += static_cast<char>(GetBValue(c));
-            bytes += static_cast<char>(GetGValue(c));
-            bytes += static_cast<char>(GetRValue(c));
-        }
-        bytes.append(stride - width * 3, '\0');
-    }
-    return bytes;
+    return test::BmpBytes(width, height, [&](int x, int y) {
+        COLORREF c = pixel(x, y);
+        return static_cast<uint32_t>(GetRValue(c)) << 16 | static_cast<uint32_t>(GetGValue(c)) << 8 |
+               GetBValue(c);
+    });
 }
 
 // The bitmap as the program loads its own: a resource of the program.

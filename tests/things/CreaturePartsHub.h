@@ -16,6 +16,7 @@
 #include "include/things/IContainerPart.h"
 #include "include/things/IVipPart.h"
 #include "include/things/ThingPartIds.h"
+#include "tests/things/FakePart.h"
 #include "tests/things/GoodsTestConfig.h"
 #include "tests/things/ThingsTestHub.h"
 
@@ -148,27 +149,7 @@ class PartsCreature final : public things_test::EventedThing<things_test::StubAc
     size_t m_nSeenCalls = 0;
 };
 
-// The sibling libraries' parts, answering what the test sets.
-template <class Interface> class FakePart : public Interface
-{
-  public:
-    explicit FakePart(DWORD id) : m_dwID(id) {}
-    virtual ~FakePart() = default;
-    BOOL Create(IThing*, const char*, int) override { return TRUE; }
-    void Release() override { delete this; }
-    DWORD GetPartID() override { return m_dwID; }
-    IThing* GetMaster() override { return nullptr; }
-    BOOL SetContextA(const char*, int) override { return TRUE; }
-    BOOL OnRelease() override { return TRUE; }
-    BOOL GetContextA(char*, int*) override { return FALSE; }
-    BOOL GetContextB(char*, int*) override { return FALSE; }
-    BOOL GetContextC(char*, int*) override { return FALSE; }
-    int OnNotify(int, int, int) override { return 0; }
-    BOOL SetContextB(const char*, int) override { return TRUE; }
-
-  private:
-    DWORD m_dwID;
-};
+using things_test::FakePart;
 
 class FakeStatusPart final : public FakePart<IStatusPart>
 {

@@ -11,6 +11,7 @@
 #include "outside/Bellvar/IActionSink.h"
 #include "outside/Groundel/GroundelTestHooks.h"
 #include "outside/Kinfold/IClanPart.h"
+#include "tests/things/FakePart.h"
 #include "tests/things/GoodsTestConfig.h"
 #include "tests/things/PartTestHub.h"
 
@@ -52,20 +53,12 @@ class EquipConfig final : public things_test::GoodsConfig
 };
 
 // The clan part of the clan library as the look asks it.
-class ClanPart final : public IClanPart
+class ClanPart final : public things_test::FakePart<IClanPart>
 {
   public:
+    ClanPart() : FakePart(THINGPART_CLAN) {}
     BOOL Create(IThing* master, const char*, int) override;
-    void Release() override { delete this; }
-    DWORD GetPartID() override { return THINGPART_CLAN; }
     IThing* GetMaster() override { return m_pMaster; }
-    BOOL SetContextA(const char*, int) override { return TRUE; }
-    BOOL OnRelease() override { return TRUE; }
-    BOOL GetContextA(char*, int*) override { return FALSE; }
-    BOOL GetContextB(char*, int*) override { return FALSE; }
-    BOOL GetContextC(char*, int*) override { return FALSE; }
-    int OnNotify(int, int, int) override { return 0; }
-    BOOL SetContextB(const char*, int) override { return TRUE; }
     int IsLord() override { return ranks.empty() ? 0 : 1; }
     BOOL HasRank(int rank) override;
 

@@ -78,17 +78,12 @@ TEST(GoodsCostume, RecordMapsOntoTheEquipment)
     EXPECT_FALSE(avatar->IsPetAvatar());
     EXPECT_EQ(avatar->GetPetGUID(), nullptr);
 
-    unsigned char buffer[60];
-    int length = 55;
-    EXPECT_FALSE(item->OnGetPrivateContext(buffer, &length));
-    length = 60;
-    ASSERT_TRUE(item->OnGetPrivateContext(buffer, &length));
-    EXPECT_EQ(length, 56);
+    std::vector<unsigned char> written = WrittenContext(item, true, 56, 60);
     std::vector<unsigned char> want = record;
     want[4] = 5000 & 0xFF; // the current time, not the server's
     want[5] = 5000 >> 8;
     want[6] = want[7] = 0;
-    EXPECT_EQ(std::vector<unsigned char>(buffer, buffer + 56), want);
+    EXPECT_EQ(written, want);
 
     // A record of another length: refused, the old effects remade.
     world.FailEffects({});

@@ -234,14 +234,12 @@ TEST(GoodsGraded, SaintWeaponSoulCarriesItsBlock)
     for (int type = 0; type < 10; ++type)
         EXPECT_EQ(soul->GetAttribute(type), kWant[type]) << type;
 
+    std::vector<unsigned char> written = WrittenContext(goods, false, 95, 200);
+    ASSERT_EQ(written.size(), 95u);
+    EXPECT_EQ(std::vector<unsigned char>(written.begin() + 85, written.end()),
+              SaintBlock({100, 200, 300, 400}, 2, 8));
     char buffer[200];
-    int length = 94;
-    EXPECT_FALSE(goods->OnGetPublicContext(buffer, &length));
-    length = 200;
-    ASSERT_TRUE(goods->OnGetPublicContext(buffer, &length));
-    EXPECT_EQ(length, 95);
-    EXPECT_EQ(std::vector<unsigned char>(buffer + 85, buffer + 95), SaintBlock({100, 200, 300, 400}, 2, 8));
-    length = 200;
+    int length = 200;
     EXPECT_FALSE(goods->OnGetPrivateContext(buffer, &length));
 
     // A context shorter than 95 bytes: the base applies, the block stays, FALSE.

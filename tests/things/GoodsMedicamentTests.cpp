@@ -8,8 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 using namespace things_test;
 
 namespace {
@@ -36,20 +34,6 @@ std::vector<unsigned char> Warrant(DWORD goodsId, std::vector<int> effects, int 
     for (int id : effects)
         b.U16(id);
     return b.bytes;
-}
-
-// The public context a thing writes: refused in a buffer one byte short of
-// its length, written whole in one of room bytes (the buffer as written).
-std::vector<unsigned char> WrittenPublic(IThing* thing, int length, int room)
-{
-    std::vector<unsigned char> buffer(static_cast<size_t>(room));
-    int size = length - 1;
-    EXPECT_FALSE(thing->OnGetPublicContext(buffer.data(), &size)) << "in " << size << " bytes";
-    size = room;
-    EXPECT_TRUE(thing->OnGetPublicContext(buffer.data(), &size));
-    EXPECT_EQ(size, length);
-    buffer.resize(static_cast<size_t>(std::clamp(size, 0, room)));
-    return buffer;
 }
 
 // The context operations' length rules, per class.
@@ -117,7 +101,7 @@ TEST(GoodsMedicament, MedicamentReadsBack)
     EXPECT_EQ(potion->QueryGoodsInterface(5), nullptr);
     EXPECT_EQ(potion->QueryGoodsInterface(1), nullptr);
 
-    EXPECT_EQ(WrittenPublic(potion, 41, 41), context);
+    EXPECT_EQ(WrittenContext(potion, false, 41, 41), context);
     unsigned char buffer[60];
     int size = 41;
     EXPECT_FALSE(potion->OnGetPrivateContext(buffer, &size));
@@ -171,7 +155,7 @@ TEST(GoodsMedicament, Subclass14BlockAccessors)
     block->SetF(99, 3);
     block->SetG(8);
     block->SetH(9);
-    std::vector<unsigned char> written = WrittenPublic(goods, 76, 80);
+    std::vector<unsigned char> written = WrittenContext(goods, false, 76, 80);
     ASSERT_EQ(written.size(), 76u);
     std::vector<unsigned char> want = ContextBytes()
                                           .U16(1)
@@ -212,7 +196,7 @@ TEST(GoodsMedicament, ValuablesKeepOnlyTheHead)
     std::vector<unsigned char> head(privateContext.begin(), privateContext.begin() + 17);
     EXPECT_FALSE(goods->OnSetPublicContext(privateContext.data(), 37));
     EXPECT_TRUE(goods->OnSetPublicContext(head.data(), 17));
-    EXPECT_EQ(WrittenPublic(goods, 17, 40), head);
+    EXPECT_EQ(WrittenContext(goods, false, 17, 40), head);
     world.hub.trace.lines.clear();
     EXPECT_EQ(goods->GetPropNum(7), 0);
     EXPECT_EQ(world.Traces(),
@@ -246,7 +230,7 @@ TEST(GoodsMedicament, WarrantEffectsAndMetasoul)
     EXPECT_EQ(warrant->QueryGoodsInterface(3), static_cast<IGoods*>(warrant));
     EXPECT_TRUE(warrant->GetThingClassInfo()->IsWarrant());
 
-    std::vector<unsigned char> written = WrittenPublic(warrant, 91, 100);
+    std::vector<unsigned char> written = WrittenContext(warrant, false, 91, 100);
     ASSERT_EQ(written.size(), 91u);
     EXPECT_EQ(written[16] & 1, 1);
     EXPECT_EQ(std::vector<unsigned char>(written.begin() + 37, written.end()), soul);

@@ -10,6 +10,9 @@
 #include "things/GoodsTypes.h"
 #include "include/things/ICreature.h"
 
+#include <gtest/gtest.h>
+
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
@@ -75,4 +78,22 @@ class GoodsWorld
     int m_askedSeen = 0;
 };
 
+// The context a thing writes, its private or its public one: refused in a
+// buffer one byte short of length, written whole in one of room bytes; the
+// bytes written.
+inline std::vector<unsigned char> WrittenContext(IThing* thing, bool privateContext, int length, int room)
+{
+    auto get = [&](void* buffer, int* size) {
+        return privateContext ? thing->OnGetPrivateContext(buffer, size)
+                              : thing->OnGetPublicContext(buffer, size);
+    };
+    std::vector<unsigned char> buffer(static_cast<size_t>(room));
+    int size = length - 1;
+    EXPECT_FALSE(get(buffer.data(), &size)) << "in " << size << " bytes";
+    size = room;
+    EXPECT_TRUE(get(buffer.data(), &size));
+    EXPECT_EQ(size, length);
+    buffer.resize(static_cast<size_t>(std::clamp(size, 0, room)));
+    return buffer;
+}
 } // namespace things_test
