@@ -1,7 +1,9 @@
 // The virtual display: one screen with the desktop's mode and a list of the
-// modes it offers. Nothing is shown; switching changes what the display
-// reports (settings, screen size) and is journaled for tests.
-#include "platform/PlatformInternal.h"
+// modes it offers. Switching changes what the display reports (settings,
+// screen size) and is journaled for tests. Where windows are shown on a real
+// display, its size is the desktop's and a mode switches the window to full
+// screen at the mode's size.
+#include "platform/DisplayBackEnd.h"
 #include "platform/include/PlatformControl.h"
 
 #include <cstring>
@@ -38,6 +40,15 @@ DisplayState& State()
     static DisplayState* state = [] {
         auto* s = new DisplayState;
         Reset(*s);
+        DWORD width, height;
+        // A real display shows any mode at full screen, scaled to it.
+        if (platform::DisplayDesktopSize(&width, &height))
+        {
+            s->desktop = {width, height, 32, 60};
+            s->current = s->desktop;
+            s->modes = {
+                s->desktop, {800, 600, 16, 60}, {800, 600, 32, 60}, {1024, 768, 16, 60}, {1024, 768, 32, 60}};
+        }
         return s;
     }();
     return *state;
@@ -144,7 +155,10 @@ LONG WINAPI ChangeDisplaySettingsA(DEVMODEA* mode, DWORD flags)
     else if (state.refuses)
         result = DISP_CHANGE_FAILED;
     else if (!(flags & CDS_TEST))
+    {
         state.current = asked;
+        platform::DisplayModeChanged(!(asked == state.desktop), asked.width, asked.height);
+    }
     state.journal.push_back({asked, flags, result});
     return result;
 }

@@ -197,6 +197,7 @@ WindowSurface* SurfaceOf(HWND window, bool whole)
     WindowSurface& surface = (whole ? State().wholeSurfaces : State().clientSurfaces)[window];
     if (!surface.buffer || surface.buffer->width != width || surface.buffer->height != height)
         surface.buffer = std::make_shared<SurfaceBuffer>(width, height);
+    ++surface.draws;
     return &surface;
 }
 
@@ -499,6 +500,19 @@ bool platform::WindowWasDrawn(HWND window)
 {
     Guard guard(GdiLock());
     return platform::State().clientSurfaces.count(window) || platform::State().wholeSurfaces.count(window);
+}
+
+unsigned long long platform::WindowDrawCount(HWND window)
+{
+    Guard guard(GdiLock());
+    unsigned long long count = 0;
+    for (const auto* surfaces : {&platform::State().clientSurfaces, &platform::State().wholeSurfaces})
+    {
+        auto it = surfaces->find(window);
+        if (it != surfaces->end())
+            count += it->second.draws;
+    }
+    return count;
 }
 
 bool platform::WindowRegionContains(HWND window, LONG x, LONG y)

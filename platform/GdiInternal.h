@@ -138,6 +138,7 @@ struct SurfaceBuffer
 struct WindowSurface
 {
     std::shared_ptr<SurfaceBuffer> buffer;
+    unsigned long long draws = 0; // calls of SurfaceOf: the display shows changes
 };
 WindowSurface* SurfaceOf(HWND window, bool whole);
 // The region the window owns, or null.

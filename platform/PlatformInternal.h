@@ -44,8 +44,21 @@ void ForgetWindowGdi(HWND window);
 bool WindowGeometry(HWND window, RECT* windowRect, RECT* clientInWindow);
 // Visible windows that are not children, in the order they were made.
 std::vector<HWND> ShownTopLevelWindows();
+// Every window that is not a child, shown or not, in the order they were made.
+struct TopLevelWindow
+{
+    HWND window;
+    RECT rect;
+    bool visible;
+    bool minimized;
+    DWORD thread;
+    std::string text;
+};
+std::vector<TopLevelWindow> TopLevelWindows();
 // Whether anything was ever drawn on the window (Gdi.cpp).
 bool WindowWasDrawn(HWND window);
+// Grows each time the window's pixels may have changed (Gdi.cpp).
+unsigned long long WindowDrawCount(HWND window);
 // Pictures of the windows at exit (WindowPictures.cpp): armed when a window is
 // made; a shown top-level window that is destroyed leaves its last frame.
 void ArmWindowPictures();

@@ -1,6 +1,8 @@
-// In-memory windows with their classes and procedures, and one message queue
-// per thread. Nothing is shown: input reaches windows as posted messages.
-#include "platform/PlatformInternal.h"
+// Windows with their classes and procedures, and one message queue per
+// thread. They live in memory; where a display is used (DisplayBackEnd.h) the
+// thread that shows them pumps it while it peeks or waits for messages, and
+// input reaches windows as posted messages.
+#include "platform/DisplayBackEnd.h"
 
 #include <algorithm>
 #include <condition_variable>
@@ -279,6 +281,7 @@ BOOL WINAPI DestroyWindow(HWND window)
     SendMessageA(window, WM_DESTROY, 0, 0);
     SendMessageA(window, WM_NCDESTROY, 0, 0);
     platform::KeepPictureOfClosingWindow(window);
+    platform::DisplayForgetWindow(window);
     platform::ForgetWindowGdi(window);
     platform::ForgetWindowInput(window);
     std::lock_guard<std::mutex> guard(State().lock);
@@ -438,6 +441,11 @@ LRESULT WINAPI DefWindowProcA(HWND window, UINT message, WPARAM wParam, LPARAM l
         else if (wParam == VK_SPACE)
             SendMessageA(window, WM_SYSCOMMAND, SC_KEYMENU, ' ');
         return 0;
+    case WM_NCLBUTTONDOWN:
+        // A press on the caption moves the window with the mouse.
+        if (wParam == HTCAPTION)
+            platform::DisplayBeginMove(window);
+        return 0;
     case WM_SYSCOMMAND:
         switch (wParam & 0xFFF0)
         {
@@ -506,6 +514,7 @@ BOOL WINAPI PeekMessageA(LPMSG msg, HWND window, UINT filterMin, UINT filterMax,
 {
     if (!msg)
         return FALSE;
+    platform::PumpDisplay();
     std::lock_guard<std::mutex> guard(State().lock);
     Queue& queue = State().queues[GetCurrentThreadId()];
     bool remove = (removeMessage & PM_REMOVE) != 0;
@@ -520,10 +529,22 @@ BOOL WINAPI GetMessageA(LPMSG msg, HWND window, UINT filterMin, UINT filterMax)
 {
     if (!msg)
         return -1;
+    platform::PumpDisplay();
     std::unique_lock<std::mutex> guard(State().lock);
     Queue& queue = State().queues[GetCurrentThreadId()];
     while (!TakeMessage(queue, msg, window, filterMin, filterMax, true))
-        queue.wake.wait(guard);
+    {
+        if (!platform::PumpsDisplay())
+        {
+            queue.wake.wait(guard);
+            continue;
+        }
+        // The display's input arrives only while this thread pumps it.
+        queue.wake.wait_for(guard, std::chrono::milliseconds(10));
+        guard.unlock();
+        platform::PumpDisplay();
+        guard.lock();
+    }
     platform::NoteKeyMessage(*msg);
     return msg->message == WM_QUIT ? FALSE : TRUE;
 }
@@ -749,6 +770,16 @@ std::vector<HWND> platform::ShownTopLevelWindows()
         if (entry.second.visible && !(entry.second.style & WS_CHILD))
             shown.push_back(entry.first);
     return shown;
+}
+
+std::vector<platform::TopLevelWindow> platform::TopLevelWindows()
+{
+    std::lock_guard<std::mutex> guard(State().lock);
+    std::vector<TopLevelWindow> windows;
+    for (const auto& [handle, w] : State().windows)
+        if (!(w.style & WS_CHILD))
+            windows.push_back({handle, w.rect, w.visible, w.minimized, w.thread, w.text});
+    return windows;
 }
 
 bool platform::WindowGeometry(HWND window, RECT* windowRect, RECT* clientInWindow)

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds the client and runs it headless on a copy of sample/ with a
-# messenger-account start; the server session ends it.
+# Builds the client and runs it on a copy of sample/ with a messenger-account
+# start, in a window where a display is present (headless otherwise, or with
+# PLATFORM_HEADLESS=1); the server session ends it.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 "$top/scripts/setup.sh"
@@ -17,6 +18,11 @@ PLATFORM_SAVE_WINDOWS="$work/Pictures" "$top/build/bin/Game" -q "${1:-10001}"
 status=$?
 set -e
 echo "Game ended with $status in $work"
+if [ "${PLATFORM_HEADLESS:-}" != 1 ] && [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
+  echo "Window shown on the display ${DISPLAY:-$WAYLAND_DISPLAY} (unless a Display: line above says why not)"
+else
+  echo "Run headless: no window was shown"
+fi
 echo "Trace: $work/Log/trace.txt (GBK; read with: iconv -f GBK -t UTF-8 $work/Log/trace.txt)"
 if [ -f "$work/Log/Profile.txt" ]; then echo "Profile log: $work/Log/Profile.txt"; else echo "Profile log: none written"; fi
 shots=$(ls "$work"/Screenshots/*.jpg 2>/dev/null || true)

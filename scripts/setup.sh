@@ -3,6 +3,8 @@
 set -euo pipefail
 packages=(cmake ninja-build g++ clang-format libgtest-dev libbenchmark-dev libjpeg62-turbo-dev libpugixml-dev libpng-dev clang libclang-rt-14-dev)
 packages+=(libfreetype-dev fonts-wqy-microhei)
+# The display the client shows its windows on, and its test: an X server of its own, keys and pictures.
+packages+=(libsdl2-dev xvfb xdotool x11-apps)
 missing=()
 for p in "${packages[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")

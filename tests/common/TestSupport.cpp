@@ -21,6 +21,13 @@
 
 namespace fs = std::filesystem;
 
+namespace {
+// Every suite runs headless, even where a display is present; the programs it
+// starts inherit that. The display's own suite starts the program on a display
+// of its own.
+const bool g_Headless = setenv("PLATFORM_HEADLESS", "1", 1) == 0;
+} // namespace
+
 namespace test {
 TempFolder::TempFolder()
 {
