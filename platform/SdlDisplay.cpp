@@ -49,7 +49,7 @@ struct Shown
     bool placeWhenShown = false; // a shaped window keeps the place it was made at until it is shown
     bool placed = false;         // moves of the display count from then on
     Uint32 settleUntil = 0;      // after full screen: kept in place until then
-    Uint32 presentedAt = 0;
+    Uint32 presentNext = 0;      // a window that keeps drawing is shown again from then
     // The picture in the SDL window: screen = origin + (point - dst) * source / dst size.
     POINT origin = {0, 0};
     SDL_Rect dst = {0, 0, 1, 1};
@@ -122,7 +122,13 @@ bool OwnWindow(DWORD thread)
     return thread == GetCurrentThreadId();
 }
 
-// A lost connection must not end the program: Xlib calls these instead of exiting.
+// A lost connection must not end the program, nor leave it in one of Xlib's
+// loops waiting for an answer that never comes: the display's work is left at
+// once, up to the pump, and SDL is never called again.
+struct DisplayLost
+{
+};
+
 int OnXIoError(::Display*)
 {
     D().lost = true;
@@ -132,6 +138,7 @@ int OnXIoError(::Display*)
 void OnXIoExit(::Display*, void*)
 {
     D().lost = true;
+    throw DisplayLost();
 }
 
 int OnXError(::Display*, XErrorEvent* error)
@@ -165,12 +172,6 @@ bool ServerShapes(SDL_Window* window)
         return true;
     int opcode, event, error;
     return XQueryExtension(info.info.x11.display, "SHAPE", &opcode, &event, &error) != 0;
-}
-
-void CloseAtExit()
-{
-    if (D().open && !D().lost)
-        SDL_Quit();
 }
 
 void OpenOnce()
@@ -215,8 +216,9 @@ void OpenOnce()
     }
     SDL_StopTextInput(); // characters come from the key messages
     D().thread = std::this_thread::get_id();
+    // SDL is not shut down at exit: the system closes the connection, and the
+    // libraries SDL loaded stay until the process ends.
     D().open = true;
-    atexit(CloseAtExit);
 }
 
 // Once lost, SDL is never called again: its connection is gone.
@@ -381,6 +383,7 @@ void Create(const platform::TopLevelWindow& view, Shown& shown)
 void Present(HWND window, Shown& shown)
 {
     // The pixels are copied under the GDI lock; the display is fed outside it.
+    Uint32 started = SDL_GetTicks();
     PlatformWindowPixels frame = PlatformReadWindowFrame(window);
     if (frame.width <= 0 || frame.height <= 0)
         return;
@@ -439,7 +442,9 @@ void Present(HWND window, Shown& shown)
         SDL_FreeSurface(picture);
     }
     SDL_UpdateWindowSurface(shown.sdl);
-    shown.presentedAt = SDL_GetTicks();
+    // Showing takes at most a quarter of the time, however slow it is.
+    Uint32 now = SDL_GetTicks();
+    shown.presentNext = now + std::max(kPresentEveryMs, 3 * (now - started));
     shown.exposed = false;
 }
 
@@ -518,7 +523,7 @@ void Update(const platform::TopLevelWindow& view, Shown& shown)
             SDL_RestoreWindow(shown.sdl);
     }
     unsigned long long draws = platform::WindowDrawCount(view.window);
-    if (shown.exposed || (draws != shown.draws && SDL_GetTicks() - shown.presentedAt >= kPresentEveryMs))
+    if (shown.exposed || (draws != shown.draws && SDL_TICKS_PASSED(SDL_GetTicks(), shown.presentNext)))
     {
         shown.draws = draws;
         Present(view.window, shown);
@@ -869,16 +874,22 @@ void platform::PumpDisplay()
     if (pumping || !PumpsDisplay())
         return;
     pumping = true;
-    if (!CheckLost())
+    try
     {
-        ApplyModeRequest();
-        Reconcile();
-        SDL_Event event;
-        while (!D().lost && SDL_PollEvent(&event))
-            OnEvent(event);
         if (!CheckLost())
+        {
+            ApplyModeRequest();
+            Reconcile();
+            SDL_Event event;
+            while (!D().lost && SDL_PollEvent(&event))
+                OnEvent(event);
             UpdateCursor();
+        }
     }
+    catch (const DisplayLost&)
+    {
+    }
+    CheckLost();
     pumping = false;
 }
 
@@ -889,7 +900,15 @@ void platform::DisplayForgetWindow(HWND window)
     auto it = D().shown.find(window);
     if (it == D().shown.end())
         return;
-    Destroy(it->second);
+    try
+    {
+        Destroy(it->second);
+    }
+    catch (const DisplayLost&)
+    {
+        CheckLost();
+        return;
+    }
     D().shown.erase(it);
     if (D().move.window == window)
         D().move.window = nullptr;

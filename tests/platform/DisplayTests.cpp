@@ -218,6 +218,16 @@ class DisplayRun : public ::testing::Test
         return false;
     }
 
+    // A program a failed check left running is stopped.
+    void TearDown() override
+    {
+        if (m_game.pid > 0 && waitpid(m_game.pid, nullptr, WNOHANG) == 0)
+        {
+            kill(m_game.pid, SIGKILL);
+            waitpid(m_game.pid, nullptr, 0);
+        }
+    }
+
     std::string Trace() { return test::ReadFile(m_folder / "Log/trace.txt"); }
 
     // The display until two pictures of it in a row are the same.
@@ -239,6 +249,7 @@ class DisplayRun : public ::testing::Test
     }
 
     test::TempFolder m_folder;
+    test::ProgramRun m_game;
 };
 
 // What a window manager's close button sends.
@@ -276,10 +287,10 @@ TEST_F(DisplayRun, ShowsTheMainWindowAsTheClientDrewItTakesKeysAndClosesFromTheD
     ASSERT_FALSE(server.Display().empty()) << "Xvfb did not start";
     const std::string marker = "Steerly: count-fee (1 bytes)";
     WriteSession(m_folder.Path(), "1100 count-fee 00\n");
-    test::ProgramRun game = test::StartProgram(test::BinDir() + "/Game", {"-q", "10001"}, m_folder.Path(),
-                                               GameEnvironment(server.Display(), m_folder.Path()));
-    std::string window = WaitWindow(server.Display(), game.pid);
-    ASSERT_FALSE(window.empty()) << test::WaitProgram(game, 1000).output;
+    m_game = test::StartProgram(test::BinDir() + "/Game", {"-q", "10001"}, m_folder.Path(),
+                                GameEnvironment(server.Display(), m_folder.Path()));
+    std::string window = WaitWindow(server.Display(), m_game.pid);
+    ASSERT_FALSE(window.empty()) << test::WaitProgram(m_game, 1000).output;
     ASSERT_TRUE(WaitFor([&] { return Trace().find(marker) != std::string::npos; }));
 
     // Print Screen pressed on the window: the window procedure saves a screenshot.
@@ -299,7 +310,7 @@ TEST_F(DisplayRun, ShowsTheMainWindowAsTheClientDrewItTakesKeysAndClosesFromTheD
                          &x, &y, &width, &height));
 
     ASSERT_TRUE(SendDeleteWindow(server.Display(), std::stoul(window)));
-    test::ProgramResult result = test::WaitProgram(game, 60000);
+    test::ProgramResult result = test::WaitProgram(m_game, 60000);
     EXPECT_EQ(result.exitCode, 0) << result.output;
 
     // The platform's last pixels of the window, against the display's: equal
@@ -332,10 +343,10 @@ TEST_F(DisplayRun, SwitchesToFullScreenAndBackWithTheClientsKey)
     Xvfb server;
     ASSERT_FALSE(server.Display().empty()) << "Xvfb did not start";
     WriteSession(m_folder.Path(), "");
-    test::ProgramRun game = test::StartProgram(test::BinDir() + "/Game", {"-q", "10001"}, m_folder.Path(),
-                                               GameEnvironment(server.Display(), m_folder.Path()));
-    std::string window = WaitWindow(server.Display(), game.pid);
-    ASSERT_FALSE(window.empty()) << test::WaitProgram(game, 1000).output;
+    m_game = test::StartProgram(test::BinDir() + "/Game", {"-q", "10001"}, m_folder.Path(),
+                                GameEnvironment(server.Display(), m_folder.Path()));
+    std::string window = WaitWindow(server.Display(), m_game.pid);
+    ASSERT_FALSE(window.empty()) << test::WaitProgram(m_game, 1000).output;
     int x = 0, y = 0, width = 0, height = 0;
     std::string text;
     auto geometry = [&] {
@@ -358,7 +369,7 @@ TEST_F(DisplayRun, SwitchesToFullScreenAndBackWithTheClientsKey)
     EXPECT_EQ(y, windowedY);
 
     ASSERT_TRUE(SendDeleteWindow(server.Display(), std::stoul(window)));
-    test::ProgramResult result = test::WaitProgram(game, 60000);
+    test::ProgramResult result = test::WaitProgram(m_game, 60000);
     EXPECT_EQ(result.exitCode, 0) << result.output;
 }
 
@@ -368,11 +379,11 @@ TEST_F(DisplayRun, GoesOnInMemoryWhenTheDisplayGoesAway)
     auto server = std::make_unique<Xvfb>();
     ASSERT_FALSE(server->Display().empty()) << "Xvfb did not start";
     WriteSession(m_folder.Path(), "6000 close\n");
-    test::ProgramRun game = test::StartProgram(test::BinDir() + "/Game", {"-q", "10001"}, m_folder.Path(),
-                                               GameEnvironment(server->Display(), m_folder.Path()));
-    ASSERT_FALSE(WaitWindow(server->Display(), game.pid).empty());
+    m_game = test::StartProgram(test::BinDir() + "/Game", {"-q", "10001"}, m_folder.Path(),
+                                GameEnvironment(server->Display(), m_folder.Path()));
+    ASSERT_FALSE(WaitWindow(server->Display(), m_game.pid).empty());
     server.reset();
-    test::ProgramResult result = test::WaitProgram(game, 60000);
+    test::ProgramResult result = test::WaitProgram(m_game, 60000);
     EXPECT_EQ(result.exitCode, 0) << result.output;
     EXPECT_NE(result.output.find("Display: the display went away: the windows go on in memory"),
               std::string::npos)
