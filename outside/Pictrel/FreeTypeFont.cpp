@@ -45,13 +45,34 @@ struct Font
     // glyphs a text keeps stay valid.
     std::unordered_map<char32_t, std::unique_ptr<Glyph>> glyphs;
     std::unordered_map<std::string, std::shared_ptr<const Glyphs>> texts;
+
+    ~Font()
+    {
+        if (toUnicode != kNoConversion)
+            iconv_close(toUnicode);
+#ifdef PICTREL_FREETYPE
+        if (library)
+            FT_Done_FreeType(library); // the face with it
+#endif
+    }
 };
 
-// Never destroyed: static objects may still draw during exit.
+Font* g_font = nullptr;
+
+// Made on first use and kept past every static destructor, since static
+// objects may still draw during exit.
 Font& TheFont()
 {
-    static Font* font = new Font;
+    static Font* font = g_font = new Font;
     return *font;
+}
+
+// Freed when the library is unloaded or the process ends, after the static
+// destructors: an unloaded library leaves nothing behind.
+__attribute__((destructor)) void FreeFont()
+{
+    delete g_font;
+    g_font = nullptr;
 }
 
 void Report(ITrace* trace, const std::string& line)
