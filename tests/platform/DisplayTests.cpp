@@ -161,7 +161,10 @@ std::map<std::string, std::string> GameEnvironment(const std::string& display, c
     return {{"DISPLAY", display},
             {"PLATFORM_HEADLESS", "0"},
             {"PLATFORM_SAVE_WINDOWS", folder + "/Pictures"},
-            {"LSAN_OPTIONS", "suppressions=" + test::SourceDir() + "/tests/platform/DisplayLeaks.supp"}};
+            {"LSAN_OPTIONS", "suppressions=" + test::SourceDir() + "/tests/platform/DisplayLeaks.supp"},
+            // Memory errors are still caught; leaks are looked for by the headless suites,
+            // since the leak checker's own thread can fault at exit beside the display's threads.
+            {"ASAN_OPTIONS", "detect_leaks=0:abort_on_error=1"}};
 }
 
 // The sample folder with the session's own screenshot and close taken out
@@ -196,15 +199,37 @@ class DisplayRun : public ::testing::Test
         {
             std::string found = RunTool("xdotool", {"search", "--onlyvisible", "--pid", std::to_string(pid)},
                                         display, m_folder.Path());
+            // The newest window last: a window given a region is made again, shaped.
             std::stringstream lines(found);
-            std::string id;
-            if (std::getline(lines, id) && !id.empty() && isdigit(static_cast<unsigned char>(id[0])))
+            std::string id, line;
+            while (std::getline(lines, line))
+                if (!line.empty() && isdigit(static_cast<unsigned char>(line[0])))
+                    id = line;
+            if (!id.empty())
                 return id;
             if (waitpid(pid, nullptr, WNOHANG) != 0)
                 return "";
             usleep(50000);
         }
         return "";
+    }
+
+    // The shown window once it has kept its id for a second: the region the
+    // client gives its window after showing it makes the window again.
+    std::string SettledWindow(const std::string& display, pid_t pid)
+    {
+        std::string last;
+        int same = 0;
+        for (int attempt = 0; attempt < 120 && same < 4; ++attempt)
+        {
+            std::string id = WaitWindow(display, pid);
+            if (id.empty())
+                return "";
+            same = id == last ? same + 1 : 0;
+            last = id;
+            usleep(250000);
+        }
+        return last;
     }
 
     bool WaitFor(const std::function<bool()>& done)
@@ -289,7 +314,7 @@ TEST_F(DisplayRun, ShowsTheMainWindowAsTheClientDrewItTakesKeysAndClosesFromTheD
     WriteSession(m_folder.Path(), "1100 count-fee 00\n");
     m_game = test::StartProgram(test::BinDir() + "/Game", {"-q", "10001"}, m_folder.Path(),
                                 GameEnvironment(server.Display(), m_folder.Path()));
-    std::string window = WaitWindow(server.Display(), m_game.pid);
+    std::string window = SettledWindow(server.Display(), m_game.pid);
     ASSERT_FALSE(window.empty()) << test::WaitProgram(m_game, 1000).output;
     ASSERT_TRUE(WaitFor([&] { return Trace().find(marker) != std::string::npos; }));
 
@@ -345,7 +370,7 @@ TEST_F(DisplayRun, SwitchesToFullScreenAndBackWithTheClientsKey)
     WriteSession(m_folder.Path(), "");
     m_game = test::StartProgram(test::BinDir() + "/Game", {"-q", "10001"}, m_folder.Path(),
                                 GameEnvironment(server.Display(), m_folder.Path()));
-    std::string window = WaitWindow(server.Display(), m_game.pid);
+    std::string window = SettledWindow(server.Display(), m_game.pid);
     ASSERT_FALSE(window.empty()) << test::WaitProgram(m_game, 1000).output;
     int x = 0, y = 0, width = 0, height = 0;
     std::string text;
