@@ -2,18 +2,16 @@
 """Draws the stall banner of the sample folder: sample/StallSlogan.bmp (21x18, 24 bits).
 A stall stretches it to its slogan: the left cap (4 columns), the cloth tile
 (13 columns from x = 4) repeated, and the right cap (the last 4 columns)."""
-import importlib.util
 import os
+import runpy
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 WIDTH, HEIGHT, CAP = 21, 18, 4
 
 
 def load_writer():
-    spec = importlib.util.spec_from_file_location("pictures", os.path.join(HERE, "draw-chat-pictures.py"))
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
-    return module.write_bmp
+    # The chat pictures' script holds the BMP writer; its name has a dash, so it is run, not imported.
+    return runpy.run_path(os.path.join(HERE, "draw-chat-pictures.py"))["write_bmp"]
 
 
 def banner(x, y):
