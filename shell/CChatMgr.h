@@ -20,13 +20,16 @@
 #include "platform/include/windows.h"
 #include "shell/CChatBackground.h"
 #include "shell/CSysWindow.h"
-#include "shell/IChatMgr.h"
+#include "include/shell/IChatMgr.h"
 
 #include <atomic>
 #include <map>
 
 struct ICanvas;
 struct ITrace;
+
+// Posted to the chat window when the main window moves: it follows.
+constexpr UINT kChatFollowMainWindow = 2036;
 
 // A chat pane's rectangle in the game picture, then in the independent window.
 struct SCHAT_PANE_RECT

@@ -1,5 +1,6 @@
 // Chat service stand-in: creates the object and deletes it on Release.
 #include "outside/Chirrum/IChatService.h"
+#include "include/shell/IChatMgr.h"
 
 #include <atomic>
 #include <string>
@@ -15,19 +16,33 @@ class CChatService final : public IChatService
     CChatService() { ++g_live; }
     ~CChatService() { --g_live; }
     void Release() override { delete this; }
-    // The panes draw nothing: the lines are only kept.
-    void Draw(ICanvas*) override {}
+    // The panes draw nothing: the lines are only kept. Once the panes are up
+    // (their first frame) they ask for their window, as the chat client does
+    // when its user interface has loaded.
+    void Draw(ICanvas*) override
+    {
+        if (m_pChatMgr && !m_bShown)
+        {
+            m_bShown = true;
+            m_pChatMgr->Show(SW_SHOW);
+        }
+    }
     void AddMessage(int channel, const char* text) override
     {
         m_lines.push_back({channel, text ? text : ""});
     }
     const std::vector<std::pair<int, std::string>>& Lines() const { return m_lines; }
-    // Kept only: this stand-in's panes never ask to switch or show.
-    void SetChatMgr(IChatMgr* manager) override { m_pChatMgr = manager; }
+    // Asked to show the chat window at the next frame; never to switch its style.
+    void SetChatMgr(IChatMgr* manager) override
+    {
+        m_pChatMgr = manager;
+        m_bShown = false;
+    }
     IChatMgr* GetChatMgr() const { return m_pChatMgr; }
 
   private:
     IChatMgr* m_pChatMgr = nullptr;
+    bool m_bShown = false;
     std::vector<std::pair<int, std::string>> m_lines;
 };
 } // namespace

@@ -9,8 +9,10 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <sstream>
 
@@ -192,8 +194,9 @@ class DisplayRun : public ::testing::Test
         std::filesystem::create_directories(m_folder / "Pictures");
     }
 
-    // The program's shown window, waited for while the program runs.
-    std::string WaitWindow(const std::string& display, pid_t pid)
+    // The program's shown main window (or its chat window), waited for while
+    // the program runs.
+    std::string WaitWindow(const std::string& display, pid_t pid, bool chat = false)
     {
         for (int attempt = 0; attempt < 600; ++attempt)
         {
@@ -203,7 +206,8 @@ class DisplayRun : public ::testing::Test
             std::stringstream lines(found);
             std::string id, line;
             while (std::getline(lines, line))
-                if (!line.empty() && isdigit(static_cast<unsigned char>(line[0])))
+                if (!line.empty() && isdigit(static_cast<unsigned char>(line[0])) &&
+                    IsChatWindow(display, line) == chat)
                     id = line;
             if (!id.empty())
                 return id;
@@ -212,6 +216,18 @@ class DisplayRun : public ::testing::Test
             usleep(50000);
         }
         return "";
+    }
+
+    // Asked once per window: a window keeps its title.
+    bool IsChatWindow(const std::string& display, const std::string& id)
+    {
+        auto known = m_chat.find(id);
+        if (known == m_chat.end())
+            known = m_chat
+                        .emplace(id, RunTool("xdotool", {"getwindowname", id}, display, m_folder.Path())
+                                             .rfind("IndepentChat", 0) == 0)
+                        .first;
+        return known->second;
     }
 
     // The shown window once it has kept its id for a second: the region the
@@ -275,6 +291,7 @@ class DisplayRun : public ::testing::Test
 
     test::TempFolder m_folder;
     test::ProgramRun m_game;
+    std::map<std::string, bool> m_chat;
 };
 
 // What a window manager's close button sends.
@@ -305,6 +322,21 @@ bool Geometry(const std::string& text, int* x, int* y, int* width, int* height)
            sscanf(size, "Geometry: %dx%d", width, height) == 2;
 }
 
+struct Rect
+{
+    int left, top, right, bottom;
+};
+
+// The window's rectangle on the display.
+bool Place(const std::string& display, const std::string& window, Rect& place)
+{
+    int x = 0, y = 0, width = 0, height = 0;
+    if (!Geometry(RunTool("xdotool", {"getwindowgeometry", window}, display, "."), &x, &y, &width, &height))
+        return false;
+    place = {x, y, x + width, y + height};
+    return true;
+}
+
 TEST_F(DisplayRun, ShowsTheMainWindowAsTheClientDrewItTakesKeysAndClosesFromTheDisplay)
 {
     REQUIRE_XVFB();
@@ -328,36 +360,56 @@ TEST_F(DisplayRun, ShowsTheMainWindowAsTheClientDrewItTakesKeysAndClosesFromTheD
     };
     EXPECT_TRUE(WaitFor(shots)) << "no screenshot after Print Screen";
 
+    // The chat client shows the chat window beside the main window.
+    std::string chat = WaitWindow(server.Display(), m_game.pid, true);
+    ASSERT_FALSE(chat.empty()) << "no chat window shown";
     XwdImage screen = SettledScreen(server.Display());
     ASSERT_GT(screen.width, 0);
-    int x = 0, y = 0, width = 0, height = 0;
-    ASSERT_TRUE(Geometry(RunTool("xdotool", {"getwindowgeometry", window}, server.Display(), m_folder.Path()),
-                         &x, &y, &width, &height));
+    Rect main = {}, side = {};
+    ASSERT_TRUE(Place(server.Display(), window, main));
+    ASSERT_TRUE(Place(server.Display(), chat, side));
 
     ASSERT_TRUE(SendDeleteWindow(server.Display(), std::stoul(window)));
     test::ProgramResult result = test::WaitProgram(m_game, 60000);
     EXPECT_EQ(result.exitCode, 0) << result.output;
 
-    // The platform's last pixels of the window, against the display's: equal
-    // up to the widening of 16-bit colours to 24 bits.
-    test::PngImage picture;
-    ASSERT_TRUE(test::ReadPng(m_folder / "Pictures/window-1.png", picture));
-    ASSERT_EQ(picture.width, width);
-    ASSERT_EQ(picture.height, height);
-    ASSERT_TRUE(x >= 0 && y >= 0 && x + width <= screen.width && y + height <= screen.height);
-    int different = 0, nonBlack = 0;
-    for (int row = 0; row < height; ++row)
-        for (int col = 0; col < width; ++col)
-        {
-            const unsigned char* held = &picture.rgb[(static_cast<size_t>(row) * width + col) * 3];
-            uint32_t shown = screen.rgb[static_cast<size_t>(row + y) * screen.width + col + x];
-            bool same = (held[0] >> 3) == ((shown >> 16) & 0xFF) >> 3 &&
-                        (held[1] >> 2) == ((shown >> 8) & 0xFF) >> 2 && (held[2] >> 3) == (shown & 0xFF) >> 3;
-            different += same ? 0 : 1;
-            nonBlack += (held[0] | held[1] | held[2]) ? 1 : 0;
-        }
-    EXPECT_EQ(different, 0);
-    EXPECT_GT(nonBlack, width * height / 2) << "the window shows little of the client's picture";
+    // The platform's last pixels of each window, against the display's where
+    // the other window does not cover it: equal up to the widening of 16-bit
+    // colours to 24 bits.
+    const struct
+    {
+        const char* file;
+        Rect place, other;
+    } windows[] = {{"Pictures/window-1.png", main, side}, {"Pictures/window-2.png", side, main}};
+    for (const auto& shown : windows)
+    {
+        SCOPED_TRACE(shown.file);
+        test::PngImage picture;
+        ASSERT_TRUE(test::ReadPng(m_folder / shown.file, picture));
+        const Rect& at = shown.place;
+        ASSERT_EQ(picture.width, at.right - at.left);
+        ASSERT_EQ(picture.height, at.bottom - at.top);
+        int compared = 0, different = 0, nonBlack = 0;
+        for (int y = std::max(at.top, 0); y < std::min(at.bottom, screen.height); ++y)
+            for (int x = std::max(at.left, 0); x < std::min(at.right, screen.width); ++x)
+            {
+                const Rect& o = shown.other;
+                if (x >= o.left && x < o.right && y >= o.top && y < o.bottom)
+                    continue;
+                const unsigned char* held =
+                    &picture.rgb[(static_cast<size_t>(y - at.top) * picture.width + (x - at.left)) * 3];
+                uint32_t pixel = screen.rgb[static_cast<size_t>(y) * screen.width + x];
+                bool same = (held[0] >> 3) == ((pixel >> 16) & 0xFF) >> 3 &&
+                            (held[1] >> 2) == ((pixel >> 8) & 0xFF) >> 2 &&
+                            (held[2] >> 3) == (pixel & 0xFF) >> 3;
+                ++compared;
+                different += same ? 0 : 1;
+                nonBlack += (held[0] | held[1] | held[2]) ? 1 : 0;
+            }
+        EXPECT_GT(compared, picture.width * picture.height / 20) << "the window is hardly on the display";
+        EXPECT_EQ(different, 0);
+        EXPECT_GT(nonBlack, compared / 2) << "the window shows little of the client's picture";
+    }
 }
 
 // The client's full-screen key switches the display mode: the window covers

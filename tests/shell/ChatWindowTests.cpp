@@ -66,7 +66,7 @@ class ChatStart : public ::testing::TestWithParam<StartCase>
 {
 };
 
-TEST_P(ChatStart, MakesTheHiddenFramelessWindowLeftOfTheMainWindowInTheSmallLayoutOnly)
+TEST_P(ChatStart, MakesTheFramelessWindowLeftOfTheMainWindowInTheSmallLayoutOnlyShownWhenThePanesAreUp)
 {
     const StartCase& c = GetParam();
     test::TempFolder root;
@@ -113,6 +113,10 @@ TEST_P(ChatStart, MakesTheHiddenFramelessWindowLeftOfTheMainWindowInTheSmallLayo
         ASSERT_TRUE(Same(RectOf(panes.normal), expected));
         ASSERT_EQ(panes.normal.GetAlpha(), (c.independent ? 0 : 128));
         ASSERT_EQ(((panes.styled.GetWndTraits() & 0x400) != 0), c.independent);
+        // The chat client asks for the window once its panes are drawn: it
+        // shows in the independent style only.
+        g_GameApp.DrawFrame(TRUE);
+        ASSERT_EQ(IsWindowVisible(window) != FALSE, c.independent);
         Stop();
     });
     EXPECT_EQ(failed, 0) << "check " << failed << " for " << c.name;

@@ -421,7 +421,7 @@ INSTANTIATE_TEST_SUITE_P(ProcessList, CopyLimit, ::testing::Values(true, false),
 } // namespace
 
 namespace {
-TEST_F(GameProcess, ARunWithTheSettingLeavesAPictureOfTheMainWindow)
+TEST_F(GameProcess, ARunWithTheSettingLeavesPicturesOfTheMainAndChatWindows)
 {
     std::string folder = MakeFolder("picture", 300);
     std::string pictures = folder + "/Pictures";
@@ -435,6 +435,36 @@ TEST_F(GameProcess, ARunWithTheSettingLeavesAPictureOfTheMainWindow)
     EXPECT_GT(image.height, 0);
     EXPECT_NE(std::count(image.rgb.begin(), image.rgb.end(), 0), static_cast<long>(image.rgb.size()))
         << "the picture is all black";
+
+    // The chat client shows the independent chat window once its panes are up:
+    // its picture is the sample's chat background as 16-bit colours, black
+    // only in the corners its shape cuts off.
+    test::PngImage chat;
+    ASSERT_TRUE(test::ReadPng(pictures + "/window-2.png", chat)) << result.output;
+    ASSERT_EQ(chat.width, 290);
+    ASSERT_EQ(chat.height, 559);
+    const std::string bmp = test::ReadFile(folder + "/Data/Pic/Chat/ChatBk.bmp");
+    const size_t stride = (290 * 3 + 3) / 4 * 4;
+    ASSERT_EQ(bmp.size(), 54 + stride * 559);
+    int different = 0, cut = 0;
+    for (int y = 0; y < 559; ++y)
+        for (int x = 0; x < 290; ++x)
+        {
+            const char* file = &bmp[54 + (558 - y) * stride + x * 3]; // blue, green, red; bottom row first
+            const unsigned char* held = &chat.rgb[(static_cast<size_t>(y) * 290 + x) * 3];
+            const int shifts[3] = {3, 2, 3};
+            bool same = true;
+            for (int c = 0; c < 3; ++c)
+                same =
+                    same && (held[c] >> shifts[c]) == (static_cast<unsigned char>(file[2 - c]) >> shifts[c]);
+            const bool corner = (x < 10 || x >= 280) && (y < 10 || y >= 549);
+            if (!same && corner && (held[0] | held[1] | held[2]) == 0)
+                ++cut;
+            else if (!same)
+                ++different;
+        }
+    EXPECT_EQ(different, 0);
+    EXPECT_GT(cut, 0) << "the shape cut nothing off";
 }
 
 TEST_F(GameProcess, AMissingPictureFolderIsTracedAndTheRunEndsAsUsual)

@@ -1,11 +1,7 @@
 // The chat window manager as the chat client library sees it: five
-// operations in slot order, then the deleting destructor.
+// operations in slot order, then the deleting destructor. The chat client
+// shows and hides the independent chat window and switches its style through it.
 #pragma once
-
-#include "platform/include/windows.h"
-
-// Posted to the chat window when the main window moves: it follows.
-constexpr UINT kChatFollowMainWindow = 2036;
 
 struct IChatMgr
 {
