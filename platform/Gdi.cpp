@@ -431,10 +431,15 @@ int WINAPI SetDIBitsToDevice(HDC dc, int xDest, int yDest, DWORD width, DWORD he
             uint16_t* to = &buffer->pixels[static_cast<size_t>(dy) * stride + xDest];
             if (!clipped)
                 stream.Add(to + left, from + left, static_cast<size_t>(right - left));
-            else
-                for (int x = left; x < right; ++x)
-                    if (clip.Contains(xDest + x, dy))
-                        to[x] = from[x];
+            else if (const auto* spans = clip.SpansAt(dy))
+                // The row's pixels inside the clip, a span at a time.
+                for (const auto& [spanLeft, spanRight] : *spans)
+                {
+                    const long first = std::max<long>(left, static_cast<long>(spanLeft) - xDest);
+                    const long last = std::min<long>(right, static_cast<long>(spanRight) - xDest);
+                    if (first < last)
+                        stream.Add(to + first, from + first, static_cast<size_t>(last - first));
+                }
         });
     stream.Finish();
     return copied;

@@ -30,6 +30,8 @@ class Region
     static Region Combine(const Region& a, const Region& b, int mode);
 
     bool Contains(LONG x, LONG y) const;
+    // The spans of row y, left to right; null where the row holds none.
+    const std::vector<std::pair<LONG, LONG>>* SpansAt(LONG y) const;
     bool Empty() const { return m_bands.empty(); }
     RECT Box() const;
     // NULLREGION, SIMPLEREGION or COMPLEXREGION.

@@ -168,15 +168,19 @@ void Region::Normalise()
     m_bands = std::move(bands);
 }
 
-bool Region::Contains(LONG x, LONG y) const
+const std::vector<std::pair<LONG, LONG>>* Region::SpansAt(LONG y) const
 {
     auto band = std::upper_bound(m_bands.begin(), m_bands.end(), y,
                                  [](LONG value, const Band& b) { return value < b.bottom; });
-    if (band == m_bands.end() || band->top > y)
-        return false;
-    for (const auto& span : band->spans)
-        if (x >= span.first && x < span.second)
-            return true;
+    return band == m_bands.end() || band->top > y ? nullptr : &band->spans;
+}
+
+bool Region::Contains(LONG x, LONG y) const
+{
+    if (const auto* spans = SpansAt(y))
+        for (const auto& span : *spans)
+            if (x >= span.first && x < span.second)
+                return true;
     return false;
 }
 

@@ -7,6 +7,7 @@
 
 namespace {
 const int kBlendMode = 3;
+const size_t kShortSpan = 16; // pixels
 
 // One 5- or 6-bit channel of an RGB565 pixel moved toward the colour's by alpha/255.
 uint16_t BlendChannel(uint16_t pixel, uint16_t colour, int shift, int mask, int alpha)
@@ -87,9 +88,27 @@ void CCanvas::FillRect(const RECT* rect, WORD colour, int mode, int alpha)
     const size_t span = static_cast<size_t>(right - left);
     if (mode != kBlendMode || alpha == 255)
     {
-        for (int y = top; y < bottom; ++y)
-            std::fill_n(bitmap->Pixels().data() + static_cast<long>(y) * bitmap->Width() + left, span,
-                        colour);
+        uint16_t* pixels = bitmap->Pixels().data();
+        const long width = bitmap->Width();
+        if (span < kShortSpan) // a line's width: a call per row would cost more than the stores
+        {
+            for (int y = top; y < bottom; ++y)
+                for (size_t x = 0; x < span; ++x)
+                    pixels[y * width + left + static_cast<long>(x)] = colour;
+            return;
+        }
+        // The first row by doubling copies, every other row copied from it:
+        // block copies, where a loop of two-byte stores would not be widened.
+        uint16_t* first = pixels + top * width + left;
+        first[0] = colour;
+        for (size_t done = 1; done < span;)
+        {
+            const size_t count = std::min(done, span - done);
+            memcpy(first + done, first, count * sizeof(uint16_t));
+            done += count;
+        }
+        for (int y = top + 1; y < bottom; ++y)
+            memcpy(pixels + y * width + left, first, span * sizeof(uint16_t));
         return;
     }
     for (int y = top; y < bottom; ++y)

@@ -49,6 +49,11 @@ const FillCase kFills[] = {
     {"ClippedAtTheCorner", {-5, -5, 2, 3}, 0xF800, 0, 255, 0xF800, 6},
     {"ClippedPastTheEnd", {38, 28, 100, 100}, 0xF800, 0, 255, 0xF800, 4},
     {"Empty", {10, 10, 10, 20}, 0xF800, 0, 255, 0, 0},
+    // Narrow rows and wide ones are filled two ways: each side of the change.
+    {"FifteenWide", {0, 0, 15, 2}, 0x1234, 0, 255, 0x1234, 30},
+    {"SixteenWide", {3, 5, 19, 9}, 0x1234, 0, 255, 0x1234, 64},
+    {"WholeRows", {-1, 27, 41, 40}, 0xABCD, 0, 255, 0xABCD, 120},
+    {"OddWideRows", {1, 1, 38, 4}, 0x00FF, 2, 7, 0x00FF, 111},
 };
 
 class Fill : public ::testing::TestWithParam<FillCase>
@@ -126,6 +131,48 @@ TEST(Canvas, ABlitPutsTheRectangleOnTheWindowClippedToBoth)
         BOOL blitted = s.canvas->BlitToDC(again, 0, 0, 0, 0, 10, 10);
         ReleaseDC(window, again);
         ASSERT_FALSE(blitted);
+    });
+    EXPECT_EQ(failed, 0) << "check " << failed;
+}
+
+// A clip of two rectangles, one with a hole: the blit changes exactly the
+// pixels inside it, each to its source pixel.
+TEST(Canvas, AClippedBlitChangesOnlyThePixelsInsideTheClip)
+{
+    test::ChildResult failed = test::RunChecksInChild([] {
+        Surface s;
+        ASSERT_TRUE(s.Make(120, 90));
+        for (int y = 0; y < 90; ++y)
+        {
+            RECT row = {0, y, 120, y + 1};
+            s.canvas->FillRect(&row, static_cast<WORD>(0x0841 * (y % 30) + 1), 0, 255);
+        }
+        HWND window = CreateMainWindow800(GetModuleHandleA(nullptr));
+        HRGN clip = CreateRectRgn(20, 10, 70, 60);
+        HRGN other = CreateRectRgn(60, 40, 130, 120);
+        HRGN hole = CreateRectRgn(30, 20, 40, 30);
+        CombineRgn(clip, clip, other, RGN_OR);
+        CombineRgn(clip, clip, hole, RGN_DIFF);
+        HDC dc = GetDC(window);
+        SelectClipRgn(dc, clip);
+        const int atX = 15, atY = 5;
+        ASSERT_TRUE(s.canvas->BlitToDC(dc, atX, atY, 0, 0, 120, 90));
+        ReleaseDC(window, dc);
+        PlatformWindowPixels source = gameapp::PixelsOf(s.canvas, 120, 90);
+        PlatformWindowPixels p = PlatformReadWindowPixels(window);
+        int inside = 0;
+        for (int y = 0; y < p.height; ++y)
+            for (int x = 0; x < p.width; ++x)
+            {
+                const bool in =
+                    PtInRegion(clip, x, y) && x >= atX && x < atX + 120 && y >= atY && y < atY + 90;
+                const uint16_t expected = in ? gameapp::PixelAt(source, x - atX, y - atY) : 0;
+                ASSERT_EQ(gameapp::PixelAt(p, x, y), expected) << x << "," << y;
+                inside += in;
+            }
+        ASSERT_EQ(inside, 50 * 50 + 70 * 55 - 10 * 20 - 10 * 10); // the second one cut at the blit's bottom
+        for (HRGN region : {clip, other, hole})
+            DeleteObject(region);
     });
     EXPECT_EQ(failed, 0) << "check " << failed;
 }
