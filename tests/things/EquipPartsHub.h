@@ -70,20 +70,11 @@ class ClanPart final : public things_test::FakePart<IClanPart>
 };
 
 // A ride part that only hears.
-class RidePart final : public IThingPart
+class RidePart final : public things_test::FakePart<IThingPart>
 {
   public:
-    BOOL Create(IThing*, const char*, int) override { return TRUE; }
-    void Release() override { delete this; }
-    DWORD GetPartID() override { return THINGPART_RIDE; }
-    IThing* GetMaster() override { return nullptr; }
-    BOOL SetContextA(const char*, int) override { return TRUE; }
-    BOOL OnRelease() override { return TRUE; }
-    BOOL GetContextA(char*, int*) override { return FALSE; }
-    BOOL GetContextB(char*, int*) override { return FALSE; }
-    BOOL GetContextC(char*, int*) override { return FALSE; }
+    RidePart() : FakePart(THINGPART_RIDE) {}
     int OnNotify(int code, int a, int b) override;
-    BOOL SetContextB(const char*, int) override { return TRUE; }
 
     std::vector<std::tuple<int, int, int>> notices;
 };

@@ -5,6 +5,7 @@
 #include "include/things/ThingMessages.h"
 #include "outside/Pictrel/IBitmap.h"
 #include "outside/Pictrel/ICanvas.h"
+#include "tests/common/BmpFile.h"
 #include "tests/common/TestSupport.h"
 #include "tests/things/MapThingTestHub.h"
 #include "things/CStall.h"
@@ -26,30 +27,8 @@ const int kImageHeight = 6;
 // A 24-bit picture whose column x has red x * 8 and blue 8: RGB565 x << 11 | 1.
 std::string SloganImage()
 {
-    const int stride = (kImageWidth * 3 + 3) / 4 * 4;
-    std::string bmp(54 + static_cast<size_t>(stride) * kImageHeight, '\0');
-    auto put = [&](size_t at, uint32_t v, int bytes) {
-        for (int i = 0; i < bytes; ++i)
-            bmp[at + static_cast<size_t>(i)] = static_cast<char>(v >> (8 * i));
-    };
-    bmp[0] = 'B';
-    bmp[1] = 'M';
-    put(2, static_cast<uint32_t>(bmp.size()), 4);
-    put(10, 54, 4);
-    put(14, 40, 4);
-    put(18, kImageWidth, 4);
-    put(22, kImageHeight, 4);
-    put(26, 1, 2);
-    put(28, 24, 2);
-    for (int y = 0; y < kImageHeight; ++y)
-        for (int x = 0; x < kImageWidth; ++x)
-        {
-            size_t at = 54 + static_cast<size_t>(y) * stride + static_cast<size_t>(x) * 3;
-            bmp[at] = 8;                            // blue
-            bmp[at + 1] = 0;                        // green
-            bmp[at + 2] = static_cast<char>(x * 8); // red
-        }
-    return bmp;
+    return test::BmpBytes(kImageWidth, kImageHeight,
+                          [](int x, int) { return static_cast<uint32_t>(x * 8) << 16 | 8; });
 }
 
 WORD ImageColumn(int x)
