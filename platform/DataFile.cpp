@@ -2,18 +2,20 @@
 // files: a FIFO or a device in a data file's place would block the reader for ever.
 #include "platform/include/PlatformControl.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-FILE* PlatformOpenRegularFile(const std::string& posixPath, bool* notRegular)
+int PlatformOpenRegularFd(const std::string& posixPath, long long* size, bool* notRegular)
 {
     if (notRegular)
         *notRegular = false;
+    // Reads of a regular file do not heed O_NONBLOCK: it stays set.
     int fd = open(posixPath.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
-        return nullptr;
+        return -1;
     struct stat info;
     if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))
     {
@@ -21,8 +23,35 @@ FILE* PlatformOpenRegularFile(const std::string& posixPath, bool* notRegular)
             *notRegular = true;
         close(fd);
         errno = EINVAL;
-        return nullptr;
+        return -1;
     }
+    if (size)
+        *size = static_cast<long long>(info.st_size);
+    return fd;
+}
+
+int PlatformOpenDataFile(const char* path, long long* size, bool* notRegular)
+{
+    if (notRegular)
+        *notRegular = false;
+    if (!path)
+        return -1;
+    // Where the name as written is there, resolving gives that same file: one
+    // lookup of the path instead of a check of it before the open.
+    std::string direct(path);
+    std::replace(direct.begin(), direct.end(), '\\', '/');
+    int fd = PlatformOpenRegularFd(direct, size, notRegular);
+    if (fd >= 0 || (errno != ENOENT && errno != ENOTDIR))
+        return fd;
+    std::string resolved = PlatformResolvePath(path);
+    return resolved == direct ? -1 : PlatformOpenRegularFd(resolved, size, notRegular);
+}
+
+FILE* PlatformOpenRegularFile(const std::string& posixPath, bool* notRegular)
+{
+    int fd = PlatformOpenRegularFd(posixPath, nullptr, notRegular);
+    if (fd < 0)
+        return nullptr;
     fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     FILE* file = fdopen(fd, "rb");
     if (!file)

@@ -3,12 +3,13 @@
 #include "outside/Novaleaf/CResDocument.h"
 #include "platform/include/PlatformControl.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <memory>
 #include <new>
 #include <strings.h>
-#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 enum class ScriptKind
@@ -62,39 +63,57 @@ BOOL CScriptLoader::LoadScript(const char* path, IScriptSink* sink)
                                      : LoadDocument(path, std::move(bytes), sink);
 }
 
+namespace {
+// Up to size bytes into buffer, across short reads; -1 on a read error.
+long long ReadFully(int fd, char* buffer, size_t size)
+{
+    size_t got = 0;
+    while (got < size)
+    {
+        ssize_t n = read(fd, buffer + got, size - got);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return -1;
+        if (n == 0)
+            break;
+        got += static_cast<size_t>(n);
+    }
+    return static_cast<long long>(got);
+}
+} // namespace
+
 bool CScriptLoader::ReadWholeFile(const char* path, std::vector<char>& bytes)
 {
-    std::string resolved = PlatformResolvePath(path);
     bool notRegular = false;
-    FILE* file = PlatformOpenRegularFile(resolved, &notRegular);
-    if (!file)
+    long long size = 0;
+    int fd = PlatformOpenDataFile(path, &size, &notRegular);
+    if (fd < 0)
     {
         Fail(path, notRegular ? "not a file" : "can not open the file");
         return false;
     }
-    struct stat st;
-    bool ok = fstat(fileno(file), &st) == 0 && S_ISREG(st.st_mode);
-    if (!ok)
-        Fail(path, "not a file");
-    else if (static_cast<unsigned long long>(st.st_size) > MAX_FILE_BYTES)
+    bool ok = true;
+    if (static_cast<unsigned long long>(size) > MAX_FILE_BYTES)
     {
         Fail(path, "larger than " + std::to_string(MAX_FILE_BYTES) + " bytes");
         ok = false;
     }
     else
     {
-        // Read what is there, not what stat said: the file may change under us.
-        bytes.resize(static_cast<size_t>(st.st_size));
-        size_t got = fread(bytes.data(), 1, bytes.size(), file);
-        bytes.resize(got);
+        // Read what is there, not what the size said: the file may change under us.
+        bytes.resize(static_cast<size_t>(size));
+        long long got = ReadFully(fd, bytes.data(), bytes.size());
         char extra;
-        if (ferror(file) || fread(&extra, 1, 1, file) != 0)
+        long long more = got < 0 ? -1 : ReadFully(fd, &extra, 1);
+        bytes.resize(got < 0 ? 0 : static_cast<size_t>(got));
+        if (more != 0)
         {
-            Fail(path, ferror(file) ? "can not read the file" : "the file grew while it was read");
+            Fail(path, more < 0 ? "can not read the file" : "the file grew while it was read");
             ok = false;
         }
     }
-    fclose(file);
+    close(fd);
     return ok;
 }
 

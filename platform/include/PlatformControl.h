@@ -44,6 +44,13 @@ struct PlatformPathCacheScope
 // file, never blocking on a FIFO or device in its place. Null otherwise;
 // *notRegular tells when something else stood there.
 FILE* PlatformOpenRegularFile(const std::string& posixPath, bool* notRegular = nullptr);
+// The same as a descriptor for reads without a stream's buffer, with the
+// file's size when it was opened; -1 otherwise.
+int PlatformOpenRegularFd(const std::string& posixPath, long long* size, bool* notRegular = nullptr);
+// A data file named as the program names it (backslashes, any case), opened
+// as PlatformOpenRegularFd does: the name as written first, and resolved
+// (PlatformResolvePath) only when nothing is there.
+int PlatformOpenDataFile(const char* path, long long* size, bool* notRegular = nullptr);
 // The whole of such a file, at most limit bytes; false (and no bytes) when it
 // can not be opened, is not a regular file, is longer or fails to read.
 bool PlatformReadRegularFile(const std::string& posixPath, std::string& bytes, size_t limit,

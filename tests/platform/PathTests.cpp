@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <unistd.h>
+
 namespace {
 struct PathCase
 {
@@ -44,6 +47,51 @@ TEST(PathResolver, PrefersTheExactNameWhenTwoDifferOnlyInCase)
     test::ScopedCwd cwd(folder.Path());
     EXPECT_EQ(PlatformResolvePath("Log\\a.txt"), "Log/a.txt");
     EXPECT_EQ(PlatformResolvePath("log\\a.txt"), "log/a.txt");
+}
+
+// A data file opens by the name as written, else by the resolved one: the
+// same file either way, with its size; a folder or nothing there opens nothing.
+TEST(DataFiles, OpenAsWrittenOrResolvedWithTheirSize)
+{
+    test::TempFolder folder;
+    test::WriteFile(folder / "Data/Scp/Goods.cse", "goods");
+    test::WriteFile(folder / "log/a.txt", "lower");
+    test::WriteFile(folder / "Log/a.txt", "upper!");
+    test::ScopedCwd cwd(folder.Path());
+    struct OpenCase
+    {
+        const char* given;
+        const char* content; // null: nothing opens
+        bool notRegular;
+    };
+    const OpenCase cases[] = {
+        {"Data\\Scp\\Goods.cse", "goods", false},
+        {"data\\SCP\\goods.CSE", "goods", false},
+        {"Log\\a.txt", "upper!", false},
+        {"log\\a.txt", "lower", false},
+        {"Data\\Scp\\Missing.cse", nullptr, false},
+        {"Data\\Scp\\Goods.cse\\x", nullptr, false},
+        {"data\\scp", nullptr, true},
+    };
+    for (const OpenCase& c : cases)
+    {
+        long long size = -1;
+        bool notRegular = !c.notRegular;
+        int fd = PlatformOpenDataFile(c.given, &size, &notRegular);
+        EXPECT_EQ(notRegular, c.notRegular) << c.given;
+        if (!c.content)
+        {
+            EXPECT_EQ(fd, -1) << c.given;
+            continue;
+        }
+        ASSERT_GE(fd, 0) << c.given;
+        char bytes[16] = {};
+        EXPECT_EQ(read(fd, bytes, sizeof bytes), static_cast<ssize_t>(strlen(c.content))) << c.given;
+        EXPECT_STREQ(bytes, c.content) << c.given;
+        EXPECT_EQ(size, static_cast<long long>(strlen(c.content))) << c.given;
+        close(fd);
+    }
+    EXPECT_EQ(PlatformOpenDataFile(nullptr, nullptr), -1);
 }
 
 TEST(Folders, CreateAndAttributesGoThroughTheResolver)
