@@ -199,6 +199,15 @@ int CThingTable::Remove(IThing* thing)
     if (!thing)
         return 0;
     THING_UID uid = thing->GetUID();
+    // The thing Clear is releasing, removing itself under the uid its entry is
+    // indexed by: the index would give that same entry.
+    Node* releasing = m_pReleasing;
+    if (releasing && releasing->thing == thing && releasing->indexed &&
+        releasing->key == Key(uid.dwLow, uid.dwHigh))
+    {
+        Unlink(releasing);
+        return 1;
+    }
     return RemoveByUID(uid.dwLow, uid.dwHigh);
 }
 

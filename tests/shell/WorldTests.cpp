@@ -325,6 +325,38 @@ TEST(ThingTable, ClearEndsWhenAReleaseLeavesItsEntry)
     table.Clear(); // empty: calls nothing
     EXPECT_EQ(stubborn.releases, 1);
 }
+// Things that remove themselves by Remove (this) as they are released, one of
+// them taking another with it: each entry goes once, the one taken along is
+// not released.
+TEST(ThingTable, ClearWithThingsRemovingThemselvesAndOthers)
+{
+    CThingTable table;
+    struct SelfRemoving : RecordingThing
+    {
+        SelfRemoving(DWORD low, IThingTable* table) : RecordingThing(low, 3), m_table(table) {}
+        void Release() override
+        {
+            ++releases;
+            EXPECT_EQ(m_table->Remove(this), 1);
+            if (m_pAlong)
+                EXPECT_EQ(m_table->Remove(m_pAlong), 1);
+        }
+        IThingTable* m_table;
+        IThing* m_pAlong = nullptr;
+    };
+    std::vector<std::unique_ptr<SelfRemoving>> things;
+    for (DWORD i = 0; i < 3000; ++i)
+        things.push_back(std::make_unique<SelfRemoving>(i, &table));
+    for (auto& thing : things)
+        table.Add(thing.get());
+    things[0]->m_pAlong = things[2999].get(); // in table order 0 comes before 2999
+    table.Clear();
+    EXPECT_EQ(table.GetCount(), 0u);
+    for (size_t i = 0; i < things.size(); ++i)
+        EXPECT_EQ(things[i]->releases, i == 2999 ? 0 : 1) << i;
+    EXPECT_EQ(table.Find(5, 3), nullptr);
+}
+
 // Clear releases in table order (buckets ascending, each chain from its head),
 // also a thing that a release adds to a bucket the walk has passed.
 TEST(ThingTable, ClearReleasesInTableOrder)
