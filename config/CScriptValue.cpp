@@ -31,13 +31,34 @@ void DoubleToInt(SCRIPT_VALUE* cell)
     cell->nKind = SCRIPT_INT;
 }
 
+// The common cell, a sign and at most nine digits ending the number, read
+// without the library's general conversion (same result); false for any
+// other text.
+bool ReadShortNumber(const char* text, int& result)
+{
+    const bool negative = *text == '-';
+    if (*text == '-' || *text == '+')
+        ++text;
+    int value = 0, digits = 0;
+    for (; *text >= '0' && *text <= '9'; ++text, ++digits)
+    {
+        if (digits == 9)
+            return false;
+        value = value * 10 + (*text - '0');
+    }
+    if (digits == 0)
+        return false;
+    result = negative ? -value : value;
+    return true;
+}
+
 // Like "%d": leading blanks, an optional sign and the digits that follow;
 // text that does not begin with a number gives 0, too large a number is clamped.
 void StringToInt(SCRIPT_VALUE* cell)
 {
     const char* text = cell->pszText;
     int result = 0;
-    if (text)
+    if (text && !ReadShortNumber(text, result))
     {
         long value = std::strtol(text, nullptr, 10);
         if (value > INT_MAX)

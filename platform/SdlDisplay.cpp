@@ -186,6 +186,10 @@ void OpenOnce()
     // The program keeps its own signals; closing a window is the program's business.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    // Window surfaces through the window system's own images, not through an
+    // OpenGL driver: the pictures are copied anyway, and a driver's reply
+    // lost with the connection would be read as if it had come.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     // Only the display that was named: nothing else SDL could fall back to.
     bool opened = false;
     std::string why;
