@@ -440,10 +440,12 @@ TEST_F(DisplayRun, SwitchesToFullScreenAndBackWithTheClientsKey)
         << x << "," << y << " " << width << "x" << height;
     RunTool("xdotool", {"windowfocus", "--sync", window}, server.Display(), m_folder.Path());
     RunTool("xdotool", {"key", "F11"}, server.Display(), m_folder.Path());
-    EXPECT_TRUE(WaitFor([&] { return geometry() && width == windowedWidth && height == windowedHeight; }))
-        << x << "," << y << " " << width << "x" << height;
-    EXPECT_EQ(x, windowedX);
-    EXPECT_EQ(y, windowedY);
+    // Back at its place and size (the window is placed once it has its size).
+    EXPECT_TRUE(WaitFor([&] {
+        return geometry() && width == windowedWidth && height == windowedHeight && x == windowedX &&
+               y == windowedY;
+    })) << x
+        << "," << y << " " << width << "x" << height;
 
     ASSERT_TRUE(SendDeleteWindow(server.Display(), std::stoul(window)));
     test::ProgramResult result = test::WaitProgram(m_game, 60000);
