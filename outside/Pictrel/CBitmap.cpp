@@ -29,18 +29,32 @@ BOOL CBitmap::Create(int width, int height)
     m_nWidth = width;
     m_nHeight = height;
     m_pixels.assign(static_cast<size_t>(width) * static_cast<size_t>(height), 0);
+    m_Tracker.Reset(width, height, 0, true);
     return TRUE;
+}
+
+uint16_t* CBitmap::PixelsToWrite(int left, int top, int right, int bottom)
+{
+    m_Tracker.Mark(left, top, right, bottom);
+    return m_pixels.data();
+}
+
+void CBitmap::Fill(int left, int top, int right, int bottom, uint16_t colour)
+{
+    m_Tracker.Fill(m_pixels.data(), left, top, right, bottom, colour);
 }
 
 void CBitmap::DrawText(ITTFont*, int x, int y, const char* text, WORD colour, int)
 {
-    CBitmapFont::Draw(m_pixels.data(), m_nWidth, m_nHeight, x, y, text, colour);
+    CBitmapFont::Draw(*this, x, y, text, colour);
 }
 
 BOOL CBitmap::LoadFromMemory(const void* data, DWORD length)
 {
-    return DecodeBmp(static_cast<const unsigned char*>(data), length, kMaxSide, m_nWidth, m_nHeight,
-                     m_pixels);
+    if (!DecodeBmp(static_cast<const unsigned char*>(data), length, kMaxSide, m_nWidth, m_nHeight, m_pixels))
+        return FALSE;
+    m_Tracker.Reset(m_nWidth, m_nHeight, 0, false);
+    return TRUE;
 }
 
 void CBitmap::CopyRect(int x, int y, int width, int height, IBitmap* source, int sx, int sy, int)
@@ -53,9 +67,12 @@ void CBitmap::CopyRect(int x, int y, int width, int height, IBitmap* source, int
     int right = std::min({width, from->m_nWidth - sx, m_nWidth - x});
     int top = std::max({0, -sy, -y});
     int bottom = std::min({height, from->m_nHeight - sy, m_nHeight - y});
-    for (int row = top; row < bottom && left < right; ++row)
+    if (left >= right || top >= bottom)
+        return;
+    uint16_t* to = PixelsToWrite(x + left, y + top, x + right, y + bottom);
+    for (int row = top; row < bottom; ++row)
         std::copy_n(&from->m_pixels[static_cast<size_t>(sy + row) * from->m_nWidth + (sx + left)],
-                    right - left, &m_pixels[static_cast<size_t>(y + row) * m_nWidth + (x + left)]);
+                    right - left, &to[static_cast<size_t>(y + row) * m_nWidth + (x + left)]);
 }
 
 void CBitmap::Draw(ICanvas* canvas, int x, int y)

@@ -1,6 +1,7 @@
 // The canvas library's bitmap: width, height and RGB565 pixels, row by row.
 #pragma once
 
+#include "outside/Pictrel/CRowTracker.h"
 #include "outside/Pictrel/IBitmap.h"
 
 #include <atomic>
@@ -26,7 +27,12 @@ class CBitmap final : public IBitmap
 
     int Width() const { return m_nWidth; }
     int Height() const { return m_nHeight; }
-    std::vector<uint16_t>& Pixels() { return m_pixels; }
+    bool HasPixels() const { return !m_pixels.empty(); }
+    const uint16_t* Pixels() const { return m_pixels.data(); }
+    // The pixels, for writing those of the clipped rectangle by other means than Fill.
+    uint16_t* PixelsToWrite(int left, int top, int right, int bottom);
+    // Every pixel of the clipped rectangle to the colour.
+    void Fill(int left, int top, int right, int bottom, uint16_t colour);
 
     // Bitmaps alive in the library.
     static int LiveCount() { return s_live; }
@@ -35,6 +41,7 @@ class CBitmap final : public IBitmap
     int m_nWidth = 0;
     int m_nHeight = 0;
     std::vector<uint16_t> m_pixels;
+    CRowTracker m_Tracker;
 
     static std::atomic<int> s_live;
 };

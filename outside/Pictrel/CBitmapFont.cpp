@@ -1,5 +1,9 @@
 #include "outside/Pictrel/CBitmapFont.h"
+#include "outside/Pictrel/CBitmap.h"
 #include "outside/Pictrel/FreeTypeFont.h"
+
+#include <algorithm>
+#include <cstring>
 
 namespace {
 const int kAsciiAdvance = 6;
@@ -134,12 +138,20 @@ void DrawBox(uint16_t* pixels, int width, int height, int x, int y, uint16_t col
 } // namespace
 
 namespace CBitmapFont {
-void Draw(uint16_t* pixels, int width, int height, int x, int y, const char* text, uint16_t colour)
+void Draw(CBitmap& bitmap, int x, int y, const char* text, uint16_t colour)
 {
+    const int width = bitmap.Width();
+    const int height = bitmap.Height();
     // A line wholly above or below the image shows nothing; the rows below are
     // then counted without overflow.
-    if (!pixels || !text || y >= height || y <= -kCellHeight)
+    if (!bitmap.HasPixels() || !text || y >= height || y <= -kCellHeight)
         return;
+    // No byte takes more than an ASCII cell's advance (a double-byte cell is two bytes).
+    const long long right =
+        std::min<long long>(width, x + static_cast<long long>(kAsciiAdvance) * strlen(text));
+    uint16_t* pixels =
+        bitmap.PixelsToWrite(std::max(x, 0), std::max(y, 0), static_cast<int>(std::max(right, 0LL)),
+                             std::min(y + kCellHeight, height));
     const std::shared_ptr<const FreeTypeFont::Glyphs> glyphs = FreeTypeFont::GlyphsOf(text);
     size_t wide = 0;
     for (const unsigned char* p = reinterpret_cast<const unsigned char*>(text); *p; ++p)

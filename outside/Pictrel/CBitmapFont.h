@@ -5,9 +5,11 @@
 
 #include <cstdint>
 
+class CBitmap;
+
 namespace CBitmapFont {
 const int kCellHeight = 12;
 
-// Draws the ink of text into a width x height RGB565 image, clipped to it.
-void Draw(uint16_t* pixels, int width, int height, int x, int y, const char* text, uint16_t colour);
+// Draws the ink of text into the bitmap, clipped to it.
+void Draw(CBitmap& bitmap, int x, int y, const char* text, uint16_t colour);
 } // namespace CBitmapFont

@@ -7,7 +7,6 @@
 
 namespace {
 const int kBlendMode = 3;
-const size_t kShortSpan = 16; // pixels
 
 // One 5- or 6-bit channel of an RGB565 pixel moved toward the colour's by alpha/255.
 uint16_t BlendChannel(uint16_t pixel, uint16_t colour, int shift, int mask, int alpha)
@@ -40,7 +39,7 @@ CCanvas::~CCanvas()
 CBitmap* CCanvas::Target() const
 {
     auto* bitmap = dynamic_cast<CBitmap*>(m_pBitmap);
-    return bitmap && !bitmap->Pixels().empty() ? bitmap : nullptr;
+    return bitmap && bitmap->HasPixels() ? bitmap : nullptr;
 }
 
 void CCanvas::DrawBitmap(int x, int y, IBitmap* source)
@@ -53,13 +52,14 @@ void CCanvas::DrawBitmap(int x, int y, IBitmap* source)
     int right = std::min(from->Width(), target->Width() - x);
     int top = std::max(0, -y);
     int bottom = std::min(from->Height(), target->Height() - y);
-    if (left >= right)
+    if (left >= right || top >= bottom)
         return;
     const size_t span = static_cast<size_t>(right - left);
+    uint16_t* pixels = target->PixelsToWrite(x + left, y + top, x + right, y + bottom);
     for (int row = top; row < bottom; ++row)
     {
-        const uint16_t* in = from->Pixels().data() + static_cast<size_t>(row) * from->Width() + left;
-        uint16_t* out = target->Pixels().data() + static_cast<size_t>(y + row) * target->Width() + x + left;
+        const uint16_t* in = from->Pixels() + static_cast<size_t>(row) * from->Width() + left;
+        uint16_t* out = pixels + static_cast<size_t>(y + row) * target->Width() + x + left;
         // A row without the key colour goes whole; the test itself is a
         // select the compiler does many pixels at a time.
         if (std::find(in, in + span, PICTREL_TRANSPARENT) == in + span)
@@ -85,35 +85,16 @@ void CCanvas::FillRect(const RECT* rect, WORD colour, int mode, int alpha)
         return;
     alpha = std::clamp(alpha, 0, 255);
     // The mode is chosen once for the rectangle, not per pixel.
-    const size_t span = static_cast<size_t>(right - left);
     if (mode != kBlendMode || alpha == 255)
     {
-        uint16_t* pixels = bitmap->Pixels().data();
-        const long width = bitmap->Width();
-        if (span < kShortSpan) // a line's width: a call per row would cost more than the stores
-        {
-            for (int y = top; y < bottom; ++y)
-                for (size_t x = 0; x < span; ++x)
-                    pixels[y * width + left + static_cast<long>(x)] = colour;
-            return;
-        }
-        // The first row by doubling copies, every other row copied from it:
-        // block copies, where a loop of two-byte stores would not be widened.
-        uint16_t* first = pixels + top * width + left;
-        first[0] = colour;
-        for (size_t done = 1; done < span;)
-        {
-            const size_t count = std::min(done, span - done);
-            memcpy(first + done, first, count * sizeof(uint16_t));
-            done += count;
-        }
-        for (int y = top + 1; y < bottom; ++y)
-            memcpy(pixels + y * width + left, first, span * sizeof(uint16_t));
+        bitmap->Fill(left, top, right, bottom, colour);
         return;
     }
+    uint16_t* pixels = bitmap->PixelsToWrite(left, top, right, bottom);
+    const size_t span = static_cast<size_t>(right - left);
     for (int y = top; y < bottom; ++y)
     {
-        uint16_t* row = bitmap->Pixels().data() + static_cast<long>(y) * bitmap->Width() + left;
+        uint16_t* row = pixels + static_cast<long>(y) * bitmap->Width() + left;
         for (size_t x = 0; x < span; ++x)
             row[x] = Blend(row[x], colour, alpha);
     }
@@ -122,7 +103,7 @@ void CCanvas::FillRect(const RECT* rect, WORD colour, int mode, int alpha)
 void CCanvas::DrawText(int x, int y, const char* text, WORD colour)
 {
     if (CBitmap* bitmap = Target())
-        CBitmapFont::Draw(bitmap->Pixels().data(), bitmap->Width(), bitmap->Height(), x, y, text, colour);
+        CBitmapFont::Draw(*bitmap, x, y, text, colour);
 }
 
 void CCanvas::Release()
@@ -156,14 +137,14 @@ BOOL CCanvas::BlitToDC(HDC dc, int x, int y, int sx, int sy, int width, int heig
     static_assert(sizeof masks == sizeof info.bmiColors);
     memcpy(info.bmiColors, masks, sizeof masks);
     return SetDIBitsToDevice(dc, x, y, static_cast<DWORD>(width), static_cast<DWORD>(height), sx, sy, 0,
-                             static_cast<UINT>(bitmap->Height()), bitmap->Pixels().data(), &info,
+                             static_cast<UINT>(bitmap->Height()), bitmap->Pixels(), &info,
                              DIB_RGB_COLORS) > 0;
 }
 
 void CCanvas::Clear()
 {
     if (CBitmap* bitmap = Target())
-        std::fill(bitmap->Pixels().begin(), bitmap->Pixels().end(), 0);
+        bitmap->Fill(0, 0, bitmap->Width(), bitmap->Height(), 0);
 }
 
 int CCanvas::GetWidth()
@@ -183,5 +164,7 @@ WORD* CCanvas::GetBits(int row)
     CBitmap* bitmap = Target();
     if (!bitmap || row < 0 || row >= bitmap->Height())
         return nullptr;
-    return bitmap->Pixels().data() + static_cast<size_t>(row) * static_cast<size_t>(bitmap->Width());
+    // Whoever has the row may write any pixel of it.
+    return bitmap->PixelsToWrite(0, row, bitmap->Width(), row + 1) +
+           static_cast<size_t>(row) * static_cast<size_t>(bitmap->Width());
 }

@@ -1,0 +1,193 @@
+// The canvas library's drawing, loaded by file name: a canvas writes only what
+// may have changed when it fills or clears, and must end with the same pixels
+// as one that writes everything. The one that writes everything is a second
+// canvas whose rows are all handed out (GetBits) before every step: a row
+// handed out may hold anything, so nothing about it is known.
+#include "outside/Pictrel/IBitmap.h"
+#include "outside/Pictrel/ICanvas.h"
+#include "platform/include/PlatformControl.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+
+namespace {
+struct Surface
+{
+    ICanvas* canvas = nullptr;
+    IBitmap* bitmap = nullptr;
+
+    bool Make(int width, int height)
+    {
+        HMODULE pictrel = LoadLibraryA("Pictrel.dll");
+        auto createCanvas = reinterpret_cast<PFN_CreateICanvas>(GetProcAddress(pictrel, "CreateICanvas"));
+        auto createBitmap = reinterpret_cast<PFN_CreateIBitmap>(GetProcAddress(pictrel, "CreateIBitmap"));
+        if (!createCanvas || !createBitmap || !createCanvas(1, &canvas, nullptr) ||
+            !createBitmap(1, &bitmap, nullptr) || !bitmap->Create(width, height))
+            return false;
+        canvas->SetBitmap(bitmap);
+        return true;
+    }
+    ~Surface()
+    {
+        if (canvas)
+            canvas->Release();
+        if (bitmap)
+            bitmap->Release();
+    }
+};
+
+// The first pixel where the two differ, as "x,y", or "" when none does. The
+// tracked one is read through a copy: handing out its rows would make it
+// forget what it knows.
+std::string FirstDifference(Surface& tracked, Surface& copy, ICanvas* plain)
+{
+    const int width = plain->GetWidth();
+    copy.bitmap->CopyRect(0, 0, width, plain->GetHeight(), tracked.bitmap, 0, 0, 0);
+    for (int y = 0; y < plain->GetHeight(); ++y)
+    {
+        const WORD* rowA = copy.canvas->GetBits(y);
+        const WORD* rowB = plain->GetBits(y);
+        for (int x = 0; x < width; ++x)
+            if (rowA[x] != rowB[x])
+                return std::to_string(x) + "," + std::to_string(y);
+    }
+    return "";
+}
+
+struct Size
+{
+    int width, height;
+};
+
+class CanvasWritesWhatChanged : public ::testing::TestWithParam<Size>
+{
+};
+
+TEST_P(CanvasWritesWhatChanged, EndsWithThePixelsOfACanvasThatWritesEverything)
+{
+    const Size size = GetParam();
+    Surface tracked, plain, copy, sprite;
+    ASSERT_TRUE(tracked.Make(size.width, size.height));
+    ASSERT_TRUE(plain.Make(size.width, size.height));
+    ASSERT_TRUE(copy.Make(size.width, size.height));
+    // A small picture with transparent pixels, and one to copy from.
+    ASSERT_TRUE(sprite.Make(37, 5));
+    for (int y = 0; y < 5; ++y)
+        for (int x = 0; x < 37; ++x)
+            sprite.canvas->GetBits(y)[x] =
+                (x * 7 + y) % 5 == 0 ? PICTREL_TRANSPARENT : static_cast<WORD>(x * 97 + y);
+
+    // Few colours, so that fills often meet a row that already has theirs.
+    const WORD colours[] = {0, 0x1234, 0xFFFF, 0x07E0};
+    std::mt19937 random(size.width * 31 + size.height);
+    auto any = [&](int from, int to) { return std::uniform_int_distribution<int>(from, to)(random); };
+    auto edge = [&](int side) {
+        // Mostly inside, sometimes off either end, often on a block's border.
+        switch (any(0, 5))
+        {
+        case 0:
+            return any(-40, 0);
+        case 1:
+            return side + any(0, 40);
+        case 2:
+            return any(0, side / 16 + 1) * 16 + any(-1, 1);
+        default:
+            return any(0, side);
+        }
+    };
+    for (int step = 0; step < 1500; ++step)
+    {
+        for (int y = 0; y < size.height; ++y)
+            plain.canvas->GetBits(y);
+        const int kind = any(0, 9);
+        int left = edge(size.width), right = edge(size.width), top = edge(size.height),
+            bottom = edge(size.height);
+        if (any(0, 3) == 0) // whole rows
+        {
+            left = any(-5, 0);
+            right = size.width + any(0, 5);
+        }
+        const RECT rect = {left, top, right, bottom};
+        const WORD colour = colours[any(0, 3)];
+        const int fromX = any(-3, 10), fromY = any(-2, 3);
+        std::string what;
+        for (Surface* s : {&tracked, &plain})
+            switch (kind)
+            {
+            case 0:
+                s->canvas->Clear();
+                what = "clear";
+                break;
+            case 1:
+                s->canvas->FillRect(&rect, colour, 3, 100);
+                what = "blend";
+                break;
+            case 2:
+                s->canvas->DrawBitmap(left, top, sprite.bitmap);
+                what = "bitmap";
+                break;
+            case 3:
+                s->bitmap->CopyRect(left, top, right - left, bottom - top, sprite.bitmap, fromX, fromY, 0);
+                what = "copy";
+                break;
+            case 4:
+                s->canvas->DrawText(left, top, step % 2 ? "Hp 100" : "\xC0\xC7\xCD\xF5 7", colour);
+                what = "text";
+                break;
+            case 5:
+                if (WORD* row = s->canvas->GetBits(step % size.height))
+                    row[step % size.width] = static_cast<WORD>(step);
+                what = "row";
+                break;
+            default:
+                s->canvas->FillRect(&rect, colour, kind == 6 ? 0 : 3, 255);
+                what = "fill";
+                break;
+            }
+        ASSERT_EQ(FirstDifference(tracked, copy, plain.canvas), "")
+            << "after step " << step << " (" << what << " " << left << "," << top << "," << right << ","
+            << bottom << ")";
+    }
+}
+
+// Widths on each side of one block, of a block's size, and past 64 blocks of
+// the smallest size (the blocks grow).
+INSTANTIATE_TEST_SUITE_P(Sizes, CanvasWritesWhatChanged,
+                         ::testing::Values(Size{1, 3}, Size{15, 4}, Size{16, 4}, Size{17, 5}, Size{100, 9},
+                                           Size{1024, 6}, Size{1025, 6}, Size{3001, 4}),
+                         [](const ::testing::TestParamInfo<Size>& info) {
+                             return std::to_string(info.param.width) + "x" +
+                                    std::to_string(info.param.height);
+                         });
+
+// A bitmap read from a file holds its pictures' pixels, not the black of a new
+// one: clearing it clears every pixel.
+TEST(CanvasClear, ClearsABitmapReadFromAFile)
+{
+    Surface surface;
+    ASSERT_TRUE(surface.Make(3, 2));
+    // A 3x2 24-bit file of white pixels, rows padded to 12 bytes.
+    unsigned char file[54 + 24] = {'B', 'M'};
+    auto put32 = [&](int at, uint32_t value) {
+        for (int i = 0; i < 4; ++i)
+            file[at + i] = static_cast<unsigned char>(value >> (8 * i));
+    };
+    put32(2, sizeof file);
+    put32(10, 54);
+    put32(14, 40);
+    put32(18, 3);
+    put32(22, 2);
+    file[26] = 1;
+    file[28] = 24;
+    for (int i = 54; i < 78; ++i)
+        file[i] = 0xFF;
+    ASSERT_TRUE(surface.bitmap->LoadFromMemory(file, sizeof file));
+    ASSERT_EQ(surface.canvas->GetBits(1)[2], 0xFFFF);
+    surface.canvas->Clear();
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 3; ++x)
+            EXPECT_EQ(surface.canvas->GetBits(y)[x], 0) << x << "," << y;
+}
+} // namespace
