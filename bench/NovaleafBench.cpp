@@ -6,6 +6,7 @@
 #include "platform/include/windows.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -28,12 +29,30 @@ class CCountingSink final : public IScriptSink
     BOOL OnScriptReloaded(IScriptTable*, IScriptDocument*, const char*) override { return FALSE; }
 };
 
+std::filesystem::path g_work;
+
+void RemoveWork()
+{
+    std::error_code ignored;
+    std::filesystem::remove_all(g_work, ignored);
+}
+
+// The tables' folder, made on the first call and removed at exit.
+const std::filesystem::path& WorkFolder()
+{
+    if (g_work.empty())
+    {
+        g_work = std::filesystem::temp_directory_path() / ("NovaleafBench." + std::to_string(getpid()));
+        std::filesystem::create_directories(g_work);
+        atexit(RemoveWork);
+    }
+    return g_work;
+}
+
 // A header, then rows of an id, a GBK name and numbers.
 std::string WriteTable(int rows)
 {
-    static std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("NovaleafBench." + std::to_string(getpid()));
-    std::filesystem::create_directories(folder);
+    const std::filesystem::path& folder = WorkFolder();
     std::filesystem::path path = folder / ("table" + std::to_string(rows) + ".cse");
     if (std::filesystem::exists(path))
         return path.string();

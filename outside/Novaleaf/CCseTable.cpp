@@ -1,175 +1,207 @@
 #include "outside/Novaleaf/CCseTable.h"
 #include "outside/Novaleaf/GbkText.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
+#include <new>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
 
 namespace {
-// Whether a run of bytes holds a byte of 0x80 or above, or a zero byte: only
-// such a run needs the full GBK check.
-bool NeedsGbkCheck(const char* text, size_t size)
-{
-    const uint64_t high = 0x8080808080808080ull;
-    const uint64_t ones = 0x0101010101010101ull;
-    size_t i = 0;
-    for (; i + 8 <= size; i += 8)
-    {
-        uint64_t word;
-        memcpy(&word, text + i, sizeof word);
-        if ((word & high) || ((word - ones) & ~word & high))
-            return true;
-    }
-    for (; i < size; ++i)
-        if (static_cast<unsigned char>(text[i]) >= 0x80 || text[i] == 0)
-            return true;
-    return false;
-}
+const size_t kNoByte = static_cast<size_t>(-1);
 
-// Calls found(at) for every tab of [text, text + size), in order, and
-// returns how many there were. Sixteen bytes at a time where the line is that
-// long; no byte past its end is read.
-template <class Found> size_t ForEachTab(char* text, size_t size, Found found)
+// Where [text, text + size) holds tabs and where line ends, one bit a byte
+// (size at most 64; no byte past it read). The tabs and line ends are made
+// zero bytes on the way: each ends a cell's text, terminated in place.
+void CutGroup(char* text, size_t size, uint64_t& tabs, uint64_t& ends)
 {
-    size_t count = 0;
-    size_t i = 0;
+    tabs = 0;
+    ends = 0;
 #if defined(__SSE2__)
-    const __m128i tab = _mm_set1_epi8('\t');
-    for (; i + 16 <= size; i += 16)
+    if (size == 64)
     {
-        __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + i));
-        unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, tab)));
-        count += static_cast<size_t>(__builtin_popcount(mask));
-        for (; mask; mask &= mask - 1)
-            found(i + static_cast<size_t>(__builtin_ctz(mask)));
+        const __m128i tab = _mm_set1_epi8('\t');
+        const __m128i newline = _mm_set1_epi8('\n');
+        for (int k = 0; k < 4; ++k)
+        {
+            __m128i* at = reinterpret_cast<__m128i*>(text + 16 * k);
+            __m128i block = _mm_loadu_si128(at);
+            __m128i isTab = _mm_cmpeq_epi8(block, tab);
+            __m128i isEnd = _mm_cmpeq_epi8(block, newline);
+            tabs |= static_cast<uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(isTab))) << (16 * k);
+            ends |= static_cast<uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(isEnd))) << (16 * k);
+            _mm_storeu_si128(at, _mm_andnot_si128(_mm_or_si128(isTab, isEnd), block));
+        }
+        return;
     }
 #endif
-    for (; i < size; ++i)
-        if (text[i] == '\t')
-        {
-            found(i);
-            ++count;
-        }
-    return count;
+    for (size_t i = 0; i < size; ++i)
+    {
+        tabs |= static_cast<uint64_t>(text[i] == '\t') << i;
+        ends |= static_cast<uint64_t>(text[i] == '\n') << i;
+        if (text[i] == '\t' || text[i] == '\n')
+            text[i] = '\0';
+    }
 }
 
-// One line at pos: where its text ends (before "\r\n" or "\n") and where the next begins.
-void LineAt(const char* text, size_t size, size_t pos, size_t& end, size_t& next)
+// A text cell of [text, text + size), a none cell when it is empty.
+inline void StoreCell(SCRIPT_VALUE* cell, const char* text, size_t size)
 {
-    const char* newline = static_cast<const char*>(memchr(text + pos, '\n', size - pos));
-    next = newline ? static_cast<size_t>(newline - text) + 1 : size;
-    end = newline ? next - 1 : size;
-    if (end > pos && text[end - 1] == '\r')
-        --end;
+    SCRIPT_VALUE value = SCRIPT_VALUE();
+    value.nKind = size ? SCRIPT_TEXT : SCRIPT_NONE;
+    value.pszText = size ? text : nullptr;
+    *cell = value;
 }
 } // namespace
 
-std::vector<char> CCseTable::TakePool()
+void CCseTable::FreeCells::operator()(SCRIPT_VALUE* cells) const
 {
-    // Its size too: the next file is read over it, and growing it again would
-    // zero what is read over anyway.
-    std::vector<char> pool;
-    pool.swap(m_Pool);
-    return pool;
+    free(cells);
 }
 
-bool CCseTable::Check(size_t& rows, size_t& cells, std::string& error)
+std::vector<char>& CCseTable::Begin()
 {
-    m_Lines.clear();
-    const char* text = m_Pool.data();
-    const size_t size = m_Pool.size() - 1; // without the pool's own terminator
-    rows = 0;
-    cells = 0;
-    size_t pos = 0;
-    while (pos < size) // text after the last line end makes a row; the end itself does not
-    {
-        size_t end, next;
-        LineAt(text, size, pos, end, next);
-        m_Lines.push_back(Line{end, next});
-        ++rows;
-        if (end - pos > MAX_LINE_BYTES)
-        {
-            error = "line " + std::to_string(rows) + " is longer than " + std::to_string(MAX_LINE_BYTES) +
-                    " bytes";
-            return false;
-        }
-        if (NeedsGbkCheck(text + pos, end - pos))
-        {
-            size_t bad = FindNonGbk(text + pos, end - pos);
-            if (bad != end - pos)
-            {
-                error = "line " + std::to_string(rows) + " holds bytes that are not GBK (at byte " +
-                        std::to_string(bad + 1) + ")";
-                return false;
-            }
-        }
-        if (end > pos) // a blank line is a row without cells
-            cells += 1 + ForEachTab(const_cast<char*>(text + pos), end - pos, [](size_t) {});
-        pos = next;
-    }
-    return true;
-}
-
-bool CCseTable::Parse(std::vector<char>&& bytes, std::string& error)
-{
-    m_Pool = std::move(bytes);
-    m_Pool.push_back('\0');
     m_pFile.reset();
     m_Rows.clear();
     m_RowCells.clear();
+    m_Spans.clear();
+    m_nParsed = m_nScanned = m_nCellCount = m_nLineFirst = 0;
+    m_Error.clear();
+    return m_Pool;
+}
 
-    size_t rowCount = 0, cellCount = 0;
-    if (!Check(rowCount, cellCount, error))
+void CCseTable::Take(size_t read)
+{
+    if (!m_Error.empty() || read <= m_nScanned)
+        return;
+    const char* text = m_Pool.data();
+    const void* last = memrchr(text + m_nScanned, '\n', read - m_nScanned);
+    m_nScanned = read; // the line after the last line end goes on in the next block
+    if (!last)
+        return;
+    size_t to = static_cast<size_t>(static_cast<const char*>(last) - text) + 1;
+    if (TakeLines(m_nParsed, to))
+        m_nParsed = to;
+}
+
+bool CCseTable::End(std::string& error)
+{
+    const size_t size = m_Pool.size() - 1; // without the pool's own terminator
+    Take(size);
+    // Text after the last line end makes a row; the end itself does not.
+    if (m_Error.empty() && m_nParsed < size)
+        TakeLines(m_nParsed, size);
+    if (!m_Error.empty())
+    {
+        error = m_Error;
         return false;
-    // Every cell is written below: storage that grows only, never zeroed first.
-    if (cellCount > m_nCellCapacity)
-    {
-        m_pCells.reset(new SCRIPT_VALUE[cellCount]);
-        m_nCellCapacity = cellCount;
     }
-    m_Rows.reserve(rowCount);
-    m_RowCells.resize(rowCount);
-
-    char* text = m_Pool.data();
-    SCRIPT_VALUE* cell = m_pCells.get();
-    size_t pos = 0;
-    for (const auto& [end, next] : m_Lines)
-    {
-        SCRIPT_VALUE* first = cell;
-        if (end > pos)
-        {
-            char* line = text + pos;
-            size_t start = 0;
-            // Each cell's text ends at its tab, the last at the line end (or
-            // the pool's own terminator): terminated in place.
-            auto store = [&](size_t stop) {
-                *cell = SCRIPT_VALUE();
-                if (stop > start)
-                {
-                    cell->nKind = SCRIPT_TEXT;
-                    cell->pszText = line + start;
-                }
-                ++cell;
-                line[stop] = '\0';
-                start = stop + 1;
-            };
-            ForEachTab(line, end - pos, store);
-            store(end - pos);
-        }
-        m_Rows.emplace_back(cell > first ? first : nullptr, static_cast<int>(cell - first));
-        pos = next;
-    }
-
-    for (size_t r = 0; r < rowCount; ++r)
+    // The storage moves no more: the rows can point into it.
+    m_Rows.reserve(m_Spans.size());
+    for (const Span& span : m_Spans)
+        m_Rows.emplace_back(span.count ? m_pCells.get() + span.first : nullptr, static_cast<int>(span.count));
+    m_RowCells.resize(m_Spans.size());
+    for (size_t r = 0; r < m_Spans.size(); ++r)
     {
         SCRIPT_VALUE& row = m_RowCells[r];
         row = SCRIPT_VALUE();
         row.nKind = SCRIPT_TABLE;
         row.pTable = &m_Rows[r];
     }
-    m_pFile = std::make_unique<CCellTable>(m_RowCells.data(), static_cast<int>(rowCount));
+    m_pFile = std::make_unique<CCellTable>(m_RowCells.data(), static_cast<int>(m_RowCells.size()));
     return true;
+}
+
+bool CCseTable::EndLine(size_t line, size_t start, size_t end, SCRIPT_VALUE*& cell, size_t bad)
+{
+    if (end > line && m_Pool[end - 1] == '\r')
+        --end;
+    const size_t number = m_Spans.size() + 1;
+    if (end - line > MAX_LINE_BYTES)
+    {
+        m_Error =
+            "line " + std::to_string(number) + " is longer than " + std::to_string(MAX_LINE_BYTES) + " bytes";
+        return false;
+    }
+    if (bad < end)
+    {
+        m_Error = "line " + std::to_string(number) + " holds bytes that are not GBK (at byte " +
+                  std::to_string(bad - line + 1) + ")";
+        return false;
+    }
+    SCRIPT_VALUE* const first = m_pCells.get();
+    size_t count = 0;
+    if (end > line) // a blank line is a row without cells
+    {
+        StoreCell(cell++, m_Pool.data() + start, end - start);
+        m_Pool[end] = '\0';
+        count = static_cast<size_t>(cell - first) - m_nLineFirst;
+    }
+    m_Spans.push_back(Span{m_nLineFirst, count});
+    m_nLineFirst += count;
+    return true;
+}
+
+bool CCseTable::TakeLines(size_t from, size_t to)
+{
+    char* text = m_Pool.data();
+    // Neither a tab nor a line end belongs to a GBK character, so the lines
+    // are checked at once: the first bad byte is the first line's that has one.
+    size_t bad = kNoByte;
+    size_t checked = FindNonGbk(text + from, to - from);
+    if (checked != to - from)
+        bad = from + checked;
+    // Each line has at most one cell more than bytes.
+    if (m_nCellCapacity - m_nCellCount < to - from + 1)
+        GrowCells(m_nCellCount + to - from + 1);
+
+    SCRIPT_VALUE* const first = m_pCells.get();
+    SCRIPT_VALUE* cell = first + m_nCellCount;
+    size_t line = from;  // where the line begins
+    size_t start = from; // where the cell begins
+    for (size_t group = from; group < to; group += 64)
+    {
+        uint64_t tabs = 0, ends = 0;
+        CutGroup(text + group, std::min<size_t>(64, to - group), tabs, ends);
+        for (;;)
+        {
+            // The tabs before the next line end, then that line end.
+            uint64_t next = ends & (0 - ends);
+            for (uint64_t before = tabs & (next - 1); before; before &= before - 1)
+            {
+                size_t at = group + static_cast<size_t>(__builtin_ctzll(before));
+                StoreCell(cell++, text + start, at - start);
+                start = at + 1;
+            }
+            if (!next)
+                break;
+            tabs &= ~(next - 1);
+            ends &= ends - 1;
+            size_t at = group + static_cast<size_t>(__builtin_ctzll(next));
+            if (!EndLine(line, start, at, cell, bad))
+                return false;
+            line = start = at + 1;
+        }
+    }
+    if (line < to && !EndLine(line, start, to, cell, bad)) // the file's last line, without a line end
+        return false;
+    m_nCellCount = static_cast<size_t>(cell - first);
+    return true;
+}
+
+void CCseTable::GrowCells(size_t needed)
+{
+    // Every cell is written before it is read: storage that is never zeroed.
+    size_t capacity = std::max({needed, m_nCellCapacity * 2, size_t(4096)});
+    SCRIPT_VALUE* cells = static_cast<SCRIPT_VALUE*>(aligned_alloc(64, capacity * sizeof(SCRIPT_VALUE)));
+    if (!cells)
+        throw std::bad_alloc();
+    if (m_nCellCount)
+        memcpy(cells, m_pCells.get(), m_nCellCount * sizeof(SCRIPT_VALUE));
+    m_pCells.reset(cells);
+    m_nCellCapacity = capacity;
 }

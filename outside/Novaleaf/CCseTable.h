@@ -2,9 +2,10 @@
 // cell is a text cell, an empty cell a none cell. The texts live in a pool of
 // their own, so a reader that converts a cell in place loses no text.
 //
-// The file is walked twice: once to check every line and count its cells, once
-// to store them into storage reserved for exactly that many. A table object
-// that parses file after file keeps its storage.
+// The table is parsed while the file is read: after each block read into the
+// pool the lines it completed are checked and stored while their bytes are
+// still in the cache. A table object that parses file after file keeps its
+// pool and its cell storage.
 #pragma once
 
 #include "outside/Novaleaf/CCellTable.h"
@@ -18,25 +19,45 @@ class CCseTable
   public:
     static const size_t MAX_LINE_BYTES = 65536; // without the line end
 
-    // Takes the file's bytes; on failure error says what is wrong and where.
-    bool Parse(std::vector<char>&& bytes, std::string& error);
+    // Starts a new file: the bytes are read into the pool given back, which
+    // is then sized to what was read. After each read, Take(bytes read so
+    // far); after the last, End.
+    std::vector<char>& Begin();
+    void Take(size_t read);
+    // On failure error says what is wrong and where.
+    bool End(std::string& error);
     IScriptTable* GetFile() { return m_pFile.get(); }
-    // Gives the bytes' storage back for the next file to be read into.
-    std::vector<char> TakePool();
 
   private:
-    bool Check(size_t& rows, size_t& cells, std::string& error);
+    // Checks and stores the whole lines of [from, to): the last ends at to,
+    // with its line end when there is one. False once a line fails.
+    bool TakeLines(size_t from, size_t to);
+    // Ends the line [line, end) (end at its "\r\n" or "\n" or the file's end)
+    // with its last cell, from start, and its row; fails it when it is too
+    // long or holds the bad byte at bad.
+    bool EndLine(size_t line, size_t start, size_t end, SCRIPT_VALUE*& cell, size_t bad);
+    void GrowCells(size_t needed);
 
-    std::vector<char> m_Pool;                 // the file's bytes, each cell's text terminated in place
-    std::unique_ptr<SCRIPT_VALUE[]> m_pCells; // the cells of all rows, row after row
+    std::vector<char> m_Pool; // the file's bytes, each cell's text terminated in place
+    size_t m_nParsed = 0;     // where the first line not yet taken begins
+    size_t m_nScanned = 0;    // how far that line was searched for its end
+    std::string m_Error;      // of the first line that failed
+
+    struct FreeCells
+    {
+        void operator()(SCRIPT_VALUE* cells) const;
+    };
+    std::unique_ptr<SCRIPT_VALUE, FreeCells> m_pCells; // the cells of all rows, row after row
     size_t m_nCellCapacity = 0;
+    size_t m_nCellCount = 0;
+    size_t m_nLineFirst = 0; // the first cell of the line being cut
+    struct Span
+    {
+        size_t first; // cell index: the storage may move until the file is read
+        size_t count;
+    };
+    std::vector<Span> m_Spans; // one per row
     std::vector<CCellTable> m_Rows;
     std::vector<SCRIPT_VALUE> m_RowCells; // table cells, one per row
-    struct Line
-    {
-        size_t end;  // of its text
-        size_t next; // where the next line begins
-    };
-    std::vector<Line> m_Lines; // found by Check
     std::unique_ptr<CCellTable> m_pFile;
 };

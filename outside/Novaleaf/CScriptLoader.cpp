@@ -3,6 +3,7 @@
 #include "outside/Novaleaf/CResDocument.h"
 #include "platform/include/PlatformControl.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -54,13 +55,13 @@ BOOL CScriptLoader::LoadScript(const char* path, IScriptSink* sink)
         Fail(path, "neither a .cse table nor a .res or .scp document");
         return FALSE;
     }
+    if (kind == ScriptKind::Table)
+        return LoadTable(path, sink);
     std::vector<char> bytes;
-    if (kind == ScriptKind::Table && !m_bTableInUse)
-        bytes = m_Table.TakePool();
-    if (!ReadWholeFile(path, bytes))
+    if (!ReadFile(path, bytes, MAX_FILE_BYTES, nullptr))
         return FALSE;
-    return kind == ScriptKind::Table ? LoadTable(path, std::move(bytes), sink)
-                                     : LoadDocument(path, std::move(bytes), sink);
+    bytes.pop_back(); // the document needs no terminator of ours
+    return LoadDocument(path, std::move(bytes), sink);
 }
 
 namespace {
@@ -81,9 +82,20 @@ long long ReadFully(int fd, char* buffer, size_t size)
     }
     return static_cast<long long>(got);
 }
+
+// Closes the file however the read ends: a parser fed from it may throw.
+struct FileCloser
+{
+    int fd;
+    ~FileCloser() { close(fd); }
+};
+
+// A table is parsed block by block while each block is still in the cache.
+const size_t TABLE_BLOCK_BYTES = 256 * 1024;
 } // namespace
 
-bool CScriptLoader::ReadWholeFile(const char* path, std::vector<char>& bytes)
+bool CScriptLoader::ReadFile(const char* path, std::vector<char>& bytes, size_t block,
+                             const std::function<void(size_t)>& took)
 {
     bool notRegular = false;
     long long size = 0;
@@ -93,31 +105,48 @@ bool CScriptLoader::ReadWholeFile(const char* path, std::vector<char>& bytes)
         Fail(path, notRegular ? "not a file" : "can not open the file");
         return false;
     }
-    bool ok = true;
+    FileCloser closer{fd};
     if (static_cast<unsigned long long>(size) > MAX_FILE_BYTES)
     {
         Fail(path, "larger than " + std::to_string(MAX_FILE_BYTES) + " bytes");
-        ok = false;
+        return false;
     }
-    else
+    // Read what is there, not what the size said: the file may change under us.
+    const size_t expected = static_cast<size_t>(size);
+    bytes.resize(expected + 1);
+    size_t got = 0;
+    long long more = 0;
+    while (got < expected)
     {
-        // Read what is there, not what the size said: the file may change under us.
-        bytes.resize(static_cast<size_t>(size));
-        long long got = ReadFully(fd, bytes.data(), bytes.size());
-        char extra;
-        long long more = got < 0 ? -1 : ReadFully(fd, &extra, 1);
-        bytes.resize(got < 0 ? 0 : static_cast<size_t>(got));
-        if (more != 0)
+        size_t want = std::min(block, expected - got);
+        long long n = ReadFully(fd, bytes.data() + got, want);
+        if (n < 0)
         {
-            Fail(path, more < 0 ? "can not read the file" : "the file grew while it was read");
-            ok = false;
+            more = -1;
+            break;
         }
+        got += static_cast<size_t>(n);
+        if (n > 0 && took)
+            took(got);
+        if (static_cast<size_t>(n) < want)
+            break; // the file ended before its size
     }
-    close(fd);
-    return ok;
+    if (more == 0)
+    {
+        char extra;
+        more = ReadFully(fd, &extra, 1);
+    }
+    bytes.resize(got + 1);
+    bytes[got] = '\0';
+    if (more != 0)
+    {
+        Fail(path, more < 0 ? "can not read the file" : "the file grew while it was read");
+        return false;
+    }
+    return true;
 }
 
-BOOL CScriptLoader::LoadTable(const char* path, std::vector<char>&& bytes, IScriptSink* sink)
+BOOL CScriptLoader::LoadTable(const char* path, IScriptSink* sink)
 {
     std::unique_ptr<CCseTable> own;
     if (m_bTableInUse)
@@ -126,7 +155,9 @@ BOOL CScriptLoader::LoadTable(const char* path, std::vector<char>&& bytes, IScri
     std::string error;
     try
     {
-        if (!table.Parse(std::move(bytes), error))
+        if (!ReadFile(path, table.Begin(), TABLE_BLOCK_BYTES, [&table](size_t read) { table.Take(read); }))
+            return FALSE;
+        if (!table.End(error))
         {
             Fail(path, error);
             return FALSE;

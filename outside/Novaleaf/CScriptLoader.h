@@ -6,6 +6,7 @@
 #include "outside/Novaleaf/CCseTable.h"
 #include "outside/Novaleaf/IScriptLoader.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,8 +21,11 @@ class CScriptLoader final : public IScriptLoader
     void Release() override { delete this; }
 
   private:
-    bool ReadWholeFile(const char* path, std::vector<char>& bytes);
-    BOOL LoadTable(const char* path, std::vector<char>&& bytes, IScriptSink* sink);
+    // Reads the file into bytes followed by a zero byte, block bytes at a
+    // time, calling took(bytes read so far) after every read.
+    bool ReadFile(const char* path, std::vector<char>& bytes, size_t block,
+                  const std::function<void(size_t)>& took);
+    BOOL LoadTable(const char* path, IScriptSink* sink);
     BOOL LoadDocument(const char* path, std::vector<char>&& bytes, IScriptSink* sink);
     // One trace line naming the file.
     void Fail(const char* path, const std::string& reason);

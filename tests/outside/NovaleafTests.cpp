@@ -89,6 +89,19 @@ std::vector<int> RowCounts(IScriptTable* file)
     return counts;
 }
 
+// Every row's cells as texts, "<none>" for a zeroed none cell.
+std::vector<std::vector<std::string>> RowTexts(IScriptTable* file, int from = 0)
+{
+    std::vector<std::vector<std::string>> rows;
+    for (int r = from; r < file->GetCount(); ++r)
+    {
+        std::vector<std::string>& row = rows.emplace_back();
+        for (int c = 0; c < file->GetAt(r)->pTable->GetCount(); ++c)
+            row.push_back(IsZeroedNone(CellAt(file, r, c)) ? "<none>" : TextAt(file, r, c));
+    }
+    return rows;
+}
+
 class NovaleafTest : public ::testing::Test
 {
   protected:
@@ -450,6 +463,134 @@ TEST_F(NovaleafTest, BadFilesAreRefusedWithATraceLine)
         SCOPED_TRACE(c.path);
         ExpectRefused(c.path);
     }
+}
+
+// The loader reads a table 256 KiB at a time and cuts each block's whole lines
+// right after its read: lines that cross a block's end give what they give
+// read in one piece, errors with the same byte and the line counted on.
+TEST_F(NovaleafTest, LinesAcrossReadBlocksGiveTheWholeFileResult)
+{
+    const size_t block = 256 * 1024;
+    const size_t limit = 65536;
+    // Lines of x up to offset bytes, each one cell; how many lines it made.
+    auto filler = [](size_t offset, int& lines) {
+        std::string text;
+        lines = 0;
+        for (; text.size() + 64 <= offset; ++lines)
+            text += std::string(63, 'x') + "\n";
+        if (text.size() < offset)
+            text += std::string(offset - text.size() - 1, 'x') + "\n", ++lines;
+        return text;
+    };
+    std::string cells300;
+    for (int c = 0; c < 300; ++c)
+        cells300 += (c ? "\t" : "") + std::to_string(c);
+    struct Case
+    {
+        const char* name;
+        size_t at; // where the piece begins
+        std::string piece;
+        int line = 0; // of the piece, when it is refused
+        std::string reason = "";
+    } cases[] = {
+        {"crlf-split", block - 4, "abc\r\nnext\n"},
+        {"cr-at-block-end-then-blank", block - 1, "\r\n\r\nz\n"},
+        {"tab-at-block-end", block - 2, "a\tb\n"},
+        {"tab-at-block-start", block - 1, "a\tb\n"},
+        {"empty-cells-across", block - 3, "a\t\t\t\tb\t\n"},
+        {"cells-across", block - 700, cells300 + "\r\n" + cells300 + "\n"},
+        {"longest-ending-at-block-end", block - limit - 1, std::string(limit, 'a') + "\nb\n"},
+        {"longest-crlf-at-block-start", block - limit, std::string(limit, 'a') + "\r\nb\n"},
+        {"longest-across", block - 30000, std::string(limit, 'a') + "\n"},
+        {"longest-across-second-block", 2 * block - 30000, std::string(limit, 'a') + "\n"},
+        {"gbk-pair-split", block - 2, "a\xB0\xA1\tb\n"},
+        {"last-line-without-end", block - 10, "a\tb\t" + std::string(40, 'c')},
+        {"last-line-cr-without-end", block - 3, "a\tb\r"},
+        {"overlong-across", block - 30000, "1\n" + std::string(limit + 1, 'a') + "\n", 2,
+         "is longer than 65536 bytes"},
+        {"overlong-by-next-block", block - limit - 1, std::string(limit + 1, 'a') + "\n", 1,
+         "is longer than 65536 bytes"},
+        {"overlong-last-line", block - 100, "1\n" + std::string(limit + 1, 'a'), 2,
+         "is longer than 65536 bytes"},
+        {"lead-before-line-end", block - 2, "a\xB0\nb\n", 1, "holds bytes that are not GBK (at byte 2)"},
+        {"lead-before-crlf", block - 3, "ab\xB0\r\n", 1, "holds bytes that are not GBK (at byte 3)"},
+        {"byte80-at-block-end", block - 3, "ab\x80\n", 1, "holds bytes that are not GBK (at byte 3)"},
+        {"zero-at-block-start", block - 3, std::string("a\tb\0\n", 5), 1,
+         "holds bytes that are not GBK (at byte 4)"},
+        {"lead-at-file-end", block - 2, "a\tb\xB0", 1, "holds bytes that are not GBK (at byte 4)"},
+        {"bad-after-good-lines", block - 5, "a\tb\nc\td\n\xFF\n", 3,
+         "holds bytes that are not GBK (at byte 1)"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        int lines = 0;
+        std::string lead = filler(c.at, lines);
+        ASSERT_EQ(lead.size(), c.at);
+        Write("piece.cse", c.piece);
+        Write("across.cse", lead + c.piece);
+        if (!c.reason.empty())
+        {
+            ExpectRefused("piece.cse");
+            EXPECT_NE(m_Trace.texts[0].find(" : line " + std::to_string(c.line) + " " + c.reason + "!"),
+                      std::string::npos)
+                << m_Trace.texts[0];
+            ExpectRefused("across.cse");
+            EXPECT_NE(
+                m_Trace.texts[0].find(" : line " + std::to_string(c.line + lines) + " " + c.reason + "!"),
+                std::string::npos)
+                << m_Trace.texts[0];
+            continue;
+        }
+        std::vector<std::vector<std::string>> whole;
+        CCheckSink piece([&](IScriptTable* file, IScriptDocument*, const char*) {
+            whole = RowTexts(file);
+            return TRUE;
+        });
+        ASSERT_TRUE(m_pLoader->LoadScript("piece.cse", &piece));
+        CCheckSink across([&](IScriptTable* file, IScriptDocument*, const char*) {
+            EXPECT_EQ(file->GetCount(), lines + static_cast<int>(whole.size()));
+            EXPECT_EQ(RowTexts(file, lines), whole);
+            EXPECT_EQ(TextAt(file, lines - 1, 0),
+                      std::string(lead.size() - lead.rfind('\n', lead.size() - 2) - 2, 'x'));
+            return TRUE;
+        });
+        EXPECT_TRUE(m_pLoader->LoadScript("across.cse", &across));
+        EXPECT_EQ(across.loaded, 1);
+    }
+    EXPECT_FALSE(HasFatalFailure());
+}
+
+// A sink may load another table while it reads one: each keeps its own cells.
+TEST_F(NovaleafTest, SinkThatLoadsAnotherTableKeepsItsOwnCells)
+{
+    Write("outer.cse", "1\touter\n2\n");
+    Write("inner.cse", "a\tb\tc\n");
+    CCheckSink inner([](IScriptTable* file, IScriptDocument*, const char*) {
+        EXPECT_EQ(RowCounts(file), (std::vector<int>{3}));
+        EXPECT_EQ(TextAt(file, 0, 2), "c");
+        return TRUE;
+    });
+    CCheckSink outer([&](IScriptTable* file, IScriptDocument*, const char*) {
+        std::vector<std::vector<std::string>> before = RowTexts(file);
+        EXPECT_TRUE(m_pLoader->LoadScript("inner.cse", &inner));
+        EXPECT_TRUE(m_pLoader->LoadScript("inner.cse", &inner));
+        EXPECT_EQ(RowTexts(file), before);
+        EXPECT_EQ(TextAt(file, 0, 1), "outer");
+        return TRUE;
+    });
+    EXPECT_TRUE(m_pLoader->LoadScript("outer.cse", &outer));
+    EXPECT_EQ(inner.loaded, 2);
+    // The loader's own table is free again afterwards.
+    EXPECT_TRUE(m_pLoader->LoadScript("inner.cse", &inner));
+}
+
+TEST_F(NovaleafTest, TableAboveTheSizeLimitIsRefused)
+{
+    Write("huge.cse", "1\n");
+    ASSERT_EQ(truncate((m_Folder / "huge.cse").c_str(), 32 * 1024 * 1024 + 1), 0); // sparse: nothing written
+    ExpectRefused("huge.cse");
+    EXPECT_NE(m_Trace.texts[0].find("larger than 33554432 bytes"), std::string::npos) << m_Trace.texts[0];
 }
 
 TEST(NovaleafNoTrace, ProblemsGoToTheDebuggerOutput)
