@@ -17,7 +17,7 @@ const size_t kNoByte = static_cast<size_t>(-1);
 // Where [text, text + size) holds tabs and where line ends, one bit a byte
 // (size at most 64; no byte past it read). The tabs and line ends are made
 // zero bytes on the way: each ends a cell's text, terminated in place.
-void CutGroup(char* text, size_t size, uint64_t& tabs, uint64_t& ends)
+[[gnu::always_inline]] inline void CutGroup(char* text, size_t size, uint64_t& tabs, uint64_t& ends)
 {
     tabs = 0;
     ends = 0;
@@ -48,9 +48,23 @@ void CutGroup(char* text, size_t size, uint64_t& tabs, uint64_t& ends)
     }
 }
 
+// Above this size a file's cells outgrow the cache long before the sink reads
+// them: they are written past it.
+const size_t kStreamFileBytes = 4 * 1024 * 1024;
+
 // A text cell of [text, text + size), a none cell when it is empty.
-inline void StoreCell(SCRIPT_VALUE* cell, const char* text, size_t size)
+template <bool Stream> inline void StoreCell(SCRIPT_VALUE* cell, const char* text, size_t size)
 {
+#if defined(__SSE2__)
+    if (Stream)
+    {
+        __m128i value = size ? _mm_unpacklo_epi64(_mm_cvtsi32_si128(SCRIPT_TEXT),
+                                                  _mm_cvtsi64_si128(reinterpret_cast<long long>(text)))
+                             : _mm_setzero_si128();
+        _mm_stream_si128(reinterpret_cast<__m128i*>(cell), value);
+        return;
+    }
+#endif
     SCRIPT_VALUE value = SCRIPT_VALUE();
     value.nKind = size ? SCRIPT_TEXT : SCRIPT_NONE;
     value.pszText = size ? text : nullptr;
@@ -69,7 +83,7 @@ std::vector<char>& CCseTable::Begin()
     m_Rows.clear();
     m_RowCells.clear();
     m_Spans.clear();
-    m_nParsed = m_nScanned = m_nCellCount = m_nLineFirst = 0;
+    m_nParsed = m_nScanned = m_nCellCount = 0;
     m_Error.clear();
     return m_Pool;
 }
@@ -116,10 +130,8 @@ bool CCseTable::End(std::string& error)
     return true;
 }
 
-bool CCseTable::EndLine(size_t line, size_t start, size_t end, SCRIPT_VALUE*& cell, size_t bad)
+bool CCseTable::CheckLine(size_t line, size_t end, size_t bad)
 {
-    if (end > line && m_Pool[end - 1] == '\r')
-        --end;
     const size_t number = m_Spans.size() + 1;
     if (end - line > MAX_LINE_BYTES)
     {
@@ -133,36 +145,56 @@ bool CCseTable::EndLine(size_t line, size_t start, size_t end, SCRIPT_VALUE*& ce
                   std::to_string(bad - line + 1) + ")";
         return false;
     }
-    SCRIPT_VALUE* const first = m_pCells.get();
-    size_t count = 0;
-    if (end > line) // a blank line is a row without cells
-    {
-        StoreCell(cell++, m_Pool.data() + start, end - start);
-        m_Pool[end] = '\0';
-        count = static_cast<size_t>(cell - first) - m_nLineFirst;
-    }
-    m_Spans.push_back(Span{m_nLineFirst, count});
-    m_nLineFirst += count;
     return true;
 }
 
 bool CCseTable::TakeLines(size_t from, size_t to)
 {
-    char* text = m_Pool.data();
     // Neither a tab nor a line end belongs to a GBK character, so the lines
     // are checked at once: the first bad byte is the first line's that has one.
     size_t bad = kNoByte;
-    size_t checked = FindNonGbk(text + from, to - from);
+    size_t checked = FindNonGbk(m_Pool.data() + from, to - from);
     if (checked != to - from)
         bad = from + checked;
     // Each line has at most one cell more than bytes.
     if (m_nCellCapacity - m_nCellCount < to - from + 1)
         GrowCells(m_nCellCount + to - from + 1);
+    if (m_Pool.size() > kStreamFileBytes)
+    {
+        bool taken = CutLines<true>(from, to, bad);
+#if defined(__SSE2__)
+        _mm_sfence();
+#endif
+        return taken;
+    }
+    return CutLines<false>(from, to, bad);
+}
 
+template <bool Stream> bool CCseTable::CutLines(size_t from, size_t to, size_t bad)
+{
+    char* text = m_Pool.data();
     SCRIPT_VALUE* const first = m_pCells.get();
     SCRIPT_VALUE* cell = first + m_nCellCount;
+    SCRIPT_VALUE* lineFirst = cell;
     size_t line = from;  // where the line begins
     size_t start = from; // where the cell begins
+    // Ends the line at end, where its line end is or the file ends: its last
+    // cell, its row. The cell after, null when the line fails. Takes all by
+    // value: the loop's state stays in registers.
+    auto endLine = [this, text, bad, first](size_t begin, size_t cellBegin, size_t end, SCRIPT_VALUE* out,
+                                            SCRIPT_VALUE* rowFirst) -> SCRIPT_VALUE* {
+        if (end > begin && text[end - 1] == '\r')
+            --end;
+        if (!CheckLine(begin, end, bad))
+            return nullptr;
+        if (end > begin) // a blank line is a row without cells
+        {
+            StoreCell<Stream>(out++, text + cellBegin, end - cellBegin);
+            text[end] = '\0';
+        }
+        m_Spans.push_back(Span{static_cast<size_t>(rowFirst - first), static_cast<size_t>(out - rowFirst)});
+        return out;
+    };
     for (size_t group = from; group < to; group += 64)
     {
         uint64_t tabs = 0, ends = 0;
@@ -174,7 +206,7 @@ bool CCseTable::TakeLines(size_t from, size_t to)
             for (uint64_t before = tabs & (next - 1); before; before &= before - 1)
             {
                 size_t at = group + static_cast<size_t>(__builtin_ctzll(before));
-                StoreCell(cell++, text + start, at - start);
+                StoreCell<Stream>(cell++, text + start, at - start);
                 start = at + 1;
             }
             if (!next)
@@ -182,13 +214,19 @@ bool CCseTable::TakeLines(size_t from, size_t to)
             tabs &= ~(next - 1);
             ends &= ends - 1;
             size_t at = group + static_cast<size_t>(__builtin_ctzll(next));
-            if (!EndLine(line, start, at, cell, bad))
+            cell = endLine(line, start, at, cell, lineFirst);
+            if (!cell)
                 return false;
+            lineFirst = cell;
             line = start = at + 1;
         }
     }
-    if (line < to && !EndLine(line, start, to, cell, bad)) // the file's last line, without a line end
-        return false;
+    if (line < to) // the file's last line, without a line end
+    {
+        cell = endLine(line, start, to, cell, lineFirst);
+        if (!cell)
+            return false;
+    }
     m_nCellCount = static_cast<size_t>(cell - first);
     return true;
 }
@@ -196,7 +234,8 @@ bool CCseTable::TakeLines(size_t from, size_t to)
 void CCseTable::GrowCells(size_t needed)
 {
     // Every cell is written before it is read: storage that is never zeroed.
-    size_t capacity = std::max({needed, m_nCellCapacity * 2, size_t(4096)});
+    // Whole lines of the cache: the size must be a multiple of the alignment.
+    size_t capacity = (std::max({needed, m_nCellCapacity * 2, size_t(4096)}) + 3) & ~size_t(3);
     SCRIPT_VALUE* cells = static_cast<SCRIPT_VALUE*>(aligned_alloc(64, capacity * sizeof(SCRIPT_VALUE)));
     if (!cells)
         throw std::bad_alloc();

@@ -32,10 +32,9 @@ class CCseTable
     // Checks and stores the whole lines of [from, to): the last ends at to,
     // with its line end when there is one. False once a line fails.
     bool TakeLines(size_t from, size_t to);
-    // Ends the line [line, end) (end at its "\r\n" or "\n" or the file's end)
-    // with its last cell, from start, and its row; fails it when it is too
-    // long or holds the bad byte at bad.
-    bool EndLine(size_t line, size_t start, size_t end, SCRIPT_VALUE*& cell, size_t bad);
+    template <bool Stream> bool CutLines(size_t from, size_t to, size_t bad);
+    // Fails the line [line, end) when it is too long or holds the bad byte at bad.
+    bool CheckLine(size_t line, size_t end, size_t bad);
     void GrowCells(size_t needed);
 
     std::vector<char> m_Pool; // the file's bytes, each cell's text terminated in place
@@ -50,7 +49,6 @@ class CCseTable
     std::unique_ptr<SCRIPT_VALUE, FreeCells> m_pCells; // the cells of all rows, row after row
     size_t m_nCellCapacity = 0;
     size_t m_nCellCount = 0;
-    size_t m_nLineFirst = 0; // the first cell of the line being cut
     struct Span
     {
         size_t first; // cell index: the storage may move until the file is read

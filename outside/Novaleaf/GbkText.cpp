@@ -4,13 +4,34 @@
 #include <cstdint>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 size_t FindNonGbk(const char* text, size_t size)
 {
     const unsigned char* bytes = reinterpret_cast<const unsigned char*>(text);
     size_t i = 0;
     while (i < size)
     {
-        // Runs of plain ASCII without a zero byte go eight at a time.
+#if defined(__SSE2__)
+        // Runs of plain ASCII without a zero byte go sixteen at a time, up to
+        // the first byte that is not.
+        const __m128i zero = _mm_setzero_si128();
+        while (i + 16 <= size)
+        {
+            __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + i));
+            unsigned other = static_cast<unsigned>(_mm_movemask_epi8(block)) |
+                             static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, zero)));
+            if (other)
+            {
+                i += static_cast<size_t>(__builtin_ctz(other));
+                break;
+            }
+            i += 16;
+        }
+#endif
+        // Eight at a time in what is left.
         while (i + 8 <= size)
         {
             uint64_t word;
