@@ -114,17 +114,17 @@ bool CCseTable::End(std::string& error)
         error = m_Error;
         return false;
     }
-    // The storage moves no more: the rows can point into it.
+    // The storage moves no more: the rows can point into it. Reserved first,
+    // the rows do not move either while the file's cells point at them.
     m_Rows.reserve(m_Spans.size());
+    m_RowCells.reserve(m_Spans.size());
     for (const Span& span : m_Spans)
-        m_Rows.emplace_back(span.count ? m_pCells.get() + span.first : nullptr, static_cast<int>(span.count));
-    m_RowCells.resize(m_Spans.size());
-    for (size_t r = 0; r < m_Spans.size(); ++r)
     {
-        SCRIPT_VALUE& row = m_RowCells[r];
-        row = SCRIPT_VALUE();
+        m_Rows.emplace_back(span.count ? m_pCells.get() + span.first : nullptr, static_cast<int>(span.count));
+        SCRIPT_VALUE row = SCRIPT_VALUE();
         row.nKind = SCRIPT_TABLE;
-        row.pTable = &m_Rows[r];
+        row.pTable = &m_Rows.back();
+        m_RowCells.push_back(row);
     }
     m_pFile = std::make_unique<CCellTable>(m_RowCells.data(), static_cast<int>(m_RowCells.size()));
     return true;
