@@ -1,10 +1,10 @@
 #include "config/CConfigWeaponSoul.h"
 
 #include "config/ConfigHub.h"
+#include "config/DecimalText.h"
 #include "common/TraceFormat.h"
 
 #include <array>
-#include <cstdio>
 #include <strings.h>
 #include <utility>
 #include <vector>
@@ -72,7 +72,7 @@ BOOL CConfigWeaponSoul::ParseDevFile(IScriptTable* table)
             // A cell that holds no text reads as "" and so fails the file.
             const char* cell = CellString(file, row, level + 4);
             int* v = entry.nValues;
-            if (std::sscanf(cell, "%d|%d|%d|%d", &v[0], &v[1], &v[2], &v[3]) < 4)
+            if (ScanDecimals(cell, '|', v, 4) < 4)
             {
                 TraceFormat(ConfigTrace(), "配置文件 %s 装备ID= %d 数据有误", DEV_FILE, equipID);
                 return FALSE;

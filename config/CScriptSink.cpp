@@ -23,9 +23,15 @@ BOOL CScriptSink::LoadFileQuiet(const char* path)
     return ConfigScriptLoader()->LoadScript(path, this) ? TRUE : FALSE;
 }
 
+// The cell itself, as GetChild(row).GetChild(column) would wrap it, without
+// the two views: nearly every cell of a load comes through here.
 int CScriptSink::CellInt(const CScriptValue& file, int row, int column)
 {
-    return file.GetChild(row).GetChild(column).ToInt();
+    SCRIPT_VALUE* line = file.GetChildCell(row);
+    if (!line || line->nKind != SCRIPT_TABLE || !line->pTable)
+        return 0;
+    SCRIPT_VALUE* cell = line->pTable->GetAt(column);
+    return cell ? CScriptValue::ToInt(cell) : 0;
 }
 
 const char* CScriptSink::CellString(const CScriptValue& file, int row, int column)

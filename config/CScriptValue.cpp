@@ -1,5 +1,7 @@
 #include "config/CScriptValue.h"
 
+#include "config/DecimalText.h"
+
 #include <climits>
 #include <cmath>
 #include <cstdlib>
@@ -29,27 +31,6 @@ void DoubleToInt(SCRIPT_VALUE* cell)
     cell->dReal = 0;
     cell->nInt = result;
     cell->nKind = SCRIPT_INT;
-}
-
-// The common cell, a sign and at most nine digits ending the number, read
-// without the library's general conversion (same result); false for any
-// other text.
-bool ReadShortNumber(const char* text, int& result)
-{
-    const bool negative = *text == '-';
-    if (*text == '-' || *text == '+')
-        ++text;
-    int value = 0, digits = 0;
-    for (; *text >= '0' && *text <= '9'; ++text, ++digits)
-    {
-        if (digits == 9)
-            return false;
-        value = value * 10 + (*text - '0');
-    }
-    if (digits == 0)
-        return false;
-    result = negative ? -value : value;
-    return true;
 }
 
 // Like "%d": leading blanks, an optional sign and the digits that follow;
@@ -129,13 +110,15 @@ int CScriptValue::GetChildCount() const
 CScriptValue CScriptValue::GetChild(int index) const
 {
     CScriptValue child;
-    if (m_pCell->nKind == SCRIPT_TABLE && m_pCell->pTable)
-    {
-        SCRIPT_VALUE* cell = m_pCell->pTable->GetAt(index);
-        if (cell)
-            child.Attach(cell);
-    }
+    child.Attach(GetChildCell(index));
     return child;
+}
+
+SCRIPT_VALUE* CScriptValue::GetChildCell(int index) const
+{
+    if (m_pCell->nKind != SCRIPT_TABLE || !m_pCell->pTable)
+        return nullptr;
+    return m_pCell->pTable->GetAt(index);
 }
 
 void CScriptValue::Attach(SCRIPT_VALUE* cell)
@@ -143,12 +126,12 @@ void CScriptValue::Attach(SCRIPT_VALUE* cell)
     m_pCell = cell ? cell : &m_Own;
 }
 
-int CScriptValue::ToInt()
+int CScriptValue::ToInt(SCRIPT_VALUE* cell)
 {
-    if (m_pCell->nKind != SCRIPT_INT)
-        ConvertTo(SCRIPT_INT);
-    if (m_pCell->nKind == SCRIPT_INT || m_pCell->nKind == SCRIPT_NONE)
-        return m_pCell->nInt;
+    if (cell->nKind != SCRIPT_INT)
+        Convert(cell, SCRIPT_INT);
+    if (cell->nKind == SCRIPT_INT || cell->nKind == SCRIPT_NONE)
+        return cell->nInt;
     return 0;
 }
 
@@ -163,12 +146,17 @@ const char* CScriptValue::ToString()
 
 void CScriptValue::ConvertTo(int kind)
 {
-    int from = m_pCell->nKind;
+    Convert(m_pCell, kind);
+}
+
+void CScriptValue::Convert(SCRIPT_VALUE* cell, int kind)
+{
+    int from = cell->nKind;
     if (from == SCRIPT_NONE || from == kind)
         return;
     if (from < 0 || from > SCRIPT_TABLE || kind < 0 || kind > SCRIPT_TABLE)
         return;
     PFN_ScriptValueConverter convert = g_ScriptValueConverter[from][kind];
     if (convert)
-        convert(m_pCell);
+        convert(cell);
 }

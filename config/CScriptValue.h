@@ -23,10 +23,14 @@ class CScriptValue
     int GetChildCount() const;
     // The index-th child; a cell that is not a table has only none children.
     CScriptValue GetChild(int index) const;
+    // The index-th child's cell; null where GetChild gives an empty value.
+    SCRIPT_VALUE* GetChildCell(int index) const;
     void Attach(SCRIPT_VALUE* cell);
 
     // 0 for a cell no converter turns into an integer.
-    int ToInt();
+    int ToInt() { return ToInt(m_pCell); }
+    // The same on a cell of a table, without a view of it.
+    static int ToInt(SCRIPT_VALUE* cell);
     // Never null: a cell that is not text, or a null text, reads as "".
     const char* ToString();
     void ConvertTo(int kind);
@@ -35,6 +39,7 @@ class CScriptValue
 
   private:
     CScriptValue();
+    static void Convert(SCRIPT_VALUE* cell, int kind);
 
     SCRIPT_VALUE m_Own;
     SCRIPT_VALUE* m_pCell;

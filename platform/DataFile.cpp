@@ -36,6 +36,15 @@ int PlatformOpenDataFile(const char* path, long long* size, bool* notRegular)
         *notRegular = false;
     if (!path)
         return -1;
+    // Kept folders hold the name as written where it is there: one open for a
+    // file below a folder written in another case.
+    std::string cached;
+    if (PlatformCachedPath(path, cached))
+    {
+        int fd = PlatformOpenRegularFd(cached, size, notRegular);
+        if (fd >= 0)
+            return fd;
+    }
     // Where the name as written is there, resolving gives that same file: one
     // lookup of the path instead of a check of it before the open.
     std::string direct(path);

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <mutex>
 #include <unordered_map>
 #include <vector>
@@ -133,6 +134,38 @@ std::string PlatformResolvePath(const char* path)
     if (result == ".")
         return ".";
     return result.substr(2); // drop the leading "./"
+}
+
+bool PlatformCachedPath(const char* path, std::string& posixPath)
+{
+    if (!path)
+        return false;
+    const bool absolute = *path == '/' || *path == '\\';
+    std::string result = absolute ? "" : ".";
+    bool inFolder = false;
+    std::lock_guard<std::mutex> guard(g_CacheLock);
+    if (g_nCacheDepth == 0)
+        return false;
+    const char* part = path + std::strspn(path, "/\\");
+    for (;;)
+    {
+        const char* end = part + std::strcspn(part, "/\\");
+        const char* next = end + std::strspn(end, "/\\");
+        result += '/';
+        result.append(part, end);
+        if (*next == '\0')
+            break; // the last part, kept as given
+        auto found = g_Folders.find(result);
+        if (found == g_Folders.end())
+            return false;
+        result = found->second;
+        inFolder = true;
+        part = next;
+    }
+    if (!inFolder)
+        return false;
+    posixPath = absolute ? result : result.substr(2);
+    return true;
 }
 
 void PlatformBeginPathCache()

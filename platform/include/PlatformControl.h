@@ -32,6 +32,10 @@ std::string PlatformResolvePath(const char* path);
 void PlatformBeginPathCache();
 void PlatformEndPathCache();
 void PlatformForgetPathCache();
+// Within such a scope: the path with every folder as the resolver found it
+// and the last part as given, without a look at the disk; false when a
+// folder of it is not kept.
+bool PlatformCachedPath(const char* path, std::string& posixPath);
 struct PlatformPathCacheScope
 {
     PlatformPathCacheScope() { PlatformBeginPathCache(); }
@@ -49,7 +53,8 @@ FILE* PlatformOpenRegularFile(const std::string& posixPath, bool* notRegular = n
 int PlatformOpenRegularFd(const std::string& posixPath, long long* size, bool* notRegular = nullptr);
 // A data file named as the program names it (backslashes, any case), opened
 // as PlatformOpenRegularFd does: the name as written first, and resolved
-// (PlatformResolvePath) only when nothing is there.
+// (PlatformResolvePath) only when nothing is there. Within a cache scope the
+// kept folders are tried first: the file the resolver would give.
 int PlatformOpenDataFile(const char* path, long long* size, bool* notRegular = nullptr);
 // The whole of such a file, at most limit bytes; false (and no bytes) when it
 // can not be opened, is not a regular file, is longer or fails to read.

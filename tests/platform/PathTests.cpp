@@ -73,25 +73,68 @@ TEST(DataFiles, OpenAsWrittenOrResolvedWithTheirSize)
         {"Data\\Scp\\Goods.cse\\x", nullptr, false},
         {"data\\scp", nullptr, true},
     };
-    for (const OpenCase& c : cases)
-    {
-        long long size = -1;
-        bool notRegular = !c.notRegular;
-        int fd = PlatformOpenDataFile(c.given, &size, &notRegular);
-        EXPECT_EQ(notRegular, c.notRegular) << c.given;
-        if (!c.content)
+    const auto openEach = [&cases] {
+        for (const OpenCase& c : cases)
         {
-            EXPECT_EQ(fd, -1) << c.given;
-            continue;
+            long long size = -1;
+            bool notRegular = !c.notRegular;
+            int fd = PlatformOpenDataFile(c.given, &size, &notRegular);
+            EXPECT_EQ(notRegular, c.notRegular) << c.given;
+            if (!c.content)
+            {
+                EXPECT_EQ(fd, -1) << c.given;
+                continue;
+            }
+            ASSERT_GE(fd, 0) << c.given;
+            char bytes[16] = {};
+            EXPECT_EQ(read(fd, bytes, sizeof bytes), static_cast<ssize_t>(strlen(c.content))) << c.given;
+            EXPECT_STREQ(bytes, c.content) << c.given;
+            EXPECT_EQ(size, static_cast<long long>(strlen(c.content))) << c.given;
+            close(fd);
         }
-        ASSERT_GE(fd, 0) << c.given;
-        char bytes[16] = {};
-        EXPECT_EQ(read(fd, bytes, sizeof bytes), static_cast<ssize_t>(strlen(c.content))) << c.given;
-        EXPECT_STREQ(bytes, c.content) << c.given;
-        EXPECT_EQ(size, static_cast<long long>(strlen(c.content))) << c.given;
-        close(fd);
-    }
+    };
+    openEach();
+    // The same within a cache scope, once the folders are kept.
+    PlatformPathCacheScope folders;
+    openEach();
+    openEach();
     EXPECT_EQ(PlatformOpenDataFile(nullptr, nullptr), -1);
+}
+
+// Kept folders stand for the folders as written; the last part is not looked
+// at. Nothing is kept outside a scope, nor once a folder is created.
+TEST(PathResolver, CachedPathTakesTheKeptFolders)
+{
+    test::TempFolder folder;
+    test::WriteFile(folder / "Data/Scp/Goods.cse", "x");
+    test::ScopedCwd cwd(folder.Path());
+    std::string path = "unchanged";
+    EXPECT_FALSE(PlatformCachedPath("data\\scp\\goods.cse", path));
+    PlatformPathCacheScope folders;
+    EXPECT_FALSE(PlatformCachedPath("data\\scp\\goods.cse", path));
+    EXPECT_EQ(PlatformResolvePath("data\\scp\\goods.cse"), "Data/Scp/Goods.cse");
+    const PathCase cases[] = {
+        {"data\\scp\\goods.cse", "Data/Scp/goods.cse"},
+        {"data/scp//New.txt", "Data/Scp/New.txt"},
+        {"data\\scp\\", "Data/scp"},
+        {"data", nullptr},
+        {"", nullptr},
+        {"Data\\Scp\\Goods.cse", nullptr}, // these folders were not resolved
+        {"data\\Other\\a.txt", nullptr},
+    };
+    for (const PathCase& c : cases)
+    {
+        path = "unchanged";
+        EXPECT_EQ(PlatformCachedPath(c.given, path), c.expected != nullptr) << c.given;
+        EXPECT_EQ(path, c.expected ? c.expected : "unchanged") << c.given;
+    }
+    std::string absolute = folder.Path() + "\\DATA\\scp\\x";
+    PlatformResolvePath(absolute.c_str());
+    ASSERT_TRUE(PlatformCachedPath(absolute.c_str(), path));
+    EXPECT_EQ(path, folder.Path() + "/Data/Scp/x");
+    ASSERT_TRUE(CreateDirectoryA("Made", nullptr));
+    EXPECT_FALSE(PlatformCachedPath("data\\scp\\goods.cse", path));
+    EXPECT_FALSE(PlatformCachedPath(nullptr, path));
 }
 
 TEST(Folders, CreateAndAttributesGoThroughTheResolver)
