@@ -65,22 +65,17 @@ BOOL CScriptLoader::LoadScript(const char* path, IScriptSink* sink)
 }
 
 namespace {
-// Up to size bytes into buffer, across short reads; -1 on a read error.
-long long ReadFully(int fd, char* buffer, size_t size)
+// Up to size bytes into buffer; -1 on a read error. A regular file that
+// gives fewer bytes than asked is at its end: no further read is made.
+long long ReadUpTo(int fd, char* buffer, size_t size)
 {
-    size_t got = 0;
-    while (got < size)
+    for (;;)
     {
-        ssize_t n = read(fd, buffer + got, size - got);
+        ssize_t n = read(fd, buffer, size);
         if (n < 0 && errno == EINTR)
             continue;
-        if (n < 0)
-            return -1;
-        if (n == 0)
-            break;
-        got += static_cast<size_t>(n);
+        return n;
     }
-    return static_cast<long long>(got);
 }
 
 // Closes the file however the read ends: a parser fed from it may throw.
@@ -115,26 +110,26 @@ bool CScriptLoader::ReadFile(const char* path, std::vector<char>& bytes, size_t 
     const size_t expected = static_cast<size_t>(size);
     bytes.resize(expected + 1);
     size_t got = 0;
-    long long more = 0;
-    while (got < expected)
+    long long more = 0; // bytes past the size, or -1 after a read error
+    for (bool ended = false; !ended && more == 0;)
     {
-        size_t want = std::min(block, expected - got);
-        long long n = ReadFully(fd, bytes.data() + got, want);
+        // The last block asks for one byte more, in the pool's terminator:
+        // a file that gives it grew after its size was taken.
+        const size_t want = std::min(block, expected - got);
+        const bool last = want == expected - got;
+        long long n = ReadUpTo(fd, bytes.data() + got, want + (last ? 1 : 0));
         if (n < 0)
         {
             more = -1;
             break;
         }
-        got += static_cast<size_t>(n);
-        if (n > 0 && took)
+        const size_t taken = std::min(static_cast<size_t>(n), want);
+        got += taken;
+        if (taken > 0 && took)
             took(got);
-        if (static_cast<size_t>(n) < want)
-            break; // the file ended before its size
-    }
-    if (more == 0)
-    {
-        char extra;
-        more = ReadFully(fd, &extra, 1);
+        if (static_cast<size_t>(n) > want)
+            more = 1;
+        ended = last || taken < want; // a short read: the file ended before its size
     }
     bytes.resize(got + 1);
     bytes[got] = '\0';

@@ -13,8 +13,10 @@
 
 #include <climits>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <string>
+#include <system_error>
 #include <vector>
 
 namespace {
@@ -620,6 +622,24 @@ TEST_F(NovaleafTest, CharacterReferencesToAsciiAreExpanded)
     });
     EXPECT_TRUE(m_pLoader->LoadScript("ascii.res", &sink));
     EXPECT_TRUE(m_Trace.texts.empty());
+}
+
+// A file that holds more than its size said when it was opened has grown
+// while it was read: refused, table or document, with nothing handed on. A
+// file of the process information system is such a file: its size is 0,
+// its reads give text.
+TEST_F(NovaleafTest, AFileThatGrowsWhileItIsReadIsRefused)
+{
+    for (const char* path : {"grows.cse", "grows.res"})
+    {
+        std::error_code error;
+        std::filesystem::create_symlink("/proc/self/status", m_Folder / path, error);
+        ASSERT_FALSE(error) << error.message();
+        SCOPED_TRACE(path);
+        ExpectRefused(path);
+        EXPECT_NE(m_Trace.texts[0].find("the file grew while it was read"), std::string::npos)
+            << m_Trace.texts[0];
+    }
 }
 
 // A FIFO in a script's place would block the reader for ever: refused at once.
