@@ -3,9 +3,8 @@
 // as one that writes everything. The one that writes everything is a second
 // canvas whose rows are all handed out (GetBits) before every step: a row
 // handed out may hold anything, so nothing about it is known.
-#include "outside/Pictrel/IBitmap.h"
-#include "outside/Pictrel/ICanvas.h"
-#include "platform/include/PlatformControl.h"
+#include "tests/common/BmpFile.h"
+#include "tests/common/PictrelSurface.h"
 
 #include <gtest/gtest.h>
 
@@ -13,30 +12,7 @@
 #include <string>
 
 namespace {
-struct Surface
-{
-    ICanvas* canvas = nullptr;
-    IBitmap* bitmap = nullptr;
-
-    bool Make(int width, int height)
-    {
-        HMODULE pictrel = LoadLibraryA("Pictrel.dll");
-        auto createCanvas = reinterpret_cast<PFN_CreateICanvas>(GetProcAddress(pictrel, "CreateICanvas"));
-        auto createBitmap = reinterpret_cast<PFN_CreateIBitmap>(GetProcAddress(pictrel, "CreateIBitmap"));
-        if (!createCanvas || !createBitmap || !createCanvas(1, &canvas, nullptr) ||
-            !createBitmap(1, &bitmap, nullptr) || !bitmap->Create(width, height))
-            return false;
-        canvas->SetBitmap(bitmap);
-        return true;
-    }
-    ~Surface()
-    {
-        if (canvas)
-            canvas->Release();
-        if (bitmap)
-            bitmap->Release();
-    }
-};
+using Surface = test::PictrelSurface;
 
 // The first pixel where the two differ, as "x,y", or "" when none does. The
 // tracked one is read through a copy: handing out its rows would make it
@@ -168,22 +144,8 @@ TEST(CanvasClear, ClearsABitmapReadFromAFile)
 {
     Surface surface;
     ASSERT_TRUE(surface.Make(3, 2));
-    // A 3x2 24-bit file of white pixels, rows padded to 12 bytes.
-    unsigned char file[54 + 24] = {'B', 'M'};
-    auto put32 = [&](int at, uint32_t value) {
-        for (int i = 0; i < 4; ++i)
-            file[at + i] = static_cast<unsigned char>(value >> (8 * i));
-    };
-    put32(2, sizeof file);
-    put32(10, 54);
-    put32(14, 40);
-    put32(18, 3);
-    put32(22, 2);
-    file[26] = 1;
-    file[28] = 24;
-    for (int i = 54; i < 78; ++i)
-        file[i] = 0xFF;
-    ASSERT_TRUE(surface.bitmap->LoadFromMemory(file, sizeof file));
+    const std::string file = test::BmpBytes(3, 2, [](int, int) { return 0xFFFFFFu; });
+    ASSERT_TRUE(surface.bitmap->LoadFromMemory(file.data(), static_cast<DWORD>(file.size())));
     ASSERT_EQ(surface.canvas->GetBits(1)[2], 0xFFFF);
     surface.canvas->Clear();
     for (int y = 0; y < 2; ++y)

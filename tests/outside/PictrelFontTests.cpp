@@ -6,6 +6,7 @@
 #include "outside/Pictrel/IBitmap.h"
 #include "outside/Pictrel/ICanvas.h"
 #include "platform/include/PlatformControl.h"
+#include "tests/common/PictrelSurface.h"
 #include "tests/common/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -35,36 +36,22 @@ class LineTrace final : public ITrace
 };
 
 // A canvas over a bitmap of exactly width x height pixels of one colour.
-struct Surface
+struct Surface : test::PictrelSurface
 {
-    ICanvas* canvas = nullptr;
-    IBitmap* bitmap = nullptr;
     int width = 0;
     int height = 0;
     WORD background = 0;
 
     bool Make(int w, int h, WORD colour = 0, ITrace* trace = nullptr)
     {
-        HMODULE pictrel = LoadLibraryA("Pictrel.dll");
-        auto createCanvas = reinterpret_cast<PFN_CreateICanvas>(GetProcAddress(pictrel, "CreateICanvas"));
-        auto createBitmap = reinterpret_cast<PFN_CreateIBitmap>(GetProcAddress(pictrel, "CreateIBitmap"));
-        if (!createCanvas || !createBitmap || !createCanvas(1, &canvas, trace) ||
-            !createBitmap(1, &bitmap, trace) || !bitmap->Create(w, h))
+        if (!PictrelSurface::Make(w, h, trace))
             return false;
-        canvas->SetBitmap(bitmap);
         width = w;
         height = h;
         background = colour;
         RECT all = {0, 0, w, h};
         canvas->FillRect(&all, colour, 0, 255);
         return true;
-    }
-    ~Surface()
-    {
-        if (canvas)
-            canvas->Release();
-        if (bitmap)
-            bitmap->Release();
     }
     WORD At(int x, int y) { return canvas->GetBits(y)[x]; }
     bool Ink(int x, int y) { return At(x, y) != background; }

@@ -1,5 +1,6 @@
 // The canvas library's drawing and the window's pixels: what the frame step
 // relies on to put a frame on the window.
+#include "tests/common/PictrelSurface.h"
 #include "tests/shell/GameAppTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -7,22 +8,7 @@
 #include <cstdlib>
 
 namespace {
-struct Surface
-{
-    ICanvas* canvas = nullptr;
-    IBitmap* bitmap = nullptr;
-    bool Make(int width, int height)
-    {
-        HMODULE pictrel = LoadLibraryA("Pictrel.dll");
-        auto createCanvas = reinterpret_cast<PFN_CreateICanvas>(GetProcAddress(pictrel, "CreateICanvas"));
-        auto createBitmap = reinterpret_cast<PFN_CreateIBitmap>(GetProcAddress(pictrel, "CreateIBitmap"));
-        if (!createCanvas || !createBitmap || !createCanvas(1, &canvas, nullptr) ||
-            !createBitmap(1, &bitmap, nullptr))
-            return false;
-        canvas->SetBitmap(bitmap);
-        return bitmap->Create(width, height);
-    }
-};
+using Surface = test::PictrelSurface;
 
 struct FillCase
 {
