@@ -1,18 +1,16 @@
 // One .cse table of 100k rows and 40 columns through the script loader (a sink
 // that walks every row and counts its cells) beside reading the same file's
 // bytes into a buffer.
+#include "bench/BenchFolder.h"
 #include "bench/BenchRatio.h"
 #include "outside/Novaleaf/IScriptLoader.h"
 #include "platform/include/windows.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 namespace {
 class CCountingSink final : public IScriptSink
@@ -29,30 +27,12 @@ class CCountingSink final : public IScriptSink
     BOOL OnScriptReloaded(IScriptTable*, IScriptDocument*, const char*) override { return FALSE; }
 };
 
-std::filesystem::path g_work;
-
-void RemoveWork()
-{
-    std::error_code ignored;
-    std::filesystem::remove_all(g_work, ignored);
-}
-
-// The tables' folder, made on the first call and removed at exit.
-const std::filesystem::path& WorkFolder()
-{
-    if (g_work.empty())
-    {
-        g_work = std::filesystem::temp_directory_path() / ("NovaleafBench." + std::to_string(getpid()));
-        std::filesystem::create_directories(g_work);
-        atexit(RemoveWork);
-    }
-    return g_work;
-}
-
 // A header, then rows of an id, a GBK name and numbers.
 std::string WriteTable(int rows)
 {
-    const std::filesystem::path& folder = WorkFolder();
+    const std::filesystem::path folder = BenchFolder("NovaleafBench");
+    if (folder.empty())
+        return "";
     std::filesystem::path path = folder / ("table" + std::to_string(rows) + ".cse");
     if (std::filesystem::exists(path))
         return path.string();

@@ -4,6 +4,7 @@
 // the timer axis's test clock, against one copy of the 800x600 canvas; and the
 // configuration manager's LoadAll over the copy against reading the files it
 // loads.
+#include "bench/BenchFolder.h"
 #include "bench/BenchRatio.h"
 #include "bench/FrameBench.h"
 #include "config/CConfigManager.h"
@@ -30,27 +31,17 @@ const int kHeight = 600;
 // The session's last message comes before 1100 ms, its screenshot at 1500.
 const DWORD kSessionPlayed = 1200;
 
-std::string g_work;
-
-void RemoveWork()
-{
-    std::error_code ignored;
-    std::filesystem::remove_all(g_work, ignored);
-}
-
 // A copy of the sample folder in a temporary folder of its own, made the
 // current folder.
 bool EnterSampleCopy()
 {
-    char folder[] = "/tmp/SampleRunBench.XXXXXX";
-    if (!mkdtemp(folder))
+    const std::string& folder = BenchFolder("SampleRunBench");
+    if (folder.empty())
         return false;
-    g_work = folder;
-    atexit(RemoveWork);
     std::error_code failed;
-    std::filesystem::copy(CLIENT_SOURCE_DIR "/sample", g_work + "/work",
+    std::filesystem::copy(CLIENT_SOURCE_DIR "/sample", folder + "/work",
                           std::filesystem::copy_options::recursive, failed);
-    return !failed && chdir((g_work + "/work").c_str()) == 0;
+    return !failed && chdir((folder + "/work").c_str()) == 0;
 }
 
 // Start-up as the program does it, then the session's messages until the
