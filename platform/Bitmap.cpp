@@ -8,8 +8,7 @@
 namespace platform {
 uint32_t Rgb565ToRgb(uint16_t pixel)
 {
-    uint32_t r = (pixel >> 11) & 0x1F, g = (pixel >> 5) & 0x3F, b = pixel & 0x1F;
-    return (((r << 3) | (r >> 2)) << 16) | (((g << 2) | (g >> 4)) << 8) | ((b << 3) | (b >> 2));
+    return UnpackRgb565(pixel);
 }
 
 uint16_t RgbToRgb565(uint32_t rgb)

@@ -3,6 +3,7 @@
 // its whole rectangle (RGB565), so that a test or a person can look at what
 // the client drew.
 #include "platform/GdiInternal.h"
+#include "platform/include/PixelFill.h"
 #include "platform/include/PlatformControl.h"
 
 #include <algorithm>
@@ -137,6 +138,26 @@ class StreamedCopy
     const uint16_t* m_from = nullptr;
     size_t m_count = 0;
 };
+
+// Calls put(first, last) for the spans of the columns [left, right) of row
+// dy (target coordinates less xDest) that the clip lets through.
+template <typename Put>
+void ClippedSpans(bool clipped, const Region& clip, int dy, int xDest, long left, long right, Put put)
+{
+    if (!clipped)
+    {
+        put(left, right);
+        return;
+    }
+    if (const auto* spans = clip.SpansAt(dy))
+        for (const auto& [spanLeft, spanRight] : *spans)
+        {
+            const long first = std::max<long>(left, static_cast<long>(spanLeft) - xDest);
+            const long last = std::min<long>(right, static_cast<long>(spanRight) - xDest);
+            if (first < last)
+                put(first, last);
+        }
+}
 
 bool IsRgb565(const BITMAPINFO* info)
 {
@@ -429,20 +450,77 @@ int WINAPI SetDIBitsToDevice(HDC dc, int xDest, int yDest, DWORD width, DWORD he
     const int copied = platform::CopyDibRows(
         rows, buffer->width, buffer->height, [&](int dy, const uint16_t* from, int left, int right) {
             uint16_t* to = &buffer->pixels[static_cast<size_t>(dy) * stride + xDest];
-            if (!clipped)
-                stream.Add(to + left, from + left, static_cast<size_t>(right - left));
-            else if (const auto* spans = clip.SpansAt(dy))
-                // The row's pixels inside the clip, a span at a time.
-                for (const auto& [spanLeft, spanRight] : *spans)
-                {
-                    const long first = std::max<long>(left, static_cast<long>(spanLeft) - xDest);
-                    const long last = std::min<long>(right, static_cast<long>(spanRight) - xDest);
-                    if (first < last)
-                        stream.Add(to + first, from + first, static_cast<size_t>(last - first));
-                }
+            platform::ClippedSpans(clipped, clip, dy, xDest, left, right, [&](long first, long last) {
+                stream.Add(to + first, from + first, static_cast<size_t>(last - first));
+            });
         });
     stream.Finish();
     return copied;
+}
+
+HBRUSH WINAPI CreateSolidBrush(COLORREF colour)
+{
+    Guard guard(GdiLock());
+    auto* brush = new platform::BrushObject;
+    brush->rgb = static_cast<uint32_t>(GetRValue(colour)) << 16 |
+                 static_cast<uint32_t>(GetGValue(colour)) << 8 | GetBValue(colour);
+    return static_cast<HBRUSH>(platform::AddGdiObject(brush));
+}
+
+int WINAPI FillRect(HDC dc, const RECT* rect, HBRUSH brush)
+{
+    if (!rect)
+    {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return 0;
+    }
+    std::shared_ptr<platform::SurfaceBuffer> buffer;
+    bool clipped = false;
+    platform::Region clip;
+    uint16_t colour = 0;
+    {
+        Guard guard(GdiLock());
+        DeviceContext* context = platform::FindDc(dc);
+        platform::GdiObject* object = platform::FindGdiObject(brush);
+        if (!context || !object || object->kind != platform::GdiKind::Brush)
+        {
+            SetLastError(ERROR_INVALID_HANDLE);
+            return 0;
+        }
+        const uint32_t rgb = static_cast<platform::BrushObject*>(object)->rgb;
+        if (context->kind == DcKind::Memory)
+        {
+            platform::BitmapObject* bitmap = platform::FindBitmap(context->bitmap);
+            if (!bitmap)
+                return 0;
+            for (int y = std::max<int>(rect->top, 0); y < std::min<int>(rect->bottom, bitmap->height); ++y)
+                for (int x = std::max<int>(rect->left, 0); x < std::min<int>(rect->right, bitmap->width); ++x)
+                    if (!context->clipped || context->clip.Contains(x, y))
+                        bitmap->Put(x, y, rgb);
+            return 1;
+        }
+        platform::WindowSurface* surface =
+            platform::SurfaceOf(context->window, context->kind == DcKind::WindowWhole);
+        if (!surface)
+            return 0;
+        buffer = surface->buffer;
+        clipped = context->clipped;
+        if (clipped)
+            clip = context->clip;
+        colour = platform::RgbToRgb565(rgb);
+    }
+    // Ordinary stores: a window filled every frame stays in the cache.
+    std::lock_guard<std::recursive_mutex> pixels(buffer->lock);
+    const long left = std::max<long>(rect->left, 0), right = std::min<long>(rect->right, buffer->width);
+    for (int y = std::max<int>(rect->top, 0); y < std::min<int>(rect->bottom, buffer->height); ++y)
+    {
+        uint16_t* row = &buffer->pixels[static_cast<size_t>(y) * static_cast<size_t>(buffer->width)];
+        if (left < right)
+            platform::ClippedSpans(clipped, clip, y, 0, left, right, [&](long first, long last) {
+                FillPixels(row + first, static_cast<size_t>(last - first), colour);
+            });
+    }
+    return 1;
 }
 
 PlatformWindowPixels PlatformReadWindowPixels(HWND window)

@@ -33,6 +33,8 @@ class CBitmap final : public IBitmap
     uint16_t* PixelsToWrite(int left, int top, int right, int bottom);
     // Every pixel of the clipped rectangle to the colour.
     void Fill(int left, int top, int right, int bottom, uint16_t colour);
+    // What is known of the pixels: which of them hold their row's fill colour.
+    const CRowTracker& Tracker() const { return m_Tracker; }
 
     // Bitmaps alive in the library.
     static int LiveCount() { return s_live; }

@@ -1,12 +1,16 @@
 #include "outside/Pictrel/CCanvas.h"
 #include "outside/Pictrel/CBitmap.h"
 #include "outside/Pictrel/CBitmapFont.h"
+#include "platform/include/Rgb565.h"
 
 #include <algorithm>
 #include <cstring>
 
 namespace {
 const int kBlendMode = 3;
+// Narrower runs of one colour are copied with the pixels around them: a fill
+// of its own would cost more than it saves.
+const int kMinFillWidth = 128;
 
 // One 5- or 6-bit channel of an RGB565 pixel moved toward the colour's by alpha/255.
 uint16_t BlendChannel(uint16_t pixel, uint16_t colour, int shift, int mask, int alpha)
@@ -136,9 +140,47 @@ BOOL CCanvas::BlitToDC(HDC dc, int x, int y, int sx, int sy, int width, int heig
     const DWORD masks[3] = {0xF800, 0x07E0, 0x001F};
     static_assert(sizeof masks == sizeof info.bmiColors);
     memcpy(info.bmiColors, masks, sizeof masks);
-    return SetDIBitsToDevice(dc, x, y, static_cast<DWORD>(width), static_cast<DWORD>(height), sx, sy, 0,
-                             static_cast<UINT>(bitmap->Height()), bitmap->Pixels(), &info,
-                             DIB_RGB_COLORS) > 0;
+    auto copy = [&](int left, int top, int right, int bottom) {
+        return SetDIBitsToDevice(dc, x + (left - sx), y + (top - sy), static_cast<DWORD>(right - left),
+                                 static_cast<DWORD>(bottom - top), left, top, 0,
+                                 static_cast<UINT>(bitmap->Height()), bitmap->Pixels(), &info,
+                                 DIB_RGB_COLORS) > 0;
+    };
+    // Only pixels of the bitmap are shown.
+    const int left = std::max(sx, 0), top = std::max(sy, 0);
+    const int right =
+        static_cast<int>(std::min<long long>(static_cast<long long>(sx) + width, bitmap->Width()));
+    const int bottom =
+        static_cast<int>(std::min<long long>(static_cast<long long>(sy) + height, bitmap->Height()));
+    if (left >= right || top >= bottom)
+        return copy(sx, sy, sx + width, sy + height);
+
+    // Pixels known to hold their row's fill colour go as fills: nothing of
+    // them is read, and the window's pixels are written from the colour.
+    BOOL shown = FALSE;
+    uint16_t brushColour = 0;
+    HBRUSH brush = nullptr;
+    bitmap->Tracker().Cut(left, top, right, bottom, kMinFillWidth,
+                          [&](int l, int t, int r, int b, bool solid, uint16_t colour) {
+                              if (!solid)
+                              {
+                                  shown |= copy(l, t, r, b);
+                                  return;
+                              }
+                              if (!brush || brushColour != colour)
+                              {
+                                  if (brush)
+                                      DeleteObject(brush);
+                                  const uint32_t rgb = UnpackRgb565(colour);
+                                  brush = CreateSolidBrush(RGB(rgb >> 16, rgb >> 8, rgb));
+                                  brushColour = colour;
+                              }
+                              const RECT rect = {x + (l - sx), y + (t - sy), x + (r - sx), y + (b - sy)};
+                              shown |= brush && ::FillRect(dc, &rect, brush);
+                          });
+    if (brush)
+        DeleteObject(brush);
+    return shown;
 }
 
 void CCanvas::Clear()

@@ -1,27 +1,11 @@
 #include "outside/Pictrel/CRowTracker.h"
+#include "platform/include/PixelFill.h"
 
 #include <algorithm>
 #include <cstddef>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 namespace {
 const int kMaxBlocks = 64;
-
-void FillSpan(uint16_t* pixels, size_t count, uint16_t colour)
-{
-    size_t i = 0;
-#if defined(__SSE2__)
-    // A loop of two-byte stores is not widened by the compiler.
-    const __m128i eight = _mm_set1_epi16(static_cast<short>(colour));
-    for (; i + 8 <= count; i += 8)
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(pixels + i), eight);
-#endif
-    for (; i < count; ++i)
-        pixels[i] = colour;
-}
 
 // Bits [first, last) of a block mask.
 uint64_t Bits(int first, int last)
@@ -79,7 +63,7 @@ void CRowTracker::Fill(uint16_t* pixels, int left, int top, int right, int botto
         uint64_t& marked = m_Marked[static_cast<size_t>(y)];
         if (m_Colours[static_cast<size_t>(y)] != colour)
         {
-            FillSpan(row + left, static_cast<size_t>(right - left), colour);
+            FillPixels(row + left, static_cast<size_t>(right - left), colour);
             if (wholeRow)
             {
                 m_Colours[static_cast<size_t>(y)] = colour;
@@ -97,7 +81,7 @@ void CRowTracker::Fill(uint16_t* pixels, int left, int top, int right, int botto
             const int run = above ? __builtin_ctzll(above) : kMaxBlocks - first;
             const int from = std::max(left, first << m_nShift);
             const int to = std::min(right, (first + run) << m_nShift);
-            FillSpan(row + from, static_cast<size_t>(to - from), colour);
+            FillPixels(row + from, static_cast<size_t>(to - from), colour);
             todo &= ~Bits(first, first + run);
         }
         marked &= ~whole;

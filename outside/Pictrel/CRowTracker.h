@@ -6,6 +6,7 @@
 // drawn over it since.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -21,6 +22,14 @@ class CRowTracker
     // width pixels) that may not hold it yet.
     void Fill(uint16_t* pixels, int left, int top, int right, int bottom, uint16_t colour);
 
+    // Cuts the clipped rectangle into runs of rows with one colour and the same
+    // marks, and each run into spans of columns: solid ones, of at least
+    // minWidth unmarked columns, and the columns between them. Calls
+    // span(left, top, right, bottom, solid, colour) for each, top to bottom
+    // and left to right.
+    template <typename Span>
+    void Cut(int left, int top, int right, int bottom, int minWidth, Span span) const;
+
   private:
     uint64_t Blocks(int left, int right) const;      // blocks any pixel of [left, right) is in
     uint64_t WholeBlocks(int left, int right) const; // blocks all of whose pixels are in it
@@ -30,3 +39,41 @@ class CRowTracker
     std::vector<uint16_t> m_Colours;
     std::vector<uint64_t> m_Marked;
 };
+
+template <typename Span>
+void CRowTracker::Cut(int left, int top, int right, int bottom, int minWidth, Span span) const
+{
+    if (left >= right)
+        return;
+    const uint64_t reached = Blocks(left, right);
+    for (int y = top; y < bottom;)
+    {
+        const uint64_t marked = m_Marked[static_cast<size_t>(y)] & reached;
+        const uint16_t colour = m_Colours[static_cast<size_t>(y)];
+        int end = y + 1;
+        // A row marked everywhere has no colour that matters.
+        while (end < bottom && (m_Marked[static_cast<size_t>(end)] & reached) == marked &&
+               (marked == reached || m_Colours[static_cast<size_t>(end)] == colour))
+            ++end;
+        int from = left; // where the columns not yet given begin
+        for (uint64_t clean = ~marked & reached; clean;)
+        {
+            const int first = __builtin_ctzll(clean);
+            const uint64_t above = ~(clean >> first);
+            const int run = above ? __builtin_ctzll(above) : 64 - first;
+            const int solidLeft = first << m_nShift > left ? first << m_nShift : left;
+            const int solidRight = (first + run) << m_nShift < right ? (first + run) << m_nShift : right;
+            if (solidRight - solidLeft >= minWidth || (solidLeft == left && solidRight == right))
+            {
+                if (from < solidLeft)
+                    span(from, y, solidLeft, end, false, colour);
+                span(solidLeft, y, solidRight, end, true, colour);
+                from = solidRight;
+            }
+            clean = first + run >= 64 ? 0 : clean & (~0ull << (first + run));
+        }
+        if (from < right)
+            span(from, y, right, end, false, colour);
+        y = end;
+    }
+}

@@ -837,6 +837,9 @@ struct RGNDATA
     char Buffer[1];
 };
 HGDIOBJ WINAPI GetStockObject(int index);
+HBRUSH WINAPI CreateSolidBrush(COLORREF colour);
+// Clipped to the target and to its clip region.
+int WINAPI FillRect(HDC dc, const RECT* rect, HBRUSH brush);
 // Stock objects are never deleted; a window's region and a selected bitmap cannot be.
 BOOL WINAPI DeleteObject(HGDIOBJ object);
 // Bitmaps only: a BITMAP record.

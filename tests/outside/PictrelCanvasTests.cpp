@@ -1,13 +1,17 @@
 // The canvas library's drawing, loaded by file name: a canvas writes only what
 // may have changed when it fills or clears, and must end with the same pixels
-// as one that writes everything. The one that writes everything is a second
-// canvas whose rows are all handed out (GetBits) before every step: a row
-// handed out may hold anything, so nothing about it is known.
+// as one that writes everything, and show the same when blitted onto a window.
+// The one that writes everything is a second canvas whose rows are all handed
+// out (GetBits) before every step: a row handed out may hold anything, so
+// nothing about it is known.
+#include "platform/include/PlatformControl.h"
 #include "tests/common/BmpFile.h"
 #include "tests/common/PictrelSurface.h"
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <random>
 #include <string>
 
@@ -32,6 +36,72 @@ std::string FirstDifference(Surface& tracked, Surface& copy, ICanvas* plain)
     return "";
 }
 
+// A window a little larger than the canvas, to blit the tracked canvas onto.
+// A blit sends what the canvas knows to hold one colour as fills, the rest as
+// pixels: the window must end up as if every pixel had been sent.
+class BlitTarget
+{
+  public:
+    bool Make(int width, int height)
+    {
+        WNDCLASSEXA surface = {};
+        surface.cbSize = sizeof surface;
+        surface.lpfnWndProc = DefWindowProcA;
+        surface.lpszClassName = "CanvasBlitTarget";
+        RegisterClassExA(&surface);
+        m_window = CreateWindowExA(0, "CanvasBlitTarget", "", WS_POPUP, 0, 0, width + 2 * kMargin,
+                                   height + 2 * kMargin, nullptr, nullptr, nullptr, nullptr);
+        m_clip = CreateRectRgn(kMargin, 0, kMargin + width / 2 + 1, height + kMargin);
+        HRGN other = CreateRectRgn(0, height / 2, width + 2 * kMargin, height / 2 + 2);
+        CombineRgn(m_clip, m_clip, other, RGN_OR);
+        DeleteObject(other);
+        return m_window && m_clip;
+    }
+    ~BlitTarget()
+    {
+        if (m_window)
+            DestroyWindow(m_window);
+        if (m_clip)
+            DeleteObject(m_clip);
+    }
+
+    // Blits the source rectangle (x, y, width, height) of tracked to (atX,
+    // atY), through the clip when asked, and checks every pixel of the window
+    // against plain's. The first pixel that differs as "x,y", or "".
+    std::string Blit(ICanvas* tracked, ICanvas* plain, int x, int y, int width, int height, int atX, int atY,
+                     bool clipped)
+    {
+        const PlatformWindowPixels before = PlatformReadWindowPixels(m_window);
+        HDC dc = GetDC(m_window);
+        if (clipped)
+            SelectClipRgn(dc, m_clip);
+        tracked->BlitToDC(dc, atX, atY, x, y, width, height);
+        ReleaseDC(m_window, dc);
+        const PlatformWindowPixels after = PlatformReadWindowPixels(m_window);
+        for (int wy = 0; wy < after.height; ++wy)
+            for (int wx = 0; wx < after.width; ++wx)
+            {
+                const int fromX = wx - atX + x, fromY = wy - atY + y;
+                const bool shown = wx >= atX && wx < atX + width && wy >= atY && wy < atY + height &&
+                                   fromX >= 0 && fromX < plain->GetWidth() && fromY >= 0 &&
+                                   fromY < plain->GetHeight() && (!clipped || PtInRegion(m_clip, wx, wy));
+                const size_t at = static_cast<size_t>(wy) * static_cast<size_t>(after.width) + wx;
+                const uint16_t expected = shown                   ? plain->GetBits(fromY)[fromX]
+                                          : before.pixels.empty() ? 0
+                                                                  : before.pixels[at];
+                if (after.pixels[at] != expected)
+                    return std::to_string(wx) + "," + std::to_string(wy);
+            }
+        return "";
+    }
+
+    static const int kMargin = 8;
+
+  private:
+    HWND m_window = nullptr;
+    HRGN m_clip = nullptr;
+};
+
 struct Size
 {
     int width, height;
@@ -45,6 +115,8 @@ TEST_P(CanvasWritesWhatChanged, EndsWithThePixelsOfACanvasThatWritesEverything)
 {
     const Size size = GetParam();
     Surface tracked, plain, copy, sprite;
+    BlitTarget target;
+    ASSERT_TRUE(target.Make(size.width, size.height));
     ASSERT_TRUE(tracked.Make(size.width, size.height));
     ASSERT_TRUE(plain.Make(size.width, size.height));
     ASSERT_TRUE(copy.Make(size.width, size.height));
@@ -57,22 +129,31 @@ TEST_P(CanvasWritesWhatChanged, EndsWithThePixelsOfACanvasThatWritesEverything)
 
     // Few colours, so that fills often meet a row that already has theirs.
     const WORD colours[] = {0, 0x1234, 0xFFFF, 0x07E0};
-    std::mt19937 random(size.width * 31 + size.height);
-    auto any = [&](int from, int to) { return std::uniform_int_distribution<int>(from, to)(random); };
-    auto edge = [&](int side) {
-        // Mostly inside, sometimes off either end, often on a block's border.
-        switch (any(0, 5))
-        {
-        case 0:
-            return any(-40, 0);
-        case 1:
-            return side + any(0, 40);
-        case 2:
-            return any(0, side / 16 + 1) * 16 + any(-1, 1);
-        default:
-            return any(0, side);
-        }
+    // The blits draw from a generator of their own: the steps stay the same.
+    std::mt19937 random(size.width * 31 + size.height), blitRandom(size.height * 31 + size.width);
+    auto from = [](std::mt19937& generator) {
+        return [&generator](int low, int high) {
+            return std::uniform_int_distribution<int>(low, high)(generator);
+        };
     };
+    auto any = from(random), anyBlit = from(blitRandom);
+    auto edgeOf = [](auto pick) {
+        return [pick](int side) mutable {
+            // Mostly inside, sometimes off either end, often on a block's border.
+            switch (pick(0, 5))
+            {
+            case 0:
+                return pick(-40, 0);
+            case 1:
+                return side + pick(0, 40);
+            case 2:
+                return pick(0, side / 16 + 1) * 16 + pick(-1, 1);
+            default:
+                return pick(0, side);
+            }
+        };
+    };
+    auto edge = edgeOf(any), edgeBlit = edgeOf(anyBlit);
     for (int step = 0; step < 1500; ++step)
     {
         for (int y = 0; y < size.height; ++y)
@@ -125,6 +206,19 @@ TEST_P(CanvasWritesWhatChanged, EndsWithThePixelsOfACanvasThatWritesEverything)
         ASSERT_EQ(FirstDifference(tracked, copy, plain.canvas), "")
             << "after step " << step << " (" << what << " " << left << "," << top << "," << right << ","
             << bottom << ")";
+        // Blitted before its pixels are read: reading them through a copy
+        // leaves what it knows in place, but a blit should not need that.
+        if (step % 3 == 0)
+        {
+            const int x = edgeBlit(size.width), y = edgeBlit(size.height);
+            const int width = anyBlit(0, 3) == 0 ? size.width : anyBlit(1, size.width + 20);
+            const int height = anyBlit(0, 3) == 0 ? size.height : anyBlit(1, size.height + 4);
+            const int atX = anyBlit(-4, BlitTarget::kMargin + 4), atY = anyBlit(-4, BlitTarget::kMargin + 4);
+            ASSERT_EQ(target.Blit(tracked.canvas, plain.canvas, x, y, width, height, atX, atY, step % 2 == 0),
+                      "")
+                << "blit after step " << step << " of " << x << "," << y << " " << width << "x" << height
+                << " to " << atX << "," << atY;
+        }
     }
 }
 
