@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstddef>
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -24,13 +25,15 @@ class CRowTracker
 
     // Cuts the clipped rectangle into runs of rows with one colour and the same
     // marks, and each run into spans of columns: solid ones, of at least
-    // minWidth unmarked columns, and the columns between them. Calls
-    // span(left, top, right, bottom, solid, colour) for each, top to bottom
-    // and left to right.
+    // minWidth unmarked columns, and the columns between them, which grow
+    // down over the runs that follow while those have the same. Calls
+    // span(left, top, right, bottom, solid, colour) once for each span; they
+    // cover the rectangle and none overlaps another.
     template <typename Span>
     void Cut(int left, int top, int right, int bottom, int minWidth, Span span) const;
 
   private:
+    static const int kMaxSpans = 33; // copied spans of a row: each but the last has a solid one after it
     uint64_t Blocks(int left, int right) const;      // blocks any pixel of [left, right) is in
     uint64_t WholeBlocks(int left, int right) const; // blocks all of whose pixels are in it
 
@@ -45,6 +48,20 @@ void CRowTracker::Cut(int left, int top, int right, int bottom, int minWidth, Sp
 {
     if (left >= right)
         return;
+    // The copied spans of the last run, left to right: one that the next run
+    // copies again over the same columns grows into it, so that rows marked
+    // alike in other ways go as one copy.
+    struct Copied
+    {
+        int left, top, right, bottom;
+    };
+    Copied last[kMaxSpans], next[kMaxSpans];
+    int lastCount = 0;
+    auto flush = [&](const Copied* spans, int count, const bool* grown) {
+        for (int i = 0; i < count; ++i)
+            if (!grown || !grown[i])
+                span(spans[i].left, spans[i].top, spans[i].right, spans[i].bottom, false, uint16_t{0});
+    };
     const uint64_t reached = Blocks(left, right);
     for (int y = top; y < bottom;)
     {
@@ -55,6 +72,20 @@ void CRowTracker::Cut(int left, int top, int right, int bottom, int minWidth, Sp
         while (end < bottom && (m_Marked[static_cast<size_t>(end)] & reached) == marked &&
                (marked == reached || m_Colours[static_cast<size_t>(end)] == colour))
             ++end;
+        int nextCount = 0, matched = 0;
+        bool grown[kMaxSpans] = {};
+        auto copy = [&](int from, int to) {
+            Copied c = {from, y, to, end};
+            while (matched < lastCount && last[matched].left < from)
+                ++matched;
+            if (matched < lastCount && last[matched].left == from && last[matched].right == to &&
+                last[matched].bottom == y)
+            {
+                c.top = last[matched].top;
+                grown[matched] = true;
+            }
+            next[nextCount++] = c;
+        };
         int from = left; // where the columns not yet given begin
         for (uint64_t clean = ~marked & reached; clean;)
         {
@@ -66,14 +97,18 @@ void CRowTracker::Cut(int left, int top, int right, int bottom, int minWidth, Sp
             if (solidRight - solidLeft >= minWidth || (solidLeft == left && solidRight == right))
             {
                 if (from < solidLeft)
-                    span(from, y, solidLeft, end, false, colour);
+                    copy(from, solidLeft);
                 span(solidLeft, y, solidRight, end, true, colour);
                 from = solidRight;
             }
             clean = first + run >= 64 ? 0 : clean & (~0ull << (first + run));
         }
         if (from < right)
-            span(from, y, right, end, false, colour);
+            copy(from, right);
+        flush(last, lastCount, grown);
+        std::copy(next, next + nextCount, last);
+        lastCount = nextCount;
         y = end;
     }
+    flush(last, lastCount, nullptr);
 }
