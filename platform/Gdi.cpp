@@ -159,6 +159,27 @@ void ClippedSpans(bool clipped, const Region& clip, int dy, int xDest, long left
         }
 }
 
+// What a window DC draws on, taken with the GDI lock held, so that its pixels
+// can then be written under their own lock only.
+struct WindowTarget
+{
+    std::shared_ptr<SurfaceBuffer> buffer;
+    bool clipped = false;
+    Region clip;
+};
+
+bool TakeWindowTarget(const DeviceContext& context, WindowTarget& target)
+{
+    WindowSurface* surface = SurfaceOf(context.window, context.kind == DcKind::WindowWhole);
+    if (!surface)
+        return false;
+    target.buffer = surface->buffer;
+    target.clipped = context.clipped;
+    if (target.clipped)
+        target.clip = context.clip;
+    return true;
+}
+
 bool IsRgb565(const BITMAPINFO* info)
 {
     const BITMAPINFOHEADER& h = info->bmiHeader;
@@ -411,9 +432,7 @@ int WINAPI SetDIBitsToDevice(HDC dc, int xDest, int yDest, DWORD width, DWORD he
 
     // The handles are looked up under the GDI lock; the pixels of a window are
     // copied under their own lock only.
-    std::shared_ptr<platform::SurfaceBuffer> buffer;
-    bool clipped = false;
-    platform::Region clip;
+    platform::WindowTarget target;
     {
         Guard guard(GdiLock());
         DeviceContext* context = platform::FindDc(dc);
@@ -435,24 +454,20 @@ int WINAPI SetDIBitsToDevice(HDC dc, int xDest, int yDest, DWORD width, DWORD he
                             bitmap->Put(xDest + x, dy, platform::Rgb565ToRgb(from[x]));
                 });
         }
-        platform::WindowSurface* surface =
-            platform::SurfaceOf(context->window, context->kind == DcKind::WindowWhole);
-        if (!surface)
+        if (!platform::TakeWindowTarget(*context, target))
             return 0;
-        buffer = surface->buffer;
-        clipped = context->clipped;
-        if (clipped)
-            clip = context->clip;
     }
+    platform::SurfaceBuffer* buffer = target.buffer.get();
     std::lock_guard<std::recursive_mutex> pixels(buffer->lock);
     const size_t stride = static_cast<size_t>(buffer->width);
     platform::StreamedCopy stream;
     const int copied = platform::CopyDibRows(
         rows, buffer->width, buffer->height, [&](int dy, const uint16_t* from, int left, int right) {
             uint16_t* to = &buffer->pixels[static_cast<size_t>(dy) * stride + xDest];
-            platform::ClippedSpans(clipped, clip, dy, xDest, left, right, [&](long first, long last) {
-                stream.Add(to + first, from + first, static_cast<size_t>(last - first));
-            });
+            platform::ClippedSpans(
+                target.clipped, target.clip, dy, xDest, left, right, [&](long first, long last) {
+                    stream.Add(to + first, from + first, static_cast<size_t>(last - first));
+                });
         });
     stream.Finish();
     return copied;
@@ -474,9 +489,7 @@ int WINAPI FillRect(HDC dc, const RECT* rect, HBRUSH brush)
         SetLastError(ERROR_INVALID_PARAMETER);
         return 0;
     }
-    std::shared_ptr<platform::SurfaceBuffer> buffer;
-    bool clipped = false;
-    platform::Region clip;
+    platform::WindowTarget target;
     uint16_t colour = 0;
     {
         Guard guard(GdiLock());
@@ -499,26 +512,22 @@ int WINAPI FillRect(HDC dc, const RECT* rect, HBRUSH brush)
                         bitmap->Put(x, y, rgb);
             return 1;
         }
-        platform::WindowSurface* surface =
-            platform::SurfaceOf(context->window, context->kind == DcKind::WindowWhole);
-        if (!surface)
+        if (!platform::TakeWindowTarget(*context, target))
             return 0;
-        buffer = surface->buffer;
-        clipped = context->clipped;
-        if (clipped)
-            clip = context->clip;
         colour = platform::RgbToRgb565(rgb);
     }
     // Ordinary stores: a window filled every frame stays in the cache.
+    platform::SurfaceBuffer* buffer = target.buffer.get();
     std::lock_guard<std::recursive_mutex> pixels(buffer->lock);
     const long left = std::max<long>(rect->left, 0), right = std::min<long>(rect->right, buffer->width);
     for (int y = std::max<int>(rect->top, 0); y < std::min<int>(rect->bottom, buffer->height); ++y)
     {
         uint16_t* row = &buffer->pixels[static_cast<size_t>(y) * static_cast<size_t>(buffer->width)];
         if (left < right)
-            platform::ClippedSpans(clipped, clip, y, 0, left, right, [&](long first, long last) {
-                FillPixels(row + first, static_cast<size_t>(last - first), colour);
-            });
+            platform::ClippedSpans(target.clipped, target.clip, y, 0, left, right,
+                                   [&](long first, long last) {
+                                       FillPixels(row + first, static_cast<size_t>(last - first), colour);
+                                   });
     }
     return 1;
 }

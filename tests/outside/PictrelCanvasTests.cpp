@@ -7,6 +7,7 @@
 #include "platform/include/PlatformControl.h"
 #include "tests/common/BmpFile.h"
 #include "tests/common/PictrelSurface.h"
+#include "tests/common/PlainWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -44,13 +45,8 @@ class BlitTarget
   public:
     bool Make(int width, int height)
     {
-        WNDCLASSEXA surface = {};
-        surface.cbSize = sizeof surface;
-        surface.lpfnWndProc = DefWindowProcA;
-        surface.lpszClassName = "CanvasBlitTarget";
-        RegisterClassExA(&surface);
-        m_window = CreateWindowExA(0, "CanvasBlitTarget", "", WS_POPUP, 0, 0, width + 2 * kMargin,
-                                   height + 2 * kMargin, nullptr, nullptr, nullptr, nullptr);
+        m_window =
+            test::PlainWindow("CanvasBlitTarget", WS_POPUP, 0, 0, width + 2 * kMargin, height + 2 * kMargin);
         m_clip = CreateRectRgn(kMargin, 0, kMargin + width / 2 + 1, height + kMargin);
         HRGN other = CreateRectRgn(0, height / 2, width + 2 * kMargin, height / 2 + 2);
         CombineRgn(m_clip, m_clip, other, RGN_OR);

@@ -2,6 +2,7 @@
 // clip region, in the brush's colour, and refused for bad handles.
 #include "platform/include/PlatformControl.h"
 #include "platform/include/Rgb565.h"
+#include "tests/common/PlainWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -10,13 +11,7 @@
 namespace {
 HWND FillWindow(int width, int height)
 {
-    WNDCLASSEXA windowClass = {};
-    windowClass.cbSize = sizeof windowClass;
-    windowClass.lpfnWndProc = DefWindowProcA;
-    windowClass.lpszClassName = "FillTarget";
-    RegisterClassExA(&windowClass);
-    return CreateWindowExA(0, "FillTarget", "", WS_POPUP, 0, 0, width, height, nullptr, nullptr, nullptr,
-                           nullptr);
+    return test::PlainWindow("FillTarget", WS_POPUP, 0, 0, width, height);
 }
 
 COLORREF ColourOf(uint16_t pixel)

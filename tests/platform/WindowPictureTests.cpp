@@ -1,5 +1,6 @@
 // The pictures of the windows as files: what a window shows, decoded back.
 #include "platform/include/PlatformControl.h"
+#include "tests/common/PlainWindow.h"
 #include "tests/common/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -12,14 +13,7 @@
 namespace {
 HWND ShownWindow(const char* className, int width, int height)
 {
-    WNDCLASSEXA windowClass = {};
-    windowClass.cbSize = sizeof windowClass;
-    windowClass.lpfnWndProc = DefWindowProcA;
-    windowClass.lpszClassName = className;
-    RegisterClassExA(&windowClass);
-    HWND window = CreateWindowExA(0, className, "p", WS_POPUP | WS_VISIBLE, 5, 7, width, height, nullptr,
-                                  nullptr, nullptr, nullptr);
-    return window;
+    return test::PlainWindow(className, WS_POPUP | WS_VISIBLE, 5, 7, width, height);
 }
 
 // Every RGB565 value class: black, white, each channel at its ends, mixed values.

@@ -12,6 +12,7 @@
 #include "shell/Globals.h"
 #include "shell/MainWindow.h"
 #include "tests/common/BmpFile.h"
+#include "tests/common/PlainWindow.h"
 #include "tests/common/TestSupport.h"
 
 #include <cstdint>
@@ -99,13 +100,7 @@ inline PlatformWindowPixels CanvasPixels(ICanvas* canvas)
     static HWND window = nullptr;
     if (!window)
     {
-        WNDCLASSEXA surface = {};
-        surface.cbSize = sizeof surface;
-        surface.lpfnWndProc = DefWindowProcA;
-        surface.lpszClassName = "ChatTestSurface";
-        RegisterClassExA(&surface);
-        window = CreateWindowExA(0, "ChatTestSurface", "", WS_POPUP, 0, 0, width, height, nullptr, nullptr,
-                                 nullptr, nullptr);
+        window = test::PlainWindow("ChatTestSurface", WS_POPUP, 0, 0, width, height);
     }
     MoveWindow(window, 0, 0, width, height, FALSE);
     HDC dc = GetDC(window);

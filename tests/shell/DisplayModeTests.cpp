@@ -6,6 +6,7 @@
 #include "shell/Globals.h"
 #include "tests/common/TestSupport.h"
 
+#include "tests/common/PlainWindow.h"
 #include "tests/common/RecordingTrace.h"
 
 #include <gtest/gtest.h>
@@ -30,13 +31,7 @@ class DisplayMode : public ::testing::Test
     {
         PlatformSetDisplay(kDesktop60, kOffered);
         ASSERT_TRUE(g_Trace.Attach(&m_trace));
-        WNDCLASSEXA cls = {};
-        cls.cbSize = sizeof cls;
-        cls.lpfnWndProc = DefWindowProcA;
-        cls.lpszClassName = "DisplayModeTestWindow";
-        RegisterClassExA(&cls);
-        m_window = CreateWindowExA(0, "DisplayModeTestWindow", "", 0, 100, 50, 866, 668, nullptr, nullptr,
-                                   nullptr, nullptr);
+        m_window = test::PlainWindow("DisplayModeTestWindow", 0, 100, 50, 866, 668);
         ASSERT_NE(m_window, nullptr);
     }
 
