@@ -25,15 +25,16 @@ class CRowTracker
 
     // Cuts the clipped rectangle into runs of rows with one colour and the same
     // marks, and each run into spans of columns: solid ones, of at least
-    // minWidth unmarked columns, and the columns between them, which grow
-    // down over the runs that follow while those have the same. Calls
+    // minWidth unmarked columns, and the columns between them; each grows
+    // down over the runs that follow while those give it again. Calls
     // span(left, top, right, bottom, solid, colour) once for each span; they
     // cover the rectangle and none overlaps another.
     template <typename Span>
     void Cut(int left, int top, int right, int bottom, int minWidth, Span span) const;
 
   private:
-    static const int kMaxSpans = 33; // copied spans of a row: each but the last has a solid one after it
+    static const int kMaxSpans =
+        65; // spans of a row: solid ones, and a copied one before each and at the end
     uint64_t Blocks(int left, int right) const;      // blocks any pixel of [left, right) is in
     uint64_t WholeBlocks(int left, int right) const; // blocks all of whose pixels are in it
 
@@ -48,19 +49,22 @@ void CRowTracker::Cut(int left, int top, int right, int bottom, int minWidth, Sp
 {
     if (left >= right)
         return;
-    // The copied spans of the last run, left to right: one that the next run
-    // copies again over the same columns grows into it, so that rows marked
-    // alike in other ways go as one copy.
-    struct Copied
+    // The spans of the last run, left to right: one that the next run gives
+    // again over the same columns, solid in the same colour or copied, grows
+    // into it, so that rows marked alike in other ways go as one span.
+    struct Given
     {
         int left, top, right, bottom;
+        bool solid;
+        uint16_t colour;
     };
-    Copied last[kMaxSpans], next[kMaxSpans];
+    Given last[kMaxSpans], next[kMaxSpans];
     int lastCount = 0;
-    auto flush = [&](const Copied* spans, int count, const bool* grown) {
+    auto flush = [&](const Given* spans, int count, const bool* grown) {
         for (int i = 0; i < count; ++i)
             if (!grown || !grown[i])
-                span(spans[i].left, spans[i].top, spans[i].right, spans[i].bottom, false, uint16_t{0});
+                span(spans[i].left, spans[i].top, spans[i].right, spans[i].bottom, spans[i].solid,
+                     spans[i].colour);
     };
     const uint64_t reached = Blocks(left, right);
     for (int y = top; y < bottom;)
@@ -74,17 +78,21 @@ void CRowTracker::Cut(int left, int top, int right, int bottom, int minWidth, Sp
             ++end;
         int nextCount = 0, matched = 0;
         bool grown[kMaxSpans] = {};
-        auto copy = [&](int from, int to) {
-            Copied c = {from, y, to, end};
+        auto give = [&](int from, int to, bool solid) {
+            Given g = {from, y, to, end, solid, solid ? colour : uint16_t{0}};
             while (matched < lastCount && last[matched].left < from)
                 ++matched;
-            if (matched < lastCount && last[matched].left == from && last[matched].right == to &&
-                last[matched].bottom == y)
+            if (matched < lastCount)
             {
-                c.top = last[matched].top;
-                grown[matched] = true;
+                const Given& prior = last[matched];
+                if (prior.left == from && prior.right == to && prior.bottom == y && prior.solid == solid &&
+                    prior.colour == g.colour)
+                {
+                    g.top = prior.top;
+                    grown[matched] = true;
+                }
             }
-            next[nextCount++] = c;
+            next[nextCount++] = g;
         };
         int from = left; // where the columns not yet given begin
         for (uint64_t clean = ~marked & reached; clean;)
@@ -97,14 +105,14 @@ void CRowTracker::Cut(int left, int top, int right, int bottom, int minWidth, Sp
             if (solidRight - solidLeft >= minWidth || (solidLeft == left && solidRight == right))
             {
                 if (from < solidLeft)
-                    copy(from, solidLeft);
-                span(solidLeft, y, solidRight, end, true, colour);
+                    give(from, solidLeft, false);
+                give(solidLeft, solidRight, true);
                 from = solidRight;
             }
             clean = first + run >= 64 ? 0 : clean & (~0ull << (first + run));
         }
         if (from < right)
-            copy(from, right);
+            give(from, right, false);
         flush(last, lastCount, grown);
         std::copy(next, next + nextCount, last);
         lastCount = nextCount;
